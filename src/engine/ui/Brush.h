@@ -1,0 +1,36 @@
+#pragma once
+
+#include "engine/ui/Geometry.h"
+
+namespace talvoran {
+
+class Painter;
+class Texture;
+struct TextLayout;
+
+/// Where the three kits lie among the overlays. Each adds its own order to its depth.
+inline constexpr float SpriteLayerDepth = 500;
+inline constexpr float CanvasDepth = 5'000;
+inline constexpr float ImmediateGuiDepth = 100'000;
+
+/// A rim around the letters of a text.
+struct TextOutline {
+    Color color{0, 0, 0, 0};
+    float width = 0;  ///< in the units of the font size
+};
+
+/// Draws in the coordinates of one flat element, in its colour. Without a picture a shape is plain.
+struct Brush {
+    Painter& painter;
+    Transform2D toScreen;
+    Color color;
+
+    /// `uv` is the part of the picture, in fractions from its top left; its first corner lands on `rect.Min()`.
+    void Rectangle(const Rect& rect, const Texture* picture = nullptr, const Rect& uv = {0, 0, 1, 1}) const;
+    /// The picture is stretched over `frame`, with y up, and the triangle shows what it covers of it.
+    void Triangle(Vec2 a, Vec2 b, Vec2 c, const Texture* picture = nullptr, const Rect& frame = {0, 0, 1, 1}) const;
+    /// The origin is the top left of the text's box, and y points down.
+    void Letters(const TextLayout& layout, TextOutline outline = {}) const;
+};
+
+}  // namespace talvoran

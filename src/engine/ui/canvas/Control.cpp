@@ -1,0 +1,92 @@
+#include "engine/ui/canvas/Control.h"
+
+#include "engine/scene/Type.h"
+#include "engine/ui/canvas/Canvas.h"
+
+namespace talvoran {
+namespace {
+
+constexpr float kTintRate = 25;  ///< per second
+
+PerRun<Ref<Control>> selected;
+
+}  // namespace
+
+bool Control::IsInteractable() const {
+    if (!interactable || !IsRunning()) return false;
+    for (Ref<Object> object = Owner(); object; object = object->Parent())
+        if (const Ref<CanvasGroup> group = object->Get<CanvasGroup>(); group && group->IsEnabled())
+            if (!group->interactable) return false;
+    return true;
+}
+
+void Control::OnPointerDown(const PointerEvent&) {
+    if (IsInteractable()) *selected = this;
+    down = true;
+    Refresh();
+}
+
+void Control::OnPointerUp(const PointerEvent&) {
+    down = false;
+    Refresh();
+}
+
+void Control::OnPointerEnter(const PointerEvent&) {
+    inside = true;
+    Refresh();
+}
+
+void Control::OnPointerExit(const PointerEvent&) {
+    inside = false;
+    Refresh();
+}
+
+void Control::DoStateTransition(ControlState, bool instant) {
+    if (instant) Tint(1);
+}
+
+void Control::Enabled() {
+    if (!targetGraphic) targetGraphic = Get<Graphic>();
+    Refresh(true);
+}
+
+void Control::Disabled() {
+    down = inside = hovered = false;
+    state = ControlState::Normal;
+    DoStateTransition(state, true);
+}
+
+void Control::LateFrame() {
+    Refresh();
+    Tint(kTintRate * Time::UnscaledDelta());
+}
+
+void Control::Refresh(bool instant) {
+    if (!IsRunning()) return;
+    const ControlState before = state;
+    state = !IsInteractable()         ? ControlState::Disabled
+            : down                    ? ControlState::Pressed
+            : selected->Get() == this ? ControlState::Selected
+            : inside                  ? ControlState::Highlighted
+                                      : ControlState::Normal;
+    if (state != before || instant) DoStateTransition(state, instant);
+}
+
+void Control::Tint(float share) {
+    const Color goal = state == ControlState::Disabled  ? disabledTint
+                       : state == ControlState::Pressed ? pressedTint
+                       : inside || hovered              ? highlightedTint
+                                                        : normalTint;
+    if (targetGraphic) targetGraphic->controlTint = Lerp(targetGraphic->controlTint, goal, share);
+}
+
+void Control::Describe(Type<Control>& type) {
+    type.Field("interactable", &Control::interactable)
+        .Field("targetGraphic", &Control::targetGraphic)
+        .Field("normalTint", &Control::normalTint)
+        .Field("highlightedTint", &Control::highlightedTint)
+        .Field("pressedTint", &Control::pressedTint)
+        .Field("disabledTint", &Control::disabledTint);
+}
+
+}  // namespace talvoran

@@ -1,0 +1,29 @@
+#include "engine/ui/sprites/Sprites.h"
+
+namespace talvoran {
+
+void Sprite::Paint(const Brush& brush) { brush.Rectangle(RectBetween({}, size), picture.get()); }
+
+void SpriteBar::Paint(const Brush& brush) {
+    const float share = Clamp01(value);
+    brush.Rectangle({0, 0, size.x * share, size.y}, picture.get(), {0, 0, share, 1});
+}
+
+void SpriteButton::Paint(const Brush& brush) {
+    brush.Rectangle(RectBetween({}, size), (pressed && pressedPicture ? pressedPicture : picture).get());
+}
+
+void SpriteText::Paint(const Brush& brush) {
+    constexpr float kOutlineShare = 0.07f;  // of the font size
+    const TextLayout& set = Layout();
+    // The layout is aligned within the wrapping width, and the element is only as large as its letters.
+    const Vec2 shift = (set.size - Vec2(wrapWidth, 0)) * AnchorPoint(alignment);
+    Brush{brush.painter, brush.toScreen * Transform2D{shift}, brush.color}.Letters(
+        set, {outlineColor, set.fontSize * kOutlineShare});
+}
+
+const TextLayout& SpriteText::Layout() const {
+    return layout.Get(text, {.fontSize = BaseFontSize * textScale, .bold = bold, .alignment = alignment}, {wrapWidth, 0});
+}
+
+}  // namespace talvoran
