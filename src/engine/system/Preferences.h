@@ -4,7 +4,8 @@
 #include <string_view>
 
 /// Integers, floats and texts by key, kept in the data folder's prefs.json. A getter gives its fallback when the key
-/// is missing or holds another kind of value. Changes reach the disk at the end of their frame, or at once by `Save`.
+/// is missing or holds another kind of value (an integer does serve as a float). Changes reach the disk at the end of
+/// their frame, or at once by `Save`.
 namespace talvoran::Preferences {
 
 bool HasKey(std::string_view key);
