@@ -35,7 +35,7 @@ Ref<Body> Collider::AttachedBody() const { return Owner().GetInParent<Body>(); }
 
 Bounds Collider::WorldBounds() const {
     const geometry::Aabb box = ColliderProxy::ShapeOf(*this).Bounds();
-    return {FromBullet(box.min), FromBullet(box.max)};
+    return Bounds::Between(FromBullet(box.min), FromBullet(box.max));
 }
 
 void Collider::Enabled() { proxy = &PhysicsWorld::Current().Add(*this); }

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/math/Bounds.h"
 #include "engine/scene/Asset.h"
 #include "engine/scene/Component.h"
 

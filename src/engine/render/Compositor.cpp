@@ -1,0 +1,109 @@
+#include "engine/render/Compositor.h"
+
+#include <algorithm>
+
+#include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
+#include "engine/system/Screen.h"
+
+namespace talvoran {
+namespace {
+
+PerRun<std::vector<Overlay*>> overlays;
+
+bool IsShown(const Overlay* overlay) { return std::ranges::find(*overlays, overlay) != overlays->end(); }
+
+gl::Area Overlap(gl::Area a, gl::Area b) {
+    const int x = std::max(a.x, b.x), y = std::max(a.y, b.y);
+    return {x, y, std::max(std::min(a.x + a.width, b.x + b.width) - x, 0),
+            std::max(std::min(a.y + a.height, b.y + b.height) - y, 0)};
+}
+
+}  // namespace
+
+Overlay::~Overlay() { ShowOverlay(false); }
+
+void Overlay::ShowOverlay(bool shown) {
+    if (shown && !IsShown(this)) overlays->push_back(this);
+    if (!shown && overlays.IsMade()) std::erase(*overlays, this);
+}
+
+void Compositor::DrawFrame(gl::Area window, gl::Area newPicture) {
+    picture = newPicture;
+    device.ForgetUnused();
+
+    const List<Ref<Camera>> cameras = Camera::All();
+    std::vector<std::pair<float, Overlay*>> flat;
+    for (Overlay* overlay : *overlays) flat.emplace_back(overlay->OverlayDepth(), overlay);
+    std::ranges::stable_sort(flat, {}, [](const auto& entry) { return entry.first; });
+
+    const bool clearedAnyway =
+        !cameras.empty() && cameras[0]->clear == Camera::Clear::Color && ToPixels(cameras[0]->PixelRect()) == window;
+    if (!clearedAnyway) device.Clear(window, Color{0, 0, 0});
+
+    auto next = flat.begin();
+    const auto paintBelow = [&](float depth) {
+        for (; next != flat.end() && next->first < depth; ++next) {
+            if (!IsShown(next->second)) continue;
+            SetClip({});
+            Guard(nullptr, "painting", [&] { next->second->Paint(*this); });
+            Flush();
+        }
+    };
+    for (const Ref<Camera>& camera : cameras) {
+        if (camera) paintBelow(camera->depth);
+        if (camera && camera->IsRunning()) Draw(*camera);
+    }
+    paintBelow(INFINITY);
+}
+
+void Compositor::Draw(Camera& camera) {
+    const gl::Area area = ToPixels(camera.PixelRect());
+    if (area.width <= 0 || area.height <= 0) return;
+    Notify(camera.Owner(), "BeforeCameraDraws", [&](Component& each) { each.BeforeCameraDraws(camera); });
+
+    list.Clear();
+    list.view = camera.ViewFrom(camera.Owner().DrawnPose());
+    list.view.occlusionCulling = camera.occlusionCulling;
+    for (Renderer* renderer : Renderer::All())
+        if (camera.layers.Has(renderer->Owner().layer)) Guard(renderer, "drawing", [&] { renderer->Draw(list); });
+    list.Sort();
+    if (camera.clear == Camera::Clear::Color)
+        device.Clear(Overlap(area, picture), camera.background);
+    else if (camera.clear == Camera::Clear::Depth && !list.Items().empty())
+        device.Clear(Overlap(area, picture), {});
+    device.Draw(list, area);
+    list.Clear();
+
+    Notify(camera.Owner(), "AfterCameraDraws", [&](Component& each) { each.AfterCameraDraws(camera); });
+}
+
+void Compositor::Triangles(const Texture* texture, std::span<const Vertex> vertices) {
+    if (texture != batchTexture) Flush();
+    batchTexture = texture;
+    for (const Vertex& vertex : vertices) {
+        const float alpha = Clamp01(vertex.color.a);
+        batch.push_back({{vertex.position, 0}, vertex.uv, Pack(vertex.color * Color{alpha, alpha, alpha, 1})});
+    }
+}
+
+void Compositor::SetClip(std::optional<Rect> clip) {
+    const gl::Area area = clip ? Overlap(ToPixels(*clip), picture) : picture;
+    if (area != batchClip) Flush();
+    batchClip = area;
+}
+
+void Compositor::Flush() {
+    if (!batch.empty()) device.DrawFlat(batchTexture, batch, picture, batchClip, Screen::Size());
+    batch.clear();
+}
+
+gl::Area Compositor::ToPixels(Rect logical) const {
+    const Vec2 scale = Vec2(picture.width, picture.height) / Screen::Size();
+    const auto pixel = [](float value) { return Clamp(RoundToInt(value), -65536, 65536); };
+    const Vec2 low = logical.Min() * scale, high = logical.Max() * scale;
+    return {picture.x + pixel(low.x), picture.y + pixel(low.y), pixel(high.x) - pixel(low.x),
+            pixel(high.y) - pixel(low.y)};
+}
+
+}  // namespace talvoran

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "engine/render/Painter.h"
+#include "engine/render/gl/Device.h"
+
+namespace talvoran {
+
+class Camera;
+
+/// Puts a frame together from the cameras and overlays, in the order of their depths. Private to the window.
+class Compositor final : private Painter {
+public:
+    /// Scales the logical screen to `picture`, and blacks out the rest of `window`.
+    void DrawFrame(gl::Area window, gl::Area picture);
+    Bitmap ReadFrame() { return device.Read(picture); }
+
+private:
+    void Draw(Camera& camera);
+    void Triangles(const Texture* texture, std::span<const Vertex> vertices) override;
+    void SetClip(std::optional<Rect> clip) override;
+    void Flush();
+    gl::Area ToPixels(Rect logical) const;
+
+    gl::Device device;
+    gl::Area picture;
+    DrawList list;
+
+    const Texture* batchTexture = nullptr;
+    gl::Area batchClip;
+    std::vector<QuadVertex> batch;
+};
+
+}  // namespace talvoran

@@ -1,0 +1,39 @@
+#include "engine/render/Light.h"
+
+#include "engine/scene/Phase.h"
+#include "engine/scene/Scenes.h"
+#include "engine/scene/Type.h"
+
+namespace talvoran {
+namespace {
+
+PerRun<std::vector<Light*>> lights;
+
+const PhaseHook clearingTheAir(Phase::Earliest, [] {
+    Scenes::OnUnloaded().Subscribe([](const std::string&) { *Environment::current = {}; });
+});
+
+}  // namespace
+
+Ref<Light> Light::Sun() { return lights->empty() ? nullptr : lights->back(); }
+void Light::Enabled() { lights->push_back(this); }
+void Light::Disabled() { std::erase(*lights, this); }
+
+void Light::Describe(Type<Light>& type) {
+    type.Order(-100).Field("color", &Light::color).Field("intensity", &Light::intensity).Field("flare", &Light::flare);
+    type.Field("shadows", &Light::shadows)
+        .Field("shadowStrength", &Light::shadowStrength)
+        .Field("shadowFloor", &Light::shadowFloor);
+}
+TALVORAN_COMPONENT(Light);
+
+void Atmosphere::Describe(Type<Atmosphere>& type) {
+    type.Order(-100)
+        .Field("ambient", &Atmosphere::ambient)
+        .Field("fog", &Atmosphere::fog)
+        .Field("fogColor", &Atmosphere::fogColor);
+    type.Field("fogStart", &Atmosphere::fogStart).Field("fogEnd", &Atmosphere::fogEnd);
+}
+TALVORAN_COMPONENT(Atmosphere);
+
+}  // namespace talvoran

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "engine/math/Bounds.h"
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace talvoran {
+
+using Rgba8 = std::array<std::uint8_t, 4>;
+Rgba8 Pack(const Color& color);
+
+struct Vertex {
+    Vec3 position{0};
+    Vec3 normal{0, 1, 0};
+    Rgba8 color{255, 255, 255, 255};  ///< on lit surfaces alpha is the gloss
+    Vec2 uv{0};                       ///< (0, 0) is a picture's bottom-left corner
+};
+
+/// Triangles that never change once made; a triangle's front is where its corners run clockwise.
+class Mesh {
+public:
+    /// Throws if an index leads nowhere.
+    Mesh(std::vector<Vertex> vertices, std::vector<std::uint32_t> indices);
+
+    /// "quad" (1 m, facing -z), "plane" (1 m, facing up), "cube" (1 m), "sphere" (1 m across), a whole model such
+    /// as "art/aircraft/Kestrel.glb", or one named node of it about its own pivot: "art/aircraft/Kestrel.glb#Gear".
+    /// Throws if there is no such thing.
+    static std::shared_ptr<Mesh> Load(const std::string& name);
+
+    const std::vector<Vertex>& Vertices() const { return vertices; }
+    const std::vector<std::uint32_t>& Indices() const { return indices; }
+    const Bounds& LocalBounds() const { return bounds; }
+
+    /// For a part of a model, where its pivot lies in the whole.
+    Vec3 pivot{0};
+
+private:
+    std::vector<Vertex> vertices;
+    std::vector<std::uint32_t> indices;
+    Bounds bounds;
+};
+
+/// Two triangles for each cell of a grid of vertices stored row by row. Seen from the front, columns run to the
+/// right and rows upward.
+std::vector<std::uint32_t> GridIndices(int columns, int rows);
+
+}  // namespace talvoran

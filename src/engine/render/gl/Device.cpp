@@ -1,0 +1,248 @@
+#include "engine/render/gl/Device.h"
+
+#include <algorithm>
+
+#include "engine/render/Material.h"
+#include "engine/render/TextureStorage.h"
+
+namespace talvoran::gl {
+namespace {
+
+template <class T>
+void Fill(GLenum target, GLuint buffer, std::span<const T> values, GLenum usage) {
+    glBindBuffer(target, buffer);
+    glBufferData(target, static_cast<GLsizeiptr>(values.size_bytes()), values.data(), usage);
+}
+
+void Enable(GLenum capability, bool on) { on ? glEnable(capability) : glDisable(capability); }
+
+/// With alpha multiplied in, filtering leaves no dark fringes.
+void Upload(const Bitmap& bitmap, int fromRow, int toRow) {
+    std::vector<std::uint8_t> rows(bitmap.At(0, fromRow), bitmap.At(0, fromRow) + (toRow - fromRow) * bitmap.width * 4);
+    for (size_t i = 0; i < rows.size(); i += 4)
+        if (const int alpha = rows[i + 3]; alpha != 255)
+            for (size_t channel = i; channel < i + 3; ++channel) rows[channel] = (rows[channel] * alpha + 127) / 255;
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, fromRow, bitmap.width, toRow - fromRow, GL_RGBA, GL_UNSIGNED_BYTE,
+                    rows.data());
+}
+
+Shader ShaderOf(Shading shading) {
+    switch (shading) {
+        case Shading::Lit:
+        case Shading::Glass: return Shader::Lit;
+        case Shading::Matte: return Shader::Matte;
+        case Shading::Ground: return Shader::Ground;
+        case Shading::Water: return Shader::Water;
+        case Shading::Sky: return Shader::Sky;
+        default: return Shader::Unlit;
+    }
+}
+
+}  // namespace
+
+struct Device::Pipeline {
+    Program program;
+
+    GLint At(const char* name) const { return glGetUniformLocation(program, name); }
+    const GLint viewProjection = At("viewProjection"), eye = At("eye"), toSun = At("toSun"), sunColor = At("sunColor");
+    const GLint ambient = At("ambient"), fogColor = At("fogColor"), fogRange = At("fogRange"), params = At("params");
+    const GLint tiling[2] = {At("firstTiling"), At("secondTiling")};
+};
+
+Device::Device() {
+    glBindVertexArray(quadLayout);
+    glBindBuffer(GL_ARRAY_BUFFER, corners);
+    Attribute(0, 3, GL_FLOAT, sizeof(QuadVertex), offsetof(QuadVertex, position));
+    Attribute(1, 2, GL_FLOAT, sizeof(QuadVertex), offsetof(QuadVertex, uv));
+    Attribute(2, 4, GL_UNSIGNED_BYTE, sizeof(QuadVertex), offsetof(QuadVertex, color));
+    glEnable(GL_SCISSOR_TEST);
+    glDisable(GL_DITHER);
+    glDepthFunc(GL_LEQUAL);
+    glFrontFace(GL_CW);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    // A shadow darkens each pixel once, however many of its triangles lie there.
+    glStencilFunc(GL_EQUAL, 0, 0xff);
+    glStencilOp(GL_KEEP, GL_KEEP, GL_INCR);
+}
+
+Device::~Device() = default;
+
+void Device::Clear(Area area, std::optional<Color> color) {
+    glScissor(area.x, area.y, area.width, area.height);
+    glDepthMask(GL_TRUE);
+    if (color) glClearColor(color->r, color->g, color->b, 1);
+    glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT | (color ? GL_COLOR_BUFFER_BIT : 0));
+}
+
+void Device::Draw(const DrawList& list, Area area) {
+    glViewport(area.x, area.y, area.width, area.height);
+    glScissor(area.x, area.y, area.width, area.height);
+    glEnable(GL_DEPTH_TEST);
+    Fill(GL_ARRAY_BUFFER, instances, list.Instances(), GL_STREAM_DRAW);
+    Fill(GL_ARRAY_BUFFER, corners, list.Corners(), GL_STREAM_DRAW);
+    if (list.Corners().size() > indexedCorners) {
+        indexedCorners = list.Corners().size() * 2;
+        std::vector<std::uint32_t> indices;
+        for (std::uint32_t i = 0; i < indexedCorners; i += 4)
+            indices.insert(indices.end(), {i, i + 1, i + 2, i, i + 2, i + 3});
+        glBindVertexArray(quadLayout);
+        Fill<std::uint32_t>(GL_ELEMENT_ARRAY_BUFFER, quadIndices, indices, GL_STATIC_DRAW);
+    }
+
+    const Material* applied = nullptr;
+    for (const DrawList::Item& item : list.Items()) {
+        if (item.material && item.material != applied) Apply(*item.material, list.view);
+        applied = item.material;
+        item.mesh ? DrawMesh(item) : DrawQuads(item, list.view);
+    }
+    glDisable(GL_STENCIL_TEST);
+}
+
+void Device::DrawMesh(const DrawList::Item& item) {
+    Bind(item.mesh);
+    glBindBuffer(GL_ARRAY_BUFFER, instances);
+    for (GLuint part = 0; part < 4; ++part)
+        Attribute(4 + part, 4, GL_FLOAT, sizeof(Instance), item.first * sizeof(Instance) + part * sizeof(Vec4));
+    glFrontFace(item.mirrored ? GL_CCW : GL_CW);
+    glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(item.mesh->Indices().size()), GL_UNSIGNED_INT, nullptr,
+                            static_cast<GLsizei>(item.count));
+}
+
+void Device::DrawQuads(const DrawList::Item& item, const View& view) {
+    Use(Shader::Quads, item.texture ? unsigned{Textured} : 0, view.projection);
+    if (item.texture) Bind(0, *item.texture, GL_CLAMP_TO_EDGE, GL_LINEAR_MIPMAP_NEAREST);
+    glEnable(GL_BLEND);
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_STENCIL_TEST);
+    glDepthMask(GL_FALSE);
+    glDepthRangef(0, 1);
+    glBindVertexArray(quadLayout);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(item.count / 4 * 6), GL_UNSIGNED_INT,
+                   reinterpret_cast<const void*>(item.first / 4 * 6 * sizeof(std::uint32_t)));
+}
+
+void Device::DrawFlat(const Texture* texture, std::span<const QuadVertex> triangles, Area area, Area clip,
+                      Vec2 logicalSize) {
+    Mat4 projection(1);
+    projection[0][0] = 2 / logicalSize.x;
+    projection[1][1] = 2 / logicalSize.y;
+    projection[3] = {-1, -1, 0, 1};
+    Use(Shader::Quads, texture ? unsigned{Textured} : 0, projection);
+    if (texture) Bind(0, *texture, GL_CLAMP_TO_EDGE, GL_LINEAR_MIPMAP_LINEAR);
+    glViewport(area.x, area.y, area.width, area.height);
+    glScissor(clip.x, clip.y, clip.width, clip.height);
+    glEnable(GL_BLEND);
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_DEPTH_TEST);
+    glBindVertexArray(quadLayout);
+    Fill(GL_ARRAY_BUFFER, corners, triangles, GL_STREAM_DRAW);
+    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(triangles.size()));
+}
+
+void Device::Apply(const Material& material, const View& view) {
+    const Shading shading = material.shading;
+    const Shader shader = ShaderOf(shading);
+    const bool landscape = shader == Shader::Ground || shader == Shader::Water;
+    const bool seeThrough = shading == Shading::Alpha || shading == Shading::Additive || shading == Shading::Glass ||
+                            shading == Shading::Shadow;
+    const auto found = material.slots.find(shader == Shader::Water ? "_BumpMap" : "_Detail");
+    const Material::Slot* second =
+        landscape && found != material.slots.end() && found->second.texture ? &found->second : nullptr;
+    const Pipeline& pipeline = Use(
+        shader, (material.main.texture ? unsigned{Textured} : 0) | (second ? unsigned{Detailed} : 0), view.projection);
+
+    const auto lay = [&](int unit, const Material::Slot& slot, GLenum wrap) {
+        if (slot.texture)
+            Bind(unit, *slot.texture, wrap, landscape ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR_MIPMAP_LINEAR);
+        // Pictures are stored from the top down. On a landscape their rows run along z as they are.
+        landscape ? glUniform4f(pipeline.tiling[unit], slot.scale.x, slot.scale.y, slot.offset.x, slot.offset.y)
+                  : glUniform4f(pipeline.tiling[unit], slot.scale.x, -slot.scale.y, slot.offset.x, 1 - slot.offset.y);
+    };
+    lay(0, material.main, landscape ? GL_MIRRORED_REPEAT : GL_REPEAT);
+    if (second) lay(1, *second, GL_REPEAT);
+
+    Vec4 params(shading != Shading::Additive, shader == Shader::Lit ? material.gloss : material.vertexAlpha, 0, 0);
+    if (landscape) params = material.GetVector("_Params");
+    const Vec3 lightDirection = material.GetVector("_LightDir");
+    const Vec3 toSun = lightDirection == Vec3(0) ? view.toSun : -Normalized(lightDirection);
+    glUniform4fv(pipeline.params, 1, &params.x);
+    glUniform3fv(pipeline.eye, 1, &view.eye.x);
+    glUniform3fv(pipeline.toSun, 1, &toSun.x);
+    glUniform3fv(pipeline.sunColor, 1, &view.sunColor.x);
+    glUniform3fv(pipeline.ambient, 1, &view.ambient.x);
+    glUniform3fv(pipeline.fogColor, 1, &view.fogColor.x);
+    glUniform2f(pipeline.fogRange, view.fogRange.x, material.fog ? view.fogRange.y : 0);
+
+    Enable(GL_BLEND, seeThrough);
+    Enable(GL_CULL_FACE, !material.doubleSided);
+    Enable(GL_STENCIL_TEST, shading == Shading::Shadow);
+    glDepthMask(!seeThrough && shading != Shading::Sky);
+    glDepthRangef(shading == Shading::Sky ? 1 : 0, 1);
+}
+
+const Device::Pipeline& Device::Use(Shader shader, unsigned features, const Mat4& projection) {
+    std::unique_ptr<Pipeline>& pipeline = pipelines[{shader, features}];
+    if (!pipeline) {
+        pipeline.reset(new Pipeline{Program(VertexSource(shader, features), FragmentSource(shader, features))});
+        glUseProgram(pipeline->program);
+        glUniform1i(pipeline->At("second"), 1);
+    }
+    glUseProgram(pipeline->program);
+    glUniformMatrix4fv(pipeline->viewProjection, 1, GL_FALSE, &projection[0][0]);
+    return *pipeline;
+}
+
+void Device::Bind(int unit, const Texture& texture, GLenum wrap, GLenum filter) {
+    Texture::Storage& storage = texture.GetStorage();
+    TextureCopy& copy = textures[storage.life.get()];
+    glActiveTexture(GL_TEXTURE0 + unit);
+    glBindTexture(GL_TEXTURE_2D, copy.name);
+    if (copy.source.expired()) {
+        copy.source = storage.life;
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture.Width(), texture.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     nullptr);
+        storage.staleFrom = 0;
+        storage.staleTo = texture.Height();
+    }
+    if (storage.staleTo > storage.staleFrom) {
+        Upload(storage.bitmap, storage.staleFrom, storage.staleTo);
+        if (storage.mipmapped) glGenerateMipmap(GL_TEXTURE_2D);
+    }
+    storage.staleFrom = storage.staleTo = 0;
+    if (std::exchange(copy.wrap, wrap) != wrap)
+        for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) glTexParameteri(GL_TEXTURE_2D, axis, wrap);
+    if (std::exchange(copy.filter, filter) != filter)
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, storage.mipmapped ? filter : GL_LINEAR);
+}
+
+void Device::Bind(const std::shared_ptr<const Mesh>& mesh) {
+    MeshCopy& copy = meshes[mesh.get()];
+    glBindVertexArray(copy.layout);
+    if (!copy.source.expired()) return;
+    copy.source = mesh;
+    Fill<Vertex>(GL_ARRAY_BUFFER, copy.vertices, mesh->Vertices(), GL_STATIC_DRAW);
+    Fill<std::uint32_t>(GL_ELEMENT_ARRAY_BUFFER, copy.indices, mesh->Indices(), GL_STATIC_DRAW);
+    Attribute(0, 3, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, position));
+    Attribute(1, 3, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, normal));
+    Attribute(2, 4, GL_UNSIGNED_BYTE, sizeof(Vertex), offsetof(Vertex, color));
+    Attribute(3, 2, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, uv));
+    for (GLuint location = 4; location < 8; ++location) glVertexAttribDivisor(location, 1);
+}
+
+Bitmap Device::Read(Area area) {
+    const size_t stride = static_cast<size_t>(area.width) * 4;
+    Bitmap bitmap{area.width, area.height, std::vector<std::uint8_t>(stride * area.height)};
+    glReadPixels(area.x, area.y, area.width, area.height, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.rgba.data());
+    const auto row = [&](int y) { return bitmap.rgba.begin() + y * stride; };
+    for (int y = 0; y < area.height / 2; ++y) std::swap_ranges(row(y), row(y + 1), row(area.height - 1 - y));
+    for (size_t alpha = 3; alpha < bitmap.rgba.size(); alpha += 4) bitmap.rgba[alpha] = 255;
+    return bitmap;
+}
+
+void Device::ForgetUnused() {
+    const auto gone = [](const auto& entry) { return entry.second.source.expired(); };
+    std::erase_if(meshes, gone);
+    std::erase_if(textures, gone);
+}
+
+}  // namespace talvoran::gl

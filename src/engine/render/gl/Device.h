@@ -1,0 +1,63 @@
+#pragma once
+
+#include <map>
+#include <optional>
+#include <unordered_map>
+
+#include "engine/render/DrawList.h"
+#include "engine/render/Png.h"
+#include "engine/render/gl/Gl.h"
+#include "engine/render/gl/Shaders.h"
+
+namespace talvoran::gl {
+
+/// A rectangle of the window's pixels, from the bottom left.
+struct Area {
+    int x = 0, y = 0, width = 0, height = 0;
+    bool operator==(const Area&) const = default;
+};
+
+/// The only code that talks to OpenGL. It holds copies of the meshes and pictures that it has drawn, for as long as
+/// they live, and must itself go before its context.
+class Device {
+public:
+    Device();
+    ~Device();
+
+    void Clear(Area area, std::optional<Color> color);
+    void Draw(const DrawList& list, Area area);
+    /// Flat triangles in logical pixels, over whatever is there.
+    void DrawFlat(const Texture* texture, std::span<const QuadVertex> triangles, Area area, Area clip,
+                  Vec2 logicalSize);
+    Bitmap Read(Area area);
+    void ForgetUnused();
+
+private:
+    struct Pipeline;
+    struct MeshCopy {
+        std::weak_ptr<const Mesh> source;
+        VertexArray layout;
+        Buffer vertices, indices;
+    };
+    struct TextureCopy {
+        std::weak_ptr<const void> source;
+        TextureName name;
+        GLenum wrap = 0, filter = 0;
+    };
+
+    const Pipeline& Use(Shader shader, unsigned features, const Mat4& projection);
+    void Bind(int unit, const Texture& texture, GLenum wrap, GLenum filter);
+    void Bind(const std::shared_ptr<const Mesh>& mesh);
+    void Apply(const Material& material, const View& view);
+    void DrawMesh(const DrawList::Item& item);
+    void DrawQuads(const DrawList::Item& item, const View& view);
+
+    std::map<std::pair<Shader, unsigned>, std::unique_ptr<Pipeline>> pipelines;
+    std::unordered_map<const Mesh*, MeshCopy> meshes;
+    std::unordered_map<const void*, TextureCopy> textures;
+    Buffer instances, corners, quadIndices;
+    VertexArray quadLayout;
+    size_t indexedCorners = 0;
+};
+
+}  // namespace talvoran::gl

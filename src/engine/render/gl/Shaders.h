@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+
+namespace talvoran::gl {
+
+enum class Shader { Lit, Matte, Unlit, Ground, Water, Quads, Sky };
+
+/// Optional work that a variant of a shader does.
+enum ShaderFeature : unsigned {
+    Textured = 1,  ///< reads the first texture
+    Detailed = 2,  ///< reads the second texture
+};
+
+std::string VertexSource(Shader shader, unsigned features);
+std::string FragmentSource(Shader shader, unsigned features);
+
+}  // namespace talvoran::gl

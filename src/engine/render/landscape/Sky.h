@@ -1,0 +1,31 @@
+#pragma once
+
+#include <tuple>
+
+#include "engine/render/Mesh.h"
+#include "engine/render/Renderer.h"
+
+namespace talvoran {
+
+/// The sky behind everything, for every camera that sees its layer: graded from the fog's colour at the horizon up
+/// to the zenith, with the sun and its flare. It costs least when the camera that draws the land draws it too.
+class Sky : public Renderer {
+public:
+    Color zenith{0.16f, 0.4f, 0.8f};
+    Color middle{0.38f, 0.64f, 0.92f};  ///< about 15 degrees up
+    float sunSize = 4;                  ///< degrees across; 0 for none
+    float glow = 0.5f;                  ///< how much the sky brightens around the sun
+
+    Bounds WorldBounds() const override { return everywhere; }
+    void Draw(DrawList& list) override;
+    static void Describe(Type<Sky>& type);
+
+private:
+    Asset<Mesh> BuildDome(Vec3 toSun) const;
+    void DrawSun(DrawList& list) const;
+
+    Asset<Mesh> dome;
+    std::tuple<Color, Color, float, Vec3> domeLook;
+};
+
+}  // namespace talvoran

@@ -1,0 +1,172 @@
+#include "engine/render/landscape/Terrain.h"
+
+#include <algorithm>
+
+#include "engine/render/DrawList.h"
+#include "engine/render/Graphics.h"
+#include "engine/scene/Type.h"
+#include "engine/system/Screen.h"
+
+namespace talvoran {
+namespace {
+
+PerRun<std::vector<Terrain*>> terrains;
+
+/// Pixels, on a screen 720 high, by which a patch may stray before its quarters take over.
+float Tolerance() { return Graphics::ByQuality(11.0f, 7.0f, 5.0f); }
+float DetailReach() { return Graphics::ByQuality(900.0f, 1800.0f, 2600.0f); }
+
+}  // namespace
+
+Ref<Terrain> Terrain::Active() { return terrains->empty() ? nullptr : terrains->back(); }
+
+void Terrain::Enabled() {
+    Renderer::Enabled();
+    terrains->push_back(this);
+}
+
+void Terrain::Disabled() {
+    std::erase(*terrains, this);
+    Renderer::Disabled();
+}
+
+float Terrain::HeightAt(Vec3 point) const {
+    const Vec3 corner = Owner().Position(), fraction = (point - corner) / size;
+    return corner.y + (heights ? heights->Sample(fraction.x, fraction.z) * size.y : 0);
+}
+
+Vec3 Terrain::NormalAt(Vec3 point) const {
+    constexpr float step = 4;
+    const auto drop = [&](Vec3 axis) { return HeightAt(point - axis * step) - HeightAt(point + axis * step); };
+    return Normalized(Vec3(drop(Axis::Right), 2 * step, drop(Axis::Forward)));
+}
+
+bool Terrain::Hides(Vec3 from, Vec3 to) const {
+    constexpr int probes = 32;
+    for (int probe = 1; probe < probes; ++probe)
+        if (const Vec3 point = Lerp(from, to, static_cast<float>(probe) / probes); HeightAt(point) > point.y)
+            return true;
+    return false;
+}
+
+Bounds Terrain::WorldBounds() const { return Bounds::Between(Owner().Position(), Owner().Position() + size); }
+
+int Terrain::PatchCells() const { return std::min(16, heights->Side() - 1); }
+
+Vec3 Terrain::Point(int column, int row) const {
+    const float cells = static_cast<float>(heights->Side() - 1);
+    return Vec3(column / cells, heights->At(column, row), row / cells) * size;
+}
+
+Terrain::Patch Terrain::Survey(int column, int row, int stride) const {
+    const int span = PatchCells() * stride;
+    const float sea = seaLevel - Owner().Position().y;
+    Patch patch{column, row, stride};
+    float lowest = size.y, highest = 0;
+    // Each level is compared with the next finer one, whose own error then adds to it in part.
+    const int step = std::max(stride / 2, 1);
+    for (int z = 0; z <= span; z += step)
+        for (int x = 0; x <= span; x += step) {
+            const int across = x % stride, along = z % stride;
+            const float height = heights->At(column + x, row + z) * size.y;
+            const float coarse = (heights->At(column + x + across, row + z - along) +
+                                  heights->At(column + x - across, row + z + along)) /
+                                 2 * size.y;
+            patch.error = std::max(patch.error, std::abs(std::max(height, sea) - std::max(coarse, sea)));
+            lowest = std::min(lowest, height);
+            highest = std::max(highest, height);
+        }
+    for (int quarter = 0; stride > 1 && quarter < 4; ++quarter) {
+        const Patch& finer =
+            patch.quarters.emplace_back(Survey(column + quarter % 2 * span / 2, row + quarter / 2 * span / 2, step));
+        patch.error = std::max(patch.error, finer.error);
+        lowest = std::min(lowest, finer.bounds.Min().y);
+        highest = std::max(highest, finer.bounds.Max().y);
+    }
+    const Vec3 first = Point(column, row), last = Point(column + span, row + span);
+    patch.bounds = Bounds::Between({first.x, lowest, first.z}, {last.x, highest, last.z});
+    return patch;
+}
+
+Asset<Mesh> Terrain::Build(const Patch& patch) const {
+    const int cells = PatchCells(), side = cells + 1;
+    std::vector<Vertex> vertices;
+    for (int z = 0; z < side; ++z)
+        for (int x = 0; x < side; ++x)
+            vertices.push_back({Point(patch.column + x * patch.stride, patch.row + z * patch.stride)});
+    std::vector<std::uint32_t> all = GridIndices(side, side);
+
+    // A skirt hangs from the rim, to fill the cracks beside patches of other levels.
+    const float drop = 1.5f * patch.stride * size.x / (heights->Side() - 1);
+    std::uint32_t at = 0;
+    for (const int step : {1, side, -1, -side}) {
+        for (int cell = 0; cell <= cells; ++cell) {
+            const std::uint32_t top = at + cell * step, hem = vertices.size();
+            vertices.push_back({vertices[top].position - Axis::Up * drop});
+            if (cell > 0) all.insert(all.end(), {hem - 1, top - step, top, hem - 1, top, hem});
+        }
+        at += cells * step;
+    }
+
+    const float sea = seaLevel - Owner().Position().y;
+    std::vector<std::uint32_t> dry;
+    for (auto triangle = all.begin(); triangle != all.end(); triangle += 3)
+        if (std::any_of(triangle, triangle + 3,
+                        [&](std::uint32_t corner) { return vertices[corner].position.y > sea; }))
+            dry.insert(dry.end(), triangle, triangle + 3);
+    return std::make_shared<Mesh>(std::move(vertices), std::move(dry));
+}
+
+void Terrain::Dress() {
+    nearLook = *SharedMaterial();
+    nearLook.shading = Shading::Ground;
+    nearLook.main.scale = 1.0f / Vec2(size.x, size.z);
+    nearLook.Map("_Detail").scale = Vec2(1 / detailSize);
+    nearLook.SetVector("_Params", {1 / DetailReach(), detailStrength, 1 / (1.2f * size.x), 0});
+    farLook = nearLook;
+    farLook.slots.clear();
+}
+
+void Terrain::Draw(DrawList& list) {
+    if (!heights) return;
+    if (std::exchange(surveyed, heights.get()) != heights.get())
+        root = Survey(0, 0, (heights->Side() - 1) / PatchCells());
+    Dress();
+    const int around = surround ? 1 : 0;
+    for (int z = -around; z <= around; ++z)
+        for (int x = -around; x <= around; ++x) {
+            const Vec3 shift(x > 0 ? 2 * size.x : 0, 0, z > 0 ? 2 * size.z : 0);
+            Draw(list, root, {Owner().Position() + shift, {}, {x ? -1 : 1, 1, z ? -1 : 1}});
+        }
+}
+
+void Terrain::Draw(DrawList& list, Patch& patch, const Pose& pose) {
+    const View& view = list.view;
+    const Bounds bounds = patch.bounds.Placed(pose);
+    const float distance = bounds.DistanceTo(view.eye);
+    if (bounds.Max().y <= seaLevel || distance > std::min(view.Reach(), 1.2f * size.x) || !view.frustum.Touches(bounds))
+        return;
+
+    // Haze hides a coarse outline, but is itself worked out per vertex, so even flat land is split near the camera.
+    const float pixelsPerMetre = view.focalLength / (view.orthographic ? 1 : std::max(distance, 1.0f));
+    const float allowed = Tolerance() * Screen::Height() / 720 * (1 + view.Haze(view.eye + view.forward * distance));
+    const bool tooCoarse = patch.error * pixelsPerMetre > allowed || bounds.extents.x > 2 * distance + 1000;
+    if (tooCoarse && patch.stride > 1 << Clamp(skippedLevels, 0, 16)) {
+        for (Patch& quarter : patch.quarters) Draw(list, quarter, pose);
+        return;
+    }
+    if (!patch.mesh) patch.mesh = Build(patch);
+    list.Add(patch.mesh, distance < DetailReach() ? nearLook : farLook, pose);
+}
+
+void Terrain::Describe(Type<Terrain>& type) {
+    type.Base<Renderer>()
+        .Field("heights", &Terrain::heights)
+        .Field("size", &Terrain::size)
+        .Field("seaLevel", &Terrain::seaLevel);
+    type.Field("surround", &Terrain::surround).Field("detailSize", &Terrain::detailSize);
+    type.Field("detailStrength", &Terrain::detailStrength).Field("skippedLevels", &Terrain::skippedLevels);
+}
+TALVORAN_COMPONENT(Terrain);
+
+}  // namespace talvoran

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "engine/render/HeightField.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/Renderer.h"
+
+namespace talvoran {
+
+/// Land from a height field, drawn in square patches that grow coarser wherever that does not show. Its object
+/// stands at the lowest corner, and is neither turned nor scaled. The material's picture covers the whole land with
+/// the light baked in, and its "_Detail" picture is tiled over that near the camera.
+class Terrain : public Renderer {
+public:
+    Asset<HeightField> heights;
+    Vec3 size{24000, 2000, 24000};  ///< metres; y is the span from the lowest sample to the highest
+    float seaLevel = -1e6f;         ///< world height; what lies deeper is left to the water
+    bool surround = true;           ///< mirror images all around hide the world's edge
+    float detailSize = 140;         ///< metres that the detail picture covers
+    float detailStrength = 0.6f;
+    int skippedLevels = 0;  ///< how many of the finest levels of detail are never used
+
+    /// The one enabled last.
+    static Ref<Terrain> Active();
+
+    /// The world height of the ground under or over a point.
+    float HeightAt(Vec3 point) const;
+    Vec3 NormalAt(Vec3 point) const;
+    /// A rough test of whether ground lies between two points.
+    bool Hides(Vec3 from, Vec3 to) const;
+
+    Bounds WorldBounds() const override;
+    void Draw(DrawList& list) override;
+    static void Describe(Type<Terrain>& type);
+
+private:
+    struct Patch {
+        int column = 0, row = 0;
+        int stride = 1;   ///< samples from one vertex to the next
+        float error = 0;  ///< metres by which it strays from the finest level
+        Bounds bounds;
+        std::vector<Patch> quarters;
+        Asset<Mesh> mesh;  ///< made when first seen
+    };
+
+    void Enabled() override;
+    void Disabled() override;
+    int PatchCells() const;
+    Vec3 Point(int column, int row) const;
+    Patch Survey(int column, int row, int stride) const;
+    Asset<Mesh> Build(const Patch& patch) const;
+    void Dress();
+    void Draw(DrawList& list, Patch& patch, const Pose& pose);
+
+    const HeightField* surveyed = nullptr;
+    Patch root;
+    Material nearLook, farLook;
+};
+
+}  // namespace talvoran

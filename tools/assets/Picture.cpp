@@ -1,0 +1,60 @@
+#include "Picture.h"
+
+#include <png.h>
+
+#include <limits>
+#include <stdexcept>
+
+namespace talvoran::assets {
+namespace {
+
+template <class Channel, class T>
+void Write(const std::string& path, const Grid<T>& grid, png_uint_32 format) {
+    std::vector<Channel> channels;
+    for (const T& cell : grid.cells) {
+        const vec4 value = [&] {
+            if constexpr (std::is_same_v<T, vec3>)
+                return vec4(cell, 1);
+            else
+                return vec4(cell);
+        }();
+        for (int i = 0; i < int(PNG_IMAGE_PIXEL_CHANNELS(format)); ++i) {
+            channels.push_back(Channel(glm::clamp(value[i], 0.0f, 1.0f) * std::numeric_limits<Channel>::max() + 0.5f));
+        }
+    }
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    image.width = grid.width;
+    image.height = grid.height;
+    image.format = format;
+    image.flags = PNG_IMAGE_FLAG_FAST;
+    if (!png_image_write_to_file(&image, path.c_str(), 0, channels.data(), 0, nullptr)) {
+        throw std::runtime_error(path + ": " + image.message);
+    }
+}
+
+}  // namespace
+
+Ramp::Ramp(const Recipe& recipe) {
+    for (const Recipe& stop : recipe.Items(1)) {
+        const auto pair = stop.Items(2);
+        if (!stops.empty() && pair[0].Number() <= stops.back().first) stop.Fail("a ramp's values must rise");
+        stops.emplace_back(pair[0].Number(), pair[1].Colour());
+    }
+}
+
+vec4 Ramp::operator()(float value) const {
+    if (value <= stops.front().first) return stops.front().second;
+    for (size_t i = 1; i < stops.size(); ++i) {
+        const auto &low = stops[i - 1], &high = stops[i];
+        if (value < high.first)
+            return glm::mix(low.second, high.second, (value - low.first) / (high.first - low.first));
+    }
+    return stops.back().second;
+}
+
+void WritePng(const std::string& path, const Grid<float>& grey) { Write<uint16_t>(path, grey, PNG_FORMAT_LINEAR_Y); }
+void WritePng(const std::string& path, const Grid<vec3>& colours) { Write<uint8_t>(path, colours, PNG_FORMAT_RGB); }
+void WritePng(const std::string& path, const Grid<vec4>& colours) { Write<uint8_t>(path, colours, PNG_FORMAT_RGBA); }
+
+}  // namespace talvoran::assets
