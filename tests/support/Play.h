@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/Engine.h"
+#include "engine/input/InputEvent.h"
 #include "engine/scene/Component.h"
 
 namespace talvoran {
@@ -42,6 +43,35 @@ public:
     /// Whether the condition came true within the limit.
     [[nodiscard]] bool RunUntil(const std::function<bool()>& condition, Duration limit);
 
+    // The player's input. Each call runs the frames in which the game sees it.
+    void Send(const InputEvent& event);
+    void Press(Key key) { Send(KeyEvent{key, true}); }
+    void Release(Key key) { Send(KeyEvent{key, false}); }
+    void Hold(Key key, Duration time);
+    void Tap(Key key) { Hold(key, 0s); }
+    /// A named button, such as "Boost", by the first key that is bound to it.
+    void Press(const std::string& button) { Press(KeyOf(button)); }
+    void Release(const std::string& button) { Release(KeyOf(button)); }
+    void Hold(const std::string& button, Duration time) { Hold(KeyOf(button), time); }
+    void Tap(const std::string& button) { Tap(KeyOf(button)); }
+    /// Pushes the pad's left stick so that "Horizontal" and "Vertical" read these values, and leaves it there.
+    void Steer(Vec2 axes);
+    void Tilt(Vec3 acceleration) { Send(TiltEvent{acceleration}); }
+
+    // The mouse, which is a finger while it is pressed. Points are pixels from the bottom left.
+    void MovePointer(Vec2 point);
+    void PressPointer(Vec2 point);
+    void ReleasePointer() { Release(Key::MouseLeft); }
+    void ClickAt(Vec2 point);
+    void Drag(Vec2 from, Vec2 to, Duration time = 0.25s);
+    /// Where a finger reaches the canvas object or sprite button. Throws when it is hidden, off screen or covered.
+    Vec2 PointOn(const std::string& objectName);
+    void Click(const std::string& objectName) { ClickAt(PointOn(objectName)); }
+    /// Clicks where exactly these words stand. Throws when they are hidden or covered.
+    void ClickText(const std::string& text);
+    /// Whether a text of any kit that is on the screen contains these words. A failure lists those that are.
+    testing::AssertionResult Shows(const std::string& text);
+
     /// The scene's first component of a kind, active or not. Throws when there is none.
     template <class T>
     T& Find() {
@@ -65,6 +95,8 @@ public:
     std::unique_ptr<Engine> engine;
 
 private:
+    static Key KeyOf(const std::string& button);
+
     std::string folder;
     bool begun = false;
     int sceneCount = 0;

@@ -19,13 +19,13 @@ namespace {
 
 using Keys = std::bitset<size_t(Key::Count)>;
 
-constexpr std::int64_t kMouseFinger = -1;
-constexpr std::array<std::int64_t, 2> kPinchFingers = {-2, -3};
-constexpr float kPinchSpan = 1000;  ///< pixels between the wheel's fingers when they land
-constexpr float kPinchStep = 10;    ///< pixels by which they part or close in a frame
-constexpr float kPinchPerNotch = 3 * kPinchStep;
-constexpr float kPinchLimit = 20 * kPinchStep;  ///< so that a spun wheel does not zoom on after it has stopped
-constexpr float kPinchHeight = 100'000;
+constexpr std::int64_t MouseFinger = -1;
+constexpr std::array<std::int64_t, 2> PinchFingers = {-2, -3};
+constexpr float PinchSpan = 1000;  ///< pixels between the wheel's fingers when they land
+constexpr float PinchStep = 10;    ///< pixels by which they part or close in a frame
+constexpr float PinchPerNotch = 3 * PinchStep;
+constexpr float PinchLimit = 20 * PinchStep;  ///< so that a spun wheel does not zoom on after it has stopped
+constexpr float PinchHeight = 100'000;
 
 bool Any(const Keys& keys, const std::vector<Key>& bound) {
     return std::ranges::any_of(bound, [&](Key key) { return keys[size_t(key)]; });
@@ -94,7 +94,7 @@ struct Devices {
         if (keys[key] != keysBefore[key]) return false;
         if (event.key == Key::MouseLeft) {
             const auto action = event.down ? FingerEvent::Action::Down : FingerEvent::Action::Up;
-            if (!Take(FingerEvent{kMouseFinger, action, pointer})) return false;
+            if (!Take(FingerEvent{MouseFinger, action, pointer})) return false;
         }
         keys[key] = event.down;
         return true;
@@ -111,7 +111,7 @@ struct Devices {
         touch->position = event.position;
         touch->movement += movement;
         if (movement != Vec2(0)) touch->phase = TouchPhase::Moved;
-        if (event.finger == pointerFinger && event.finger != kMouseFinger) {
+        if (event.finger == pointerFinger && event.finger != MouseFinger) {
             pointer = event.position;
             pointerMovement += movement;
         }
@@ -130,7 +130,7 @@ struct Devices {
         while (std::ranges::count(touches, id, &Touch::fingerId) > 0) ++id;
         touches.push_back({.fingerId = id, .position = position});
         fingers.push_back(finger);
-        if (finger < kMouseFinger || pointerFinger || pointerReleased) return;
+        if (finger < MouseFinger || pointerFinger || pointerReleased) return;
         pointerFinger = finger;
         pointer = position;
         pointerPressed = true;
@@ -138,7 +138,7 @@ struct Devices {
 
     bool Take(const MouseMoveEvent& event) {
         const Vec2 position = cursorLocked ? pointer : event.position;
-        if (!Take(FingerEvent{kMouseFinger, FingerEvent::Action::Move, position})) return false;
+        if (!Take(FingerEvent{MouseFinger, FingerEvent::Action::Move, position})) return false;
         pointer = position;
         pointerMovement += event.movement;
         return true;
@@ -146,7 +146,7 @@ struct Devices {
 
     bool Take(const WheelEvent& event) {
         wheel += event.notches;
-        pinchLeft = std::clamp(pinchLeft + event.notches * kPinchPerNotch, -kPinchLimit, kPinchLimit);
+        pinchLeft = std::clamp(pinchLeft + event.notches * PinchPerNotch, -PinchLimit, PinchLimit);
         return true;
     }
 
@@ -179,17 +179,17 @@ struct Devices {
 
     void Pinch() {
         using enum FingerEvent::Action;
-        const bool pinching = TouchOf(kPinchFingers[0]) != nullptr;
-        const bool disturbed = touches.size() > (pinching ? kPinchFingers.size() : 0);
+        const bool pinching = TouchOf(PinchFingers[0]) != nullptr;
+        const bool disturbed = touches.size() > (pinching ? PinchFingers.size() : 0);
         if (disturbed) pinchLeft = 0;
         if (!pinching && pinchLeft == 0) return;
 
         const auto action = !pinching ? Down : pinchLeft == 0 ? Up : Move;
-        const float step = pinching ? std::clamp(pinchLeft, -kPinchStep, kPinchStep) : 0;
+        const float step = pinching ? std::clamp(pinchLeft, -PinchStep, PinchStep) : 0;
         pinchLeft -= step;
-        pinchSpan = pinching ? std::max(pinchSpan + step, kPinchStep) : kPinchSpan;
-        Take(FingerEvent{kPinchFingers[0], action, {-pinchSpan / 2, kPinchHeight}});
-        Take(FingerEvent{kPinchFingers[1], action, {pinchSpan / 2, kPinchHeight}});
+        pinchSpan = pinching ? std::max(pinchSpan + step, PinchStep) : PinchSpan;
+        Take(FingerEvent{PinchFingers[0], action, {-pinchSpan / 2, PinchHeight}});
+        Take(FingerEvent{PinchFingers[1], action, {pinchSpan / 2, PinchHeight}});
     }
 
     void RampAxes(float seconds) {
@@ -213,7 +213,8 @@ struct Devices {
 };
 
 PerRun<Devices> devices;
-const PhaseHook takingEvents(Phase::Input, [] { devices->BeginFrame(Time::UnscaledDelta()); }, -100);
+const PhaseHook takingEvents(
+    Phase::Input, [] { devices->BeginFrame(Time::UnscaledDelta()); }, -100);
 
 bool HeldBefore(std::string_view button) { return Any(devices->keysBefore, Bound(devices->bindings.buttons, button)); }
 

@@ -7,9 +7,9 @@ namespace talvoran {
 namespace {
 
 #define TALVORAN_KEY(name) #name,
-constexpr std::string_view kKeyNames[] = {TALVORAN_KEYS(TALVORAN_KEY)};
+constexpr std::string_view KeyNames[] = {TALVORAN_KEYS(TALVORAN_KEY)};
 #undef TALVORAN_KEY
-constexpr std::string_view kPadAxisNames[] = {"LeftX", "LeftY", "RightX", "RightY"};
+constexpr std::string_view PadAxisNames[] = {"LeftX", "LeftY", "RightX", "RightY"};
 
 template <class Enum>
 std::optional<Enum> Named(std::span<const std::string_view> names, std::string_view name) {
@@ -20,7 +20,7 @@ std::optional<Enum> Named(std::span<const std::string_view> names, std::string_v
 
 }  // namespace
 
-std::optional<Key> KeyNamed(std::string_view name) { return Named<Key>(kKeyNames, name); }
-std::optional<PadAxis> PadAxisNamed(std::string_view name) { return Named<PadAxis>(kPadAxisNames, name); }
+std::optional<Key> KeyNamed(std::string_view name) { return Named<Key>(KeyNames, name); }
+std::optional<PadAxis> PadAxisNamed(std::string_view name) { return Named<PadAxis>(PadAxisNames, name); }
 
 }  // namespace talvoran

@@ -12,7 +12,7 @@
 namespace talvoran {
 namespace {
 
-constexpr float kTriggerDown = 0.4f, kTriggerUp = 0.3f;  ///< apart, so that a half-held trigger does not chatter
+constexpr float TriggerDown = 0.4f, TriggerUp = 0.3f;  ///< apart, so that a half-held trigger does not chatter
 
 /// Keys count by their place, so that the controls are the same on every keyboard layout.
 std::optional<Key> KeyAt(SDL_Scancode code) {
@@ -80,7 +80,7 @@ void PostKey(std::optional<Key> key, Uint8 state) {
 void PostPadAxis(const SDL_ControllerAxisEvent& event) {
     const float value = float(event.value) / SDL_JOYSTICK_AXIS_MAX;
     const auto trigger = [value](Key key) {
-        if (value > kTriggerDown || value < kTriggerUp) Input::Post(KeyEvent{key, value > kTriggerDown});
+        if (value > TriggerDown || value < TriggerUp) Input::Post(KeyEvent{key, value > TriggerDown});
     };
     switch (event.axis) {
         case SDL_CONTROLLER_AXIS_LEFTX: return Input::Post(PadAxisEvent{PadAxis::LeftX, value});

@@ -13,6 +13,9 @@ inline constexpr float SpriteLayerDepth = 500;
 inline constexpr float CanvasDepth = 5'000;
 inline constexpr float ImmediateGuiDepth = 100'000;
 
+/// The width of an outline, as a fraction of the font size, in the kits that have no setting for it.
+inline constexpr float OutlineShare = 0.07f;
+
 /// A rim around the letters of a text.
 struct TextOutline {
     Color color{0, 0, 0, 0};

@@ -14,8 +14,7 @@
 namespace talvoran {
 namespace {
 
-constexpr Color kPressedTint{0.7f, 0.7f, 0.7f, 1};
-constexpr float kOutlineShare = 0.07f;  ///< of the font size
+constexpr Color PressedTint{0.7f, 0.7f, 0.7f, 1};
 
 Vec2 FlipY(Vec2 point) { return {point.x, float(Screen::Height()) - point.y}; }
 
@@ -70,7 +69,7 @@ private:
                 brush.Rectangle(RectBetween({}, stroke.rect.Size()), stroke.picture.get());
             else
                 brush.Letters(layouts[i].Get(stroke.text, stroke.style, stroke.rect.Size()),
-                              {stroke.style.outlineColor, stroke.style.fontSize * kOutlineShare});
+                              {stroke.style.outlineColor, stroke.style.fontSize * OutlineShare});
         }
     }
 
@@ -107,7 +106,7 @@ bool GuiPen::Button(const Rect& rect, std::string_view text, const GuiStyle& sty
     const bool under = rect.Contains(FlipY(Input::PointerPosition()));
     if (under && !IsRepaint() && Input::PointerPressed() && (!press || depth <= press->depth)) press = {depth, rect};
     const bool held = under && press && press->depth == depth && press->rect == rect;
-    GuiPen{depth, held ? color * kPressedTint : color}.Label(rect, text, style);
+    GuiPen{depth, held ? color * PressedTint : color}.Label(rect, text, style);
     if (!held || !Input::PointerReleased()) return false;
     press.reset();
     return true;

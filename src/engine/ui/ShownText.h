@@ -18,6 +18,7 @@ struct ShownText {
 /// Fainter than this, a text does not count as shown.
 inline constexpr float ReadableAlpha = 0.05f;
 
+std::vector<ShownText> WorldTexts();
 std::vector<ShownText> CanvasTexts();
 std::vector<ShownText> SpriteTexts();
 std::vector<ShownText> ImmediateGuiTexts();

@@ -6,7 +6,7 @@
 namespace talvoran {
 namespace {
 
-constexpr float kTintRate = 25;  ///< per second
+constexpr float TintRate = 25;  ///< per second
 
 PerRun<Ref<Control>> selected;
 
@@ -58,7 +58,7 @@ void Control::Disabled() {
 
 void Control::LateFrame() {
     Refresh();
-    Tint(kTintRate * Time::UnscaledDelta());
+    Tint(TintRate * Time::UnscaledDelta());
 }
 
 void Control::Refresh(bool instant) {

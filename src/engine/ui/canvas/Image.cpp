@@ -58,9 +58,9 @@ void Image::PaintSector(const Brush& brush, const Rect& rect) const {
         const Vec2 way(std::sin(turns * 2 * Pi) * (fill == Fill::Clockwise ? 1 : -1), std::cos(turns * 2 * Pi));
         return rect.Center() + way / std::max(std::abs(way.x), std::abs(way.y)) * rect.Size() / 2.f;
     };
-    constexpr float kEighth = 0.125f;
-    for (float from = 0; from < Clamp01(fillAmount); from += kEighth)
-        brush.Triangle(rect.Center(), onEdge(from), onEdge(std::min(from + kEighth, fillAmount)), picture.get(), rect);
+    constexpr float Eighth = 0.125f;
+    for (float from = 0; from < Clamp01(fillAmount); from += Eighth)
+        brush.Triangle(rect.Center(), onEdge(from), onEdge(std::min(from + Eighth, fillAmount)), picture.get(), rect);
 }
 
 void Image::Describe(Type<Image>& type) {

@@ -116,7 +116,8 @@ int GridLayout::CellCount(int axis) const {
     const int items = Items().Count();
     int columns = std::max(constraintCount, 1);
     if (constraint == Constraint::FixedRowCount) columns = (items + columns - 1) / columns;
-    if (constraint == Constraint::Flexible) columns = FloorToInt((Room().x + spacing.x + 0.01f) / (cellSize.x + spacing.x));
+    if (constraint == Constraint::Flexible)
+        columns = FloorToInt((Room().x + spacing.x + 0.01f) / (cellSize.x + spacing.x));
     columns = Clamp(columns, 1, std::max(items, 1));
     return axis == 0 ? columns : (items + columns - 1) / columns;
 }

@@ -61,7 +61,8 @@ public:
         const Ref<Object> under = ObjectAt(touch.position);
         MoveOver(under);
         if (touch.movement != Vec2(0)) Drag();
-        if (touch.phase == TouchPhase::Ended) Finish(!dragging && NearestHandlers<PointerClickHandler>(under) == clicked);
+        if (touch.phase == TouchPhase::Ended)
+            Finish(!dragging && NearestHandlers<PointerClickHandler>(under) == clicked);
         if (touch.phase == TouchPhase::Cancelled) Finish(false);
     }
 
@@ -90,7 +91,8 @@ private:
         if (dragged.empty()) return;
         if (!dragging) {
             // What handles both the press and the drag, such as a slider, keeps the press.
-            const bool ownPress = std::ranges::any_of(dragged, [&](const auto& each) { return pressed.Contains(each); });
+            const bool ownPress =
+                std::ranges::any_of(dragged, [&](const auto& each) { return pressed.Contains(each); });
             if (Distance(event.position, event.pressPosition) < DragThreshold) return;
             dragging = true;
             if (!ownPress) Send(std::exchange(pressed, {}), &PointerUpHandler::OnPointerUp, event);

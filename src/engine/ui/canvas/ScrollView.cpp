@@ -7,15 +7,15 @@
 namespace talvoran {
 namespace {
 
-constexpr float kUnitsPerNotch = 60;
-constexpr float kRestSpeed = 1;       ///< units per second
-constexpr float kSpeedTracking = 10;  ///< per second: how quickly the speed follows the finger
-constexpr float kGive = 0.55f;        ///< share of the finger's travel that the content follows just past its end
+constexpr float UnitsPerNotch = 60;
+constexpr float RestSpeed = 1;       ///< units per second
+constexpr float SpeedTracking = 10;  ///< per second: how quickly the speed follows the finger
+constexpr float Give = 0.55f;        ///< share of the finger's travel that the content follows just past its end
 
 /// Ever less of an overshoot shows, and never more than the view's length.
 float RubberBand(float overshoot, float viewLength) {
     if (viewLength <= 0) return 0;
-    return std::copysign((1 - 1 / (std::abs(overshoot) * kGive / viewLength + 1)) * viewLength, overshoot);
+    return std::copysign((1 - 1 / (std::abs(overshoot) * Give / viewLength + 1)) * viewLength, overshoot);
 }
 
 }  // namespace
@@ -24,7 +24,8 @@ Rect ScrollView::Range() const {
     const Placement view = View();
     const Rect onScreen = content->ScreenRect();
     const Rect bounds = RectBetween(view.toScreen.Undo(onScreen.Min()), view.toScreen.Undo(onScreen.Max()));
-    if (view.ScreenRect().width * view.ScreenRect().height == 0) return RectBetween(content->position, content->position);
+    if (view.ScreenRect().width * view.ScreenRect().height == 0)
+        return RectBetween(content->position, content->position);
     // Content smaller than the view rests where its pivot says.
     const Vec2 spare = glm::max(view.rect.Size() - bounds.Size(), Vec2(0));
     const Vec2 highest = content->position + view.rect.Min() - bounds.Min() + spare * content->pivot;
@@ -78,7 +79,7 @@ void ScrollView::OnEndDrag(const PointerEvent& event) {
 void ScrollView::OnScroll(const PointerEvent& event) {
     if (!content) return;
     const Vec2 way = vertical ? Vec2(0, -1) : Vec2(horizontal, 0);
-    const Vec2 wanted = content->position + way * event.wheel * kUnitsPerNotch * scrollSensitivity;
+    const Vec2 wanted = content->position + way * event.wheel * UnitsPerNotch * scrollSensitivity;
     if (wanted != content->position) content->position = wanted - Overshoot(wanted);
 }
 
@@ -105,7 +106,7 @@ void ScrollView::LateFrame() {
     if (!IsDragging())
         Coast(seconds);
     else if (inertia)
-        velocity = Lerp(velocity, (content->position - lastPosition) / seconds, kSpeedTracking * seconds);
+        velocity = Lerp(velocity, (content->position - lastPosition) / seconds, SpeedTracking * seconds);
 
     if (horizontalScrollbar) horizontalScrollbar->SetValueSilently(NormalizedPosition().x);
     if (verticalScrollbar) verticalScrollbar->SetValueSilently(NormalizedPosition().y);
@@ -120,7 +121,7 @@ void ScrollView::Coast(float seconds) {
         if (movementType == Movement::Elastic && overshoot[axis] != 0) {
             position = SmoothDamp(position, position - overshoot[axis], speed, elasticity, seconds);
         } else {
-            speed = inertia && std::abs(speed) > kRestSpeed ? speed * std::pow(decelerationRate, seconds) : 0;
+            speed = inertia && std::abs(speed) > RestSpeed ? speed * std::pow(decelerationRate, seconds) : 0;
             position += speed * seconds * FreeAxes()[axis];
         }
     }

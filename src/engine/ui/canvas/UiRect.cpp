@@ -7,10 +7,10 @@
 namespace talvoran {
 
 void UiRect::SetAnchor(Preset preset) {
-    static constexpr Rect kStretched[] = {{0, 0, 1, 1}, {0, 1, 1, 0},    {0, 0, 1, 0},   {0, 0, 0, 1},
-                                          {1, 0, 0, 1}, {0, 0.5f, 1, 0}, {0.5f, 0, 0, 1}};
+    static constexpr Rect Stretched[] = {{0, 0, 1, 1}, {0, 1, 1, 0},    {0, 0, 1, 0},   {0, 0, 0, 1},
+                                         {1, 0, 0, 1}, {0, 0.5f, 1, 0}, {0.5f, 0, 0, 1}};
     const Vec2 point = AnchorPoint(Anchor(preset));
-    const Rect span = preset < Preset::Fill ? Rect{point.x, 1 - point.y} : kStretched[int(preset) - int(Preset::Fill)];
+    const Rect span = preset < Preset::Fill ? Rect{point.x, 1 - point.y} : Stretched[int(preset) - int(Preset::Fill)];
     anchorMin = span.Min();
     anchorMax = span.Max();
     pivot = span.Center();
@@ -49,7 +49,8 @@ Placement UiRect::PlacementIn(const Placement& parent, const Object& object) {
 
 void UiRect::Describe(Type<UiRect>& type) {
     // A copy takes its anchors from the fields that follow, so the preset need not be remembered.
-    type.Property("anchor", [](UiRect&) { return Preset::Center; }, &UiRect::SetAnchor)
+    type.Property(
+            "anchor", [](UiRect&) { return Preset::Center; }, &UiRect::SetAnchor)
         .Field("anchorMin", &UiRect::anchorMin)
         .Field("anchorMax", &UiRect::anchorMax)
         .Field("pivot", &UiRect::pivot)

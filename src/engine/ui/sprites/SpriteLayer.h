@@ -19,7 +19,8 @@ public:
     // Positions are of the top left corner. Each starts at the size of its picture.
     Sprite& AddSprite(std::string_view picture, Vec2 position = {}, int depth = 0);
     SpriteBar& AddBar(std::string_view picture, Vec2 position = {}, int depth = 0);
-    SpriteButton& AddButton(std::string_view picture, std::string_view pressedPicture, Vec2 position = {}, int depth = 0);
+    SpriteButton& AddButton(std::string_view picture, std::string_view pressedPicture, Vec2 position = {},
+                            int depth = 0);
     /// The position is that of the point which `alignment` names.
     SpriteText& AddText(std::string text, Vec2 position = {}, float textScale = 1, Anchor alignment = Anchor::TopLeft,
                         int depth = 0);

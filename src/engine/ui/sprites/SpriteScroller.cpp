@@ -5,8 +5,8 @@
 namespace talvoran {
 namespace {
 
-constexpr float kSpeedLeftAfterSecond = 0.05f;
-constexpr float kSpeedTracking = 15;  ///< per second: how quickly the speed follows the finger
+constexpr float SpeedLeftAfterSecond = 0.05f;
+constexpr float SpeedTracking = 15;  ///< per second: how quickly the speed follows the finger
 
 }  // namespace
 
@@ -49,10 +49,10 @@ void SpriteScroller::Arrange() {
 void SpriteScroller::LateFrame() {
     const float seconds = Time::UnscaledDelta();
     if (!held) {
-        speed *= std::pow(kSpeedLeftAfterSecond, seconds);
+        speed *= std::pow(SpeedLeftAfterSecond, seconds);
         if (std::abs(speed) > 1) scroll += speed * seconds;
     } else if (seconds > 0) {
-        speed = Lerp(speed, (scroll - lastScroll) / seconds, kSpeedTracking * seconds);
+        speed = Lerp(speed, (scroll - lastScroll) / seconds, SpeedTracking * seconds);
     }
     Arrange();
     lastScroll = scroll;

@@ -13,8 +13,8 @@
 namespace talvoran {
 namespace {
 
-constexpr float kScrollThreshold = 10;  ///< pixels that a finger travels before it scrolls
-constexpr float kPixelsPerNotch = 90;
+constexpr float ScrollThreshold = 10;  ///< pixels that a finger travels before it scrolls
+constexpr float PixelsPerNotch = 90;
 
 /// An item of a scroller is touched only where the scroller is.
 bool IsTouched(const SpriteNode& node, Vec2 screenPoint) {
@@ -44,7 +44,7 @@ public:
     }
 
     void Follow(const Touch& touch) {
-        scrolling |= scroller && std::abs(touch.position.x - start.x) >= kScrollThreshold;
+        scrolling |= scroller && std::abs(touch.position.x - start.x) >= ScrollThreshold;
         if (scrolling && scroller) scroller->Drag(touch.movement.x);
         if (!button) return;
         button->pressed = !scrolling && button->IsShown() && IsTouched(*button, touch.position);
@@ -81,7 +81,7 @@ void HandOutTouches() {
     }
     if (Input::Wheel() == 0) return;
     if (const Ref<SpriteScroller> scroller = Foremost<SpriteScroller>(Input::PointerPosition()))
-        scroller->ScrollTo(scroller->Scroll() + Input::Wheel() * kPixelsPerNotch);
+        scroller->ScrollTo(scroller->Scroll() + Input::Wheel() * PixelsPerNotch);
 }
 
 const PhaseHook handingOut(Phase::Pointer, HandOutTouches, 1);

@@ -14,16 +14,16 @@ void SpriteButton::Paint(const Brush& brush) {
 }
 
 void SpriteText::Paint(const Brush& brush) {
-    constexpr float kOutlineShare = 0.07f;  // of the font size
     const TextLayout& set = Layout();
     // The layout is aligned within the wrapping width, and the element is only as large as its letters.
     const Vec2 shift = (set.size - Vec2(wrapWidth, 0)) * AnchorPoint(alignment);
     Brush{brush.painter, brush.toScreen * Transform2D{shift}, brush.color}.Letters(
-        set, {outlineColor, set.fontSize * kOutlineShare});
+        set, {outlineColor, set.fontSize * OutlineShare});
 }
 
 const TextLayout& SpriteText::Layout() const {
-    return layout.Get(text, {.fontSize = BaseFontSize * textScale, .bold = bold, .alignment = alignment}, {wrapWidth, 0});
+    return layout.Get(text, {.fontSize = BaseFontSize * textScale, .bold = bold, .alignment = alignment},
+                      {wrapWidth, 0});
 }
 
 }  // namespace talvoran

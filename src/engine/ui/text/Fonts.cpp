@@ -19,7 +19,7 @@ namespace {
 template <class T, auto Release>
 using Owned = std::unique_ptr<T, decltype([](T* owned) { Release(owned); })>;
 
-constexpr std::array kFamilies = {"Arimo", "Noto Sans CJK JP"};
+constexpr std::array Families = {"Arimo", "Noto Sans CJK JP"};
 
 /// The faces, each opened on first use. Face 2n is the regular weight of family n and face 2n + 1 its bold.
 /// It only caches what is installed, so every run in a process shares it.
@@ -35,7 +35,7 @@ public:
 
     /// Null when the family is not installed.
     FT_Face Face(int id) {
-        if (!faces[id]) faces[id].emplace(Open(kFamilies[id / 2], id % 2 == 1));
+        if (!faces[id]) faces[id].emplace(Open(Families[id / 2], id % 2 == 1));
         return faces[id]->get();
     }
 
@@ -75,7 +75,7 @@ private:
 
     Owned<FcConfig, FcConfigDestroy> config{FcInitLoadConfigAndFonts()};
     Owned<FT_LibraryRec_, FT_Done_FreeType> freeType;
-    std::array<std::optional<Owned<FT_FaceRec, FT_Done_Face>>, kFamilies.size() * 2> faces;
+    std::array<std::optional<Owned<FT_FaceRec, FT_Done_Face>>, Families.size() * 2> faces;
     std::array<std::unordered_map<char32_t, Glyph>, 2> glyphs;
 };
 

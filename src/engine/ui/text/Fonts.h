@@ -6,8 +6,8 @@
 namespace talvoran::fonts {
 
 /// Line metrics of the interface typeface, as fractions of the font size.
-constexpr float kAscent = 0.92f;
-constexpr float kLineHeight = 1.15f;
+constexpr float Ascent = 0.92f;
+constexpr float LineHeight = 1.15f;
 
 /// One shape of one of the installed faces.
 struct Glyph {

@@ -10,11 +10,11 @@
 namespace talvoran::GlyphAtlas {
 namespace {
 
-constexpr int kPageSize = 1024;
-constexpr int kMaxPages = 8;
-constexpr int kLargestSize = 192;
-constexpr int kGrowSteps = 2;  ///< per pixel
-constexpr int kGap = 2;        ///< pixels between glyphs; each is drawn with half of them, for its soft edge
+constexpr int PageSize = 1024;
+constexpr int MaxPages = 8;
+constexpr int LargestSize = 192;
+constexpr int GrowSteps = 2;  ///< per pixel
+constexpr int Gap = 2;        ///< pixels between glyphs; each is drawn with half of them, for its soft edge
 
 /// Fills each page shelf by shelf.
 struct Atlas {
@@ -25,27 +25,27 @@ struct Atlas {
 
     Entry Add(const fonts::Bitmap& bitmap) {
         if (bitmap.coverage.empty()) return {};
-        MakeRoom(bitmap.width + kGap, bitmap.height + kGap);
+        MakeRoom(bitmap.width + Gap, bitmap.height + Gap);
         std::vector<std::uint8_t> rgba(bitmap.coverage.size() * 4, 255);
         for (size_t i = 0; i < bitmap.coverage.size(); ++i) rgba[i * 4 + 3] = bitmap.coverage[i];
-        page->Write(x + kGap / 2, y + kGap / 2, bitmap.width, bitmap.height, rgba);
+        page->Write(x + Gap / 2, y + Gap / 2, bitmap.width, bitmap.height, rgba);
 
-        const Vec2 size(bitmap.width + kGap, bitmap.height + kGap);
+        const Vec2 size(bitmap.width + Gap, bitmap.height + Gap);
         const Entry entry{page,
-                          {float(bitmap.left - kGap / 2), float(-bitmap.top - kGap / 2), size.x, size.y},
-                          {float(x) / kPageSize, float(y) / kPageSize, size.x / kPageSize, size.y / kPageSize}};
-        x += bitmap.width + kGap;
-        shelfHeight = std::max(shelfHeight, bitmap.height + kGap);
+                          {float(bitmap.left - Gap / 2), float(-bitmap.top - Gap / 2), size.x, size.y},
+                          {float(x) / PageSize, float(y) / PageSize, size.x / PageSize, size.y / PageSize}};
+        x += bitmap.width + Gap;
+        shelfHeight = std::max(shelfHeight, bitmap.height + Gap);
         return entry;
     }
 
     void MakeRoom(int width, int height) {
-        if (x + width > kPageSize) {
+        if (x + width > PageSize) {
             y += shelfHeight;
             x = shelfHeight = 0;
         }
-        if (!page || y + height > kPageSize) {
-            page = std::make_shared<Texture>(kPageSize, kPageSize);
+        if (!page || y + height > PageSize) {
+            page = std::make_shared<Texture>(PageSize, PageSize);
             ++pageCount;
             x = y = shelfHeight = 0;
         }
@@ -56,22 +56,22 @@ PerRun<Atlas> atlas;
 
 // Between frames nothing is waiting to be drawn from the old pages.
 const PhaseHook startingOver(Phase::Input, [] {
-    if (atlas->pageCount > kMaxPages) *atlas = {};
+    if (atlas->pageCount > MaxPages) *atlas = {};
 });
 
 }  // namespace
 
 int SizeFor(float pixels) {
-    const int size = Clamp(RoundToInt(pixels), 1, kLargestSize);
+    const int size = Clamp(RoundToInt(pixels), 1, LargestSize);
     const int step = size <= 48 ? 1 : size <= 96 ? 4 : 16;
     return (size + step - 1) / step * step;
 }
 
 const Entry& Find(const fonts::Glyph& glyph, int pixelSize, float grow) {
-    const int growSteps = Clamp(CeilToInt(grow * kGrowSteps), 0, 63);
+    const int growSteps = Clamp(CeilToInt(grow * GrowSteps), 0, 63);
     const std::uint64_t key = std::uint64_t(glyph.index) << 32 | glyph.face << 24 | growSteps << 16 | pixelSize;
     const auto [place, isNew] = atlas->entries.try_emplace(key);
-    if (isNew) place->second = atlas->Add(fonts::Rasterize(glyph, pixelSize, float(growSteps) / kGrowSteps));
+    if (isNew) place->second = atlas->Add(fonts::Rasterize(glyph, pixelSize, float(growSteps) / GrowSteps));
     return place->second;
 }
 

@@ -12,8 +12,8 @@
 namespace talvoran {
 namespace {
 
-constexpr float kSlack = 0.01f;  ///< lets a text fit a box that was sized from its own measure
-constexpr float kShrinkStep = 0.95f;
+constexpr float Slack = 0.01f;  ///< lets a text fit a box that was sized from its own measure
+constexpr float ShrinkStep = 0.95f;
 
 struct Character {
     char32_t code;
@@ -29,11 +29,11 @@ bool IsBlank(char32_t code) { return code == ' ' || code == '\n' || code == U'\u
 bool IsHangul(char32_t code) { return code >= 0xAC00 && code <= 0xD7A3; }
 
 std::optional<Color> TagColor(std::string_view name) {
-    static constexpr std::pair<std::string_view, std::string_view> kNamed[] = {
-        {"white", "#ffffff"},  {"black", "#000000"}, {"grey", "#808080"},   {"red", "#ff0000"}, {"green", "#008000"},
+    static constexpr std::pair<std::string_view, std::string_view> Named[] = {
+        {"white", "#ffffff"},  {"black", "#000000"}, {"grey", "#808080"},   {"red", "#ff0000"},  {"green", "#008000"},
         {"yellow", "#ffff00"}, {"blue", "#0000ff"},  {"orange", "#ffa500"}, {"cyan", "#00ffff"}, {"lime", "#00ff00"}};
     if (name.size() > 2 && name.front() == '"' && name.back() == '"') name = name.substr(1, name.size() - 2);
-    for (const auto& [known, hex] : kNamed)
+    for (const auto& [known, hex] : Named)
         if (name == known) name = hex;
     if (!name.starts_with('#') || (name.size() != 7 && name.size() != 9)) return std::nullopt;
 
@@ -52,7 +52,7 @@ struct Markup {
 
     /// Applies the tag that `text` starts with and returns its length; 0 for anything else, which is shown as it is.
     size_t Read(std::string_view text) {
-        constexpr std::string_view kColorTag = "<color=";
+        constexpr std::string_view ColorTag = "<color=";
         const size_t close = text.find('>');
         if (close == text.npos) return 0;
         const std::string_view tag = text.substr(0, close);
@@ -62,7 +62,8 @@ struct Markup {
             --bold;
         } else if (tag == "</color" && !colors.empty()) {
             colors.pop_back();
-        } else if (const auto color = tag.starts_with(kColorTag) ? TagColor(tag.substr(kColorTag.size())) : std::nullopt) {
+        } else if (const auto color =
+                       tag.starts_with(ColorTag) ? TagColor(tag.substr(ColorTag.size())) : std::nullopt) {
             colors.push_back(*color);
         } else {
             return 0;
@@ -167,18 +168,18 @@ TextLayout LayOutText(std::string_view text, const TextStyle& style, Vec2 box) {
     const bool wraps = style.wrap && box.x > 0;
     if (wraps) MarkBreaks(characters);
 
-    const float pitch = fonts::kLineHeight * style.lineSpacing;
+    const float pitch = fonts::LineHeight * style.lineSpacing;
     Paragraphs broken;
-    for (;; layout.fontSize = std::max(style.minFontSize, layout.fontSize * kShrinkStep)) {
-        broken = BreakLines(characters, wraps ? (box.x + kSlack) / layout.fontSize : INFINITY);
-        layout.size = Vec2(broken.width, fonts::kLineHeight + pitch * float(broken.lines.size() - 1)) * layout.fontSize;
-        const bool fits = !broken.splitsWord && (box.x <= 0 || layout.size.x <= box.x + 2 * kSlack) &&
-                          (box.y <= 0 || layout.size.y <= box.y + kSlack);
+    for (;; layout.fontSize = std::max(style.minFontSize, layout.fontSize * ShrinkStep)) {
+        broken = BreakLines(characters, wraps ? (box.x + Slack) / layout.fontSize : INFINITY);
+        layout.size = Vec2(broken.width, fonts::LineHeight + pitch * float(broken.lines.size() - 1)) * layout.fontSize;
+        const bool fits = !broken.splitsWord && (box.x <= 0 || layout.size.x <= box.x + 2 * Slack) &&
+                          (box.y <= 0 || layout.size.y <= box.y + Slack);
         if (fits || style.minFontSize <= 0 || layout.fontSize <= style.minFontSize) break;
     }
 
     const Vec2 side = AnchorPoint(style.alignment);
-    float baseline = (box.y - layout.size.y) * side.y + fonts::kAscent * layout.fontSize;
+    float baseline = (box.y - layout.size.y) * side.y + fonts::Ascent * layout.fontSize;
     for (const Line line : broken.lines) {
         float pen = (box.x - Width(line) * layout.fontSize) * side.x;
         for (const Character& character : line) {

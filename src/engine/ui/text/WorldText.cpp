@@ -1,0 +1,90 @@
+#include "engine/ui/text/WorldText.h"
+
+#include "engine/render/Camera.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/Painter.h"
+#include "engine/scene/Type.h"
+#include "engine/ui/Brush.h"
+#include "engine/ui/ShownText.h"
+
+namespace talvoran {
+namespace {
+
+/// Lays what is painted into a plane of the scene.
+class PlanePainter final : public Painter {
+public:
+    PlanePainter(DrawList& list, const Pose& plane, int order) : list(list), plane(plane), order(order) {}
+
+    /// The triangles come in pairs, as `Quad` makes them.
+    void Triangles(const Texture* texture, std::span<const Vertex> vertices) override {
+        if (std::exchange(current, texture) != texture) list.BeginQuads(texture, plane.position, order);
+        for (size_t quad = 0; quad + 6 <= vertices.size(); quad += 6) {
+            for (const size_t corner : {0, 1, 2, 5}) {
+                const Vertex& vertex = vertices[quad + corner];
+                list.AddCorner(plane.Apply({vertex.position, 0}), {vertex.uv.x, 1 - vertex.uv.y},
+                               list.Shade(vertex.color, 0, plane.position));
+            }
+        }
+    }
+    void SetClip(std::optional<Rect>) override {}
+
+private:
+    DrawList& list;
+    Pose plane;
+    int order;
+    const Texture* current = nullptr;
+};
+
+}  // namespace
+
+const TextLayout& WorldText::Layout() const {
+    return layout.Get(text, {.fontSize = 1, .bold = bold, .alignment = alignment}, {BoxWidth(), 0});
+}
+
+Bounds WorldText::WorldBounds() const {
+    const Vec2 size = Layout().size * fontSize;
+    const Vec2 center = size * (Vec2(0.5f) - AnchorPoint(alignment));
+    return Bounds{{center.x, -center.y, 0}, {size / 2.f, 0}}.Placed(Owner().DrawnPose());
+}
+
+void WorldText::Draw(DrawList& list) {
+    const View& view = list.view;
+    if (!view.frustum.Touches(WorldBounds())) return;
+    Pose plane = Owner().DrawnPose();
+    const float distance = view.orthographic ? 1 : Distance(plane.position, view.eye);
+    const float seen = std::abs(fontSize * plane.scale.y) * view.focalLength / distance;
+    // The glyphs come from the next power of two, so that they hold still while the camera moves.
+    const float pixels = std::exp2(Clamp(std::ceil(std::log2(seen)), 4.f, 7.f));
+    if (std::isnan(pixels)) return;
+    plane.scale *= fontSize / pixels;
+
+    PlanePainter painter(list, plane, order);
+    const Vec2 origin(-BoxWidth() * AnchorPoint(alignment).x * pixels, 0);
+    Brush{painter, Transform2D::Of(origin, 0, {pixels, -pixels}), color}.Letters(Layout(),
+                                                                                 {outlineColor, OutlineShare});
+}
+
+std::vector<ShownText> WorldTexts() {
+    std::vector<ShownText> texts;
+    for (const Renderer* renderer : Renderer::All()) {
+        const auto* text = dynamic_cast<const WorldText*>(renderer);
+        if (!text || text->color.a < ReadableAlpha || !text->IsVisible()) continue;
+        const Ref<Camera> camera = Camera::Main();
+        const Vec2 center = camera ? Vec2(camera->WorldToScreen(text->WorldBounds().center)) : Vec2();
+        texts.push_back({PlainText(text->text), center, text->Owner()});
+    }
+    return texts;
+}
+
+void WorldText::Describe(Type<WorldText>& type) {
+    type.Base<Renderer>()
+        .Field("text", &WorldText::text)
+        .Field("fontSize", &WorldText::fontSize)
+        .Field("wrapWidth", &WorldText::wrapWidth)
+        .Field("alignment", &WorldText::alignment)
+        .Field("bold", &WorldText::bold)
+        .Field("outlineColor", &WorldText::outlineColor);
+}
+TALVORAN_COMPONENT(WorldText);
+
+}  // namespace talvoran

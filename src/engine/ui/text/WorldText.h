@@ -1,0 +1,32 @@
+#pragma once
+
+#include "engine/render/Renderer.h"
+#include "engine/ui/text/TextLayout.h"
+
+namespace talvoran {
+
+/// Words that stand in the scene, unlit, in the plane of their object's right and up axes, and read looking along its
+/// forward axis. The point that `alignment` names lies at the object.
+class WorldText : public Renderer {
+public:
+    std::string text;
+    float fontSize = 1;   ///< metres
+    float wrapWidth = 0;  ///< metres; 0 never wraps
+    Anchor alignment = Anchor::Center;
+    bool bold = false;
+    Color outlineColor{0, 0, 0, 0};
+
+    Bounds WorldBounds() const override;
+    void Draw(DrawList& list) override;
+
+    static void Describe(Type<WorldText>& type);
+
+private:
+    /// In font sizes, as is the wrapping width that it is aligned in.
+    const TextLayout& Layout() const;
+    float BoxWidth() const { return fontSize > 0 ? wrapWidth / fontSize : 0; }
+
+    mutable CachedTextLayout layout;
+};
+
+}  // namespace talvoran
