@@ -1,0 +1,100 @@
+#include "engine/audio/Audio.h"
+
+#include "support/Play.h"
+
+namespace talvoran {
+namespace {
+
+class Sound : public Play {
+protected:
+    static constexpr int rate = 44100;
+
+    Sound() {
+        frameTime = 0.1;
+        // Half a second of a square wave at half the full level.
+        std::string wave;
+        const auto put = [&](int value, int bytes) {
+            for (int i = 0; i < bytes; ++i) wave += static_cast<char>(value >> 8 * i);
+        };
+        wave += "RIFF", put(36 + rate, 4), wave += "WAVEfmt ", put(16, 4), put(1, 2), put(1, 2);
+        put(rate, 4), put(2 * rate, 4), put(2, 2), put(16, 2), wave += "data", put(rate, 4);
+        for (int i = 0; i < rate / 2; ++i) put(i / 50 % 2 ? 16384 : -16384, 2);
+        WriteContent("sound/tone.wav", wave);
+        OpenYaml(R"([{name: Horn, components: {AudioSource: {clip: sound/tone.wav}}},
+                     {name: Ears, components: {AudioListener: {}}}])");
+    }
+
+    /// Runs a frame, and gives the level on the left and right once changes have settled.
+    Vec2 Hear() {
+        RunFrames();
+        std::vector<float> stereo(2 * rate / 10);
+        Audio::Render(stereo);
+        Vec2 level;
+        for (size_t i = stereo.size() - 2000; i < stereo.size(); ++i) level[i % 2] += std::abs(stereo[i]) / 1000;
+        return level;
+    }
+};
+
+TEST_F(Sound, WithoutADeviceClipsTakeTheirLengthInUnscaledTime) {
+    AudioSource& horn = Find<AudioSource>();
+    Time::SetScale(0);
+    horn.Play();
+    RunFrames(3);
+    horn.Pause();
+    RunFrames(10);
+    horn.Play();
+    horn.PlayOneShot(horn.clip);
+    RunFrames(2);
+    EXPECT_EQ(Audio::Playing().size(), 2u);
+    RunFrames(2);
+    EXPECT_EQ(Audio::Playing().size(), 1u);
+    RunFrames(3);
+    EXPECT_FALSE(horn.IsPlaying());
+
+    horn.loop = true;
+    horn.Play();
+    RunFrames(20);
+    EXPECT_TRUE(horn.IsPlaying());
+    horn.Owner().SetActive(false);
+    horn.Play();
+    EXPECT_TRUE(Audio::Playing().empty());
+}
+
+TEST_F(Sound, VolumesMuteAndPausesReachTheOutput) {
+    ASSERT_TRUE(Audio::OpenLoopback(rate));
+    AudioSource& horn = Find<AudioSource>();
+    horn.loop = true;
+    horn.Play();
+    const float full = Hear().x;
+    EXPECT_GT(full, 0.2f);
+    horn.volume = 0.5f;
+    Audio::SetMasterVolume(0.5f);
+    EXPECT_NEAR(Hear().x, full / 4, 0.01f);
+
+    const std::function<void(bool)> silencers[] = {[&](bool on) { horn.mute = on; }, Audio::SetPaused,
+                                                   Engine::SetSuspended};
+    for (const auto& silence : silencers) {
+        silence(true);
+        EXPECT_LT(Hear().x, 0.001f);
+        silence(false);
+        EXPECT_NEAR(Hear().x, full / 4, 0.01f);
+    }
+    horn.Owner().DestroyNow();
+    EXPECT_LT(Hear().x, 0.001f);
+}
+
+TEST_F(Sound, ASpatialSourceIsHeardFromItsSideAndFadesWithDistance) {
+    ASSERT_TRUE(Audio::OpenLoopback(rate));
+    AudioSource& horn = Find<AudioSource>();
+    horn.loop = horn.spatial = true;
+    horn.Play();
+    Named("Ears").SetEuler({0, 90, 0});
+    horn.Owner().SetPosition({0, 0, -50});
+    const Vec2 near = Hear();
+    EXPECT_GT(near.y, 2 * near.x);
+    horn.Owner().SetPosition({0, 0, -200});
+    EXPECT_NEAR(Hear().y, near.y / 4, 0.01f);
+}
+
+}  // namespace
+}  // namespace talvoran
