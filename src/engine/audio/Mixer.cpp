@@ -1,0 +1,116 @@
+#include "engine/audio/Mixer.h"
+
+#define AL_ALEXT_PROTOTYPES
+#include <AL/al.h>
+#include <AL/alc.h>
+#include <AL/alext.h>
+
+#include <algorithm>
+#include <sndfile.hh>
+#include <vector>
+
+#include "engine/system/Log.h"
+
+namespace talvoran {
+namespace {
+
+/// OpenAL is right-handed.
+Mixer::Triple Mirrored(const Mixer::Triple& vector) { return {vector[0], vector[1], -vector[2]}; }
+
+ALuint Decode(const std::filesystem::path& file) {
+    SndfileHandle sound(file.c_str());
+    if (sound.error() || sound.channels() > 2) {
+        Log::Error("Cannot play {}: not a mono or stereo sound", file.string());
+        return 0;
+    }
+    std::vector<float> samples(sound.frames() * sound.channels());
+    samples.resize(sound.readf(samples.data(), sound.frames()) * sound.channels());
+    ALuint buffer = 0;
+    alGenBuffers(1, &buffer);
+    alBufferData(buffer, sound.channels() == 1 ? AL_FORMAT_MONO_FLOAT32 : AL_FORMAT_STEREO_FLOAT32, samples.data(),
+                 static_cast<ALsizei>(samples.size() * sizeof(float)), sound.samplerate());
+    return buffer;
+}
+
+ALint StateOf(ALuint source) {
+    ALint state = AL_STOPPED;
+    alGetSourcei(source, AL_SOURCE_STATE, &state);
+    return state;
+}
+
+}  // namespace
+
+std::unique_ptr<Mixer> Mixer::OpenDevice() { return Open(alcOpenDevice(nullptr), {}); }
+
+std::unique_ptr<Mixer> Mixer::OpenLoopback(int sampleRate) {
+    const int format[] = {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT,
+                          ALC_FLOAT_SOFT,           ALC_FREQUENCY,   sampleRate};
+    return Open(alcLoopbackOpenDeviceSOFT(nullptr), format);
+}
+
+std::unique_ptr<Mixer> Mixer::Open(ALCdevice* device, std::span<const int> format) {
+    if (!device) return nullptr;
+    std::vector<ALCint> attributes(format.begin(), format.end());
+    // The limiter keeps a salvo of explosions from clipping.
+    for (const ALCint word : {ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, 0}) attributes.push_back(word);
+    ALCcontext* context = alcCreateContext(device, attributes.data());
+    if (!context) {
+        alcCloseDevice(device);
+        return nullptr;
+    }
+    alcMakeContextCurrent(context);
+    return std::make_unique<Mixer>(device, context);
+}
+
+Mixer::~Mixer() {
+    for (const auto& [file, buffer] : buffers) alDeleteBuffers(1, &buffer);
+    alcMakeContextCurrent(nullptr);
+    alcDestroyContext(context);
+    alcCloseDevice(device);
+}
+
+Mixer::Channel Mixer::Start(const std::filesystem::path& file, float startSeconds) {
+    const auto [entry, isNew] = buffers.try_emplace(file);
+    if (isNew) entry->second = Decode(file);
+    ALuint source = 0;
+    if (entry->second != 0) alGenSources(1, &source);
+    if (source == 0) return 0;
+    alSourcei(source, AL_BUFFER, static_cast<ALint>(entry->second));
+    alSourcef(source, AL_SEC_OFFSET, startSeconds);
+    return source;
+}
+
+void Mixer::Apply(Channel channel, const Settings& settings) {
+    alSourcef(channel, AL_GAIN, std::clamp(settings.volume, 0.0f, 1.0f));
+    alSourcef(channel, AL_PITCH, std::max(settings.pitch, 0.0f));
+    alSourcei(channel, AL_LOOPING, settings.loop);
+    alSourcei(channel, AL_SOURCE_SPATIALIZE_SOFT, settings.spatial);
+    if (settings.spatial) {
+        alSourcefv(channel, AL_POSITION, Mirrored(settings.position).data());
+        alSourcef(channel, AL_REFERENCE_DISTANCE, settings.minDistance);
+        alSourcef(channel, AL_MAX_DISTANCE, settings.maxDistance);
+    }
+    const ALint state = StateOf(channel);
+    if (settings.paused && state == AL_PLAYING) alSourcePause(channel);
+    if (!settings.paused && (state == AL_PAUSED || state == AL_INITIAL)) alSourcePlay(channel);
+}
+
+void Mixer::LetEnd(Channel channel) { alSourcei(channel, AL_LOOPING, AL_FALSE); }
+
+bool Mixer::IsSounding(Channel channel) const { return StateOf(channel) == AL_PLAYING; }
+
+void Mixer::Release(Channel channel) { alDeleteSources(1, &channel); }
+
+void Mixer::SetListener(const Triple& position, const Triple& forward, const Triple& up) {
+    const float orientation[] = {forward[0], forward[1], -forward[2], up[0], up[1], -up[2]};
+    alListenerfv(AL_POSITION, Mirrored(position).data());
+    alListenerfv(AL_ORIENTATION, orientation);
+}
+
+void Mixer::SetVolume(float volume) { alListenerf(AL_GAIN, volume); }
+
+void Mixer::Render(std::span<float> stereo) {
+    alcRenderSamplesSOFT(device, stereo.data(), static_cast<ALCsizei>(stereo.size() / 2));
+}
+
+}  // namespace talvoran

@@ -1,0 +1,95 @@
+#include "engine/physics/Collider.h"
+
+#include "engine/physics/Body.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/render/HeightField.h"
+#include "engine/render/Mesh.h"
+#include "engine/scene/Type.h"
+
+namespace talvoran {
+
+using geometry::FromBullet;
+using geometry::ToBullet;
+
+void Collider::Describe(Type<Collider>& type) {
+    type.Order(PhysicsWorld::componentOrder)
+        .Field("shape", &Collider::shape)
+        .Field("isTrigger", &Collider::isTrigger)
+        .Field("center", &Collider::center)
+        .Field("size", &Collider::size)
+        .Field("radius", &Collider::radius)
+        .Field("height", &Collider::height)
+        .Field("along", &Collider::along)
+        .Field("mesh", &Collider::mesh)
+        .Field("heightField", &Collider::heightField)
+        .Field("mirrors", &Collider::mirrors);
+}
+TALVORAN_COMPONENT(Collider);
+
+void Collider::Reshape() {
+    surface.reset();
+    if (proxy) proxy->placed = false;
+}
+
+Ref<Body> Collider::AttachedBody() const { return Owner().GetInParent<Body>(); }
+
+Bounds Collider::WorldBounds() const {
+    const geometry::Aabb box = ColliderProxy::ShapeOf(*this).Bounds();
+    return {FromBullet(box.min), FromBullet(box.max)};
+}
+
+void Collider::Enabled() { proxy = &PhysicsWorld::Current().Add(*this); }
+
+void Collider::Disabled() {
+    if (proxy) std::exchange(proxy, nullptr)->collider = nullptr;
+}
+
+geometry::Shape ColliderProxy::ShapeOf(const Collider& collider) {
+    const Pose& pose = collider.Owner().WorldPose();
+    const Vec3 scale = glm::abs(pose.scale);
+    const Quat turn = pose.rotation;
+    geometry::Shape shape{
+        .pose = btTransform(btQuaternion(turn.x, turn.y, turn.z, turn.w), ToBullet(pose.Apply(collider.center)))};
+
+    switch (collider.shape) {
+        case Collider::Shape::Box: shape.halfSize = ToBullet(glm::abs(collider.size) * scale / 2.0f); break;
+        case Collider::Shape::Sphere: shape.radius = collider.radius * std::max({scale.x, scale.y, scale.z}); break;
+        case Collider::Shape::Capsule: {
+            const int axis = static_cast<int>(collider.along);
+            shape.radius = collider.radius * std::max(scale[(axis + 1) % 3], scale[(axis + 2) % 3]);
+            shape.halfSize[axis] = std::max(collider.height * scale[axis] / 2 - shape.radius, 0.0f);
+            break;
+        }
+        case Collider::Shape::Mesh:
+            if (!collider.surface && collider.mesh && !collider.mesh->Indices().empty()) {
+                collider.surface = geometry::MakeMeshSurface(*collider.mesh);
+            }
+            shape.scale = ToBullet(pose.scale);
+            break;
+        case Collider::Shape::HeightField:
+            if (!collider.surface && collider.heightField) {
+                collider.surface = geometry::MakeGroundSurface(collider.heightField, collider.mirrors);
+            }
+            shape.pose.setOrigin(ToBullet(pose.Apply(collider.center - collider.size * Vec3(0.5f, 0, 0.5f))));
+            shape.scale = ToBullet(pose.scale * collider.size);
+            break;
+    }
+    // A surface that is scaled flat has no inverse, and shrinks to a point instead.
+    if (shape.scale.x() * shape.scale.y() * shape.scale.z() != 0) shape.surface = collider.surface.get();
+    return shape;
+}
+
+void ColliderProxy::Follow() {
+    const unsigned version = object->PoseVersion();
+    if (placed && version == poseVersion && layer == object->layer) return;
+    placed = moved = true;
+    poseVersion = version;
+    layer = object->layer;
+    shape = ShapeOf(*collider);
+    bounds = shape.Bounds();
+    // A pose that is not a number touches nothing, and must not upset the sorting.
+    if (!IsFinite(FromBullet(bounds.max - bounds.min)))
+        bounds = {ToBullet(Vec3(Physics::Endless)), ToBullet(Vec3(-Physics::Endless))};
+}
+
+}  // namespace talvoran

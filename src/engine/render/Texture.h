@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string>
+
+namespace talvoran {
+
+/// A picture: RGBA bytes with straight alpha, the top row first. It needs no window until it is drawn.
+class Texture {
+public:
+    /// A PNG file of the content.
+    static std::shared_ptr<Texture> Load(const std::string& path);
+    /// Transparent white, to be filled with `Write`.
+    Texture(int width, int height);
+    ~Texture();
+
+    int Width() const { return width; }
+    int Height() const { return height; }
+    void Write(int x, int y, int areaWidth, int areaHeight, std::span<const std::uint8_t> rgba);
+
+    /// The renderer's own side of the picture.
+    struct Storage;
+    Storage& GetStorage() const { return *storage; }
+
+private:
+    int width;
+    int height;
+    std::unique_ptr<Storage> storage;
+};
+
+}  // namespace talvoran

@@ -1,0 +1,262 @@
+#include "engine/scene/Loader.h"
+
+#include <algorithm>
+#include <charconv>
+#include <deque>
+#include <map>
+
+#include "engine/scene/Layers.h"
+#include "engine/scene/Type.h"
+#include "engine/scene/World.h"
+#include "engine/system/Paths.h"
+
+namespace talvoran {
+namespace {
+
+PerRun<std::map<std::string, Ref<Object>, std::less<>>> templates;
+
+std::string TemplateFile(std::string_view name) { return fmt::format("templates/{}.yaml", name); }
+
+/// The text before and after the first separator.
+std::pair<std::string_view, std::string_view> Cut(std::string_view text, char separator) {
+    const std::size_t at = text.find(separator);
+    return {text.substr(0, at), at == std::string_view::npos ? "" : text.substr(at + 1)};
+}
+
+/// Logs a fault, with the place if it does not name one, so that the rest of the file still loads.
+template <class Work>
+void Attempt(const Data& place, const Work& work) {
+    try {
+        work();
+    } catch (const DataError& error) {
+        Log::Exception(error);
+    } catch (const std::exception& error) {
+        Log::Error("{}: {}", place.Place(), error.what());
+    }
+}
+
+/// "Kind" or "Kind#2".
+Component* FindComponent(const Object& object, std::string_view label) {
+    const auto [kind, number] = Cut(label, '#');
+    int wanted = 1;
+    std::from_chars(number.begin(), number.end(), wanted);
+    for (const auto& component : object.Components())
+        if (component->Info().name == kind && --wanted == 0) return component.get();
+    return nullptr;
+}
+
+/// The objects that one use of a file brought, within which its references are looked up.
+struct Scope {
+    std::vector<Object*> roots;
+    bool isGroup = true;
+
+    bool IsRoot(const Object& object) const { return std::ranges::find(roots, &object) != roots.end(); }
+
+    Ref<Object> Top(std::string_view name) const {
+        if (!isGroup) return name.empty() ? roots.front() : roots.front()->FindChild(name);
+        const auto root = std::ranges::find(roots, name, &Object::name);
+        return root == roots.end() ? nullptr : *root;
+    }
+
+    Ref<Object> Nearest(std::string_view name, Ref<Object> from) const {
+        for (; from; from = IsRoot(*from) ? nullptr : from->Parent())
+            if (const Ref<Object> found = from->FindDescendant(name)) return found;
+        for (Object* root : roots)
+            if (root->name == name) return root;
+        for (Object* root : roots)
+            if (const Ref<Object> found = root->FindDescendant(name)) return found;
+        return {};
+    }
+
+    Object& Follow(std::string_view path, Ref<Object> self, const Data& place) const {
+        const bool fromTop = path.starts_with('/');
+        auto [step, rest] = Cut(path.substr(fromTop), '/');
+        Ref<Object> object = fromTop ? Top(step) : step == "." || step == ".." ? Step(self, step) : Nearest(step, self);
+        while (object && !rest.empty()) {
+            std::tie(step, rest) = Cut(rest, '/');
+            object = Step(object, step);
+        }
+        if (!object) place.Fail(fmt::format("\"{}\" leads to no object", path));
+        return *object;
+    }
+
+    static Ref<Object> Step(Ref<Object> from, std::string_view step) {
+        return !from || step == "." ? from : step == ".." ? from->Parent() : from->FindChild(step);
+    }
+};
+
+/// Builds one scene or template. All objects and components are made first and their fields read afterwards, so that
+/// a reference can lead anywhere.
+class Builder final : Reader {
+public:
+    std::vector<Object*> Build(const std::string& file, Object& parent) { return Use(file, parent).roots; }
+
+    void ReadFields() {
+        for (const Assignment& assignment : assignments) {
+            current = &assignment;
+            Attempt(*assignment.value, [&] {
+                assignment.component->Info().ReadField(static_cast<Entity*>(assignment.component), assignment.field,
+                                                       *assignment.value, *this);
+            });
+        }
+    }
+
+private:
+    struct Assignment {
+        Component* component;
+        std::string_view field;
+        const Data* value;
+        const Scope* scope;
+    };
+
+    Entity& Resolve(std::string_view reference, const Data& place) override {
+        const auto [path, label] = Cut(reference, ':');
+        Object& object = path.starts_with('@') ? InTemplate(path.substr(1), place)
+                                               : current->scope->Follow(path, current->component->Owner(), place);
+        if (label.empty()) return object;
+        return ComponentOf(object, label, place);
+    }
+
+    static Object& InTemplate(std::string_view reference, const Data& place) {
+        const auto [name, inner] = Cut(reference, '>');
+        Object& root = *LoadTemplate(name);
+        return inner.empty() ? root : Scope{{&root}, false}.Follow(inner, root, place);
+    }
+
+    static Component& ComponentOf(const Object& object, std::string_view label, const Data& place) {
+        Component* component = FindComponent(object, label);
+        if (!component) place.Fail(fmt::format("\"{}\" has no {}", object.name, label));
+        return *component;
+    }
+
+    const Scope& Use(const std::string& file, Object& parent) {
+        if (std::ranges::find(openFiles, file) != openFiles.end()) throw std::runtime_error(file + " includes itself");
+        const Data& data = Data::Load(file);
+        Scope& scope = scopes.emplace_back();
+        scope.isGroup = data.Find("objects");
+        if (scope.isGroup && data.Entries().size() > 1) data.Fail("nothing may stand beside `objects`");
+
+        openFiles.push_back(file);
+        const int firstRoot = parent.ChildCount();
+        Attempt(data, [&] { scope.isGroup ? AddAll(data["objects"], parent, scope) : Add(data, parent, scope); });
+        openFiles.pop_back();
+
+        for (int i = firstRoot; i < parent.ChildCount(); ++i) scope.roots.push_back(&parent.Child(i));
+        if (scope.roots.size() != 1) scope.isGroup = true;
+        if (!scope.isGroup && scope.roots[0]->name.empty()) {
+            const std::string fileName = file.substr(file.rfind('/') + 1);
+            scope.roots[0]->name = Cut(fileName, '.').first;
+        }
+        return scope;
+    }
+
+    void AddAll(const Data& list, Object& parent, const Scope& scope) {
+        for (const Data& item : list.Items()) Attempt(item, [&] { Add(item, parent, scope); });
+    }
+
+    void Add(const Data& data, Object& parent, const Scope& scope) {
+        const Data* use = data.Find("use");
+        const Scope brought = use ? Use(TemplateFile(use->Text()), parent) : Scope{{&MakeObject(parent)}, false};
+        const Ref<Object> object = brought.isGroup ? nullptr : brought.roots.front();
+        for (const Data& entry : data.Entries()) {
+            if (entry.Key() == "use" || entry.Key() == "set") continue;
+            if (!object) entry.Fail("a group of objects takes only `set`");
+            Attempt(entry, [&] { Apply(*object, entry.Key(), entry, scope); });
+        }
+        const Data* changes = data.Find("set");
+        if (!changes) return;
+        for (const Data& change : changes->Entries()) {
+            const bool hasPath = change.Key().find(':') != std::string::npos;
+            const auto [path, property] = hasPath ? Cut(change.Key(), ':') : decltype(Cut("", ':')){".", change.Key()};
+            Attempt(change, [&, path = path, property = property] {
+                Apply(brought.Follow(path, object, change), property, change, scope);
+            });
+        }
+    }
+
+    /// A child lies on its parent's layer unless it says otherwise.
+    static Object& MakeObject(Object& parent) {
+        Object& object = World::Get().MakeObject(parent);
+        object.layer = parent.layer;
+        return object;
+    }
+
+    void Apply(Object& object, std::string_view property, const Data& value, const Scope& scope) {
+        if (const auto [label, field] = Cut(property, '.'); !field.empty()) {
+            assignments.push_back({&ComponentOf(object, label, value), field, &value, &scope});
+        } else if (property == "components") {
+            for (const Data& entry : value.Entries()) Attempt(entry, [&] { ApplyComponent(object, entry, scope); });
+        } else if (property == "children") {
+            AddAll(value, object, scope);
+        } else if (property == "layer") {
+            MoveToLayer(object, object.layer, LayerNamed(value.Text()));
+        } else if (property == "tag") {
+            if (!value.IsNull() && !IsKnownTag(value.Text()))
+                value.Fail(fmt::format("unknown tag \"{}\"", value.Text()));
+            object.tag = value.IsNull() ? "" : value.Text();
+        } else {
+            RecordInfo<Object>().ReadField(static_cast<Entity*>(&object), property, value, *this);
+        }
+    }
+
+    static void MoveToLayer(Object& object, int from, int to) {
+        if (object.layer != from) return;
+        object.layer = to;
+        for (int i = 0; i < object.ChildCount(); ++i) MoveToLayer(object.Child(i), from, to);
+    }
+
+    void ApplyComponent(Object& object, const Data& entry, const Scope& scope) {
+        Component* component = FindComponent(object, entry.Key());
+        if (!component) {
+            const TypeInfo* type = TypeInfo::Named(Cut(entry.Key(), '#').first);
+            if (!type) entry.Fail(fmt::format("unknown component \"{}\"", entry.Key()));
+            component = &World::Get().Attach(object, type->make());
+        }
+        for (const Data& field : entry.Entries()) assignments.push_back({component, field.Key(), &field, &scope});
+    }
+
+    std::vector<std::string> openFiles;
+    std::deque<Scope> scopes;
+    std::vector<Assignment> assignments;
+    const Assignment* current = nullptr;
+};
+
+}  // namespace
+
+Ref<Object> LoadTemplate(std::string_view name) {
+    if (const auto known = templates->find(name); known != templates->end()) return known->second;
+    World& world = World::Get();
+    const std::string file = TemplateFile(name);
+    // A group is kept, and copied, under one plain object.
+    const Ref<Object> holder = Data::Load(file).Find("objects") ? &world.MakeObject(world.templateRoot) : nullptr;
+    Builder builder;
+    const std::vector<Object*> roots = builder.Build(file, holder ? *holder : world.templateRoot);
+    if (!holder && roots.empty()) throw std::runtime_error(file + " holds no object");
+    // Known before its fields are read, so that templates can refer to each other.
+    const Ref<Object> root = (*templates)[std::string(name)] = holder ? holder : roots.front();
+    builder.ReadFields();
+    return root;
+}
+
+Ref<Object> LoadResource(std::string_view name) {
+    const std::string path = fmt::format("resources/{}", name);
+    return Paths::FindContent(TemplateFile(path)).empty() ? nullptr : LoadTemplate(path);
+}
+
+void BuildScene(std::string_view name, Object& holder) {
+    Guard(nullptr, "loading a scene", [&] {
+        Builder builder;
+        builder.Build(fmt::format("scenes/{}.yaml", name), holder);
+        builder.ReadFields();
+    });
+}
+
+int CheckScenesAndTemplates() {
+    for (const std::string& name : Paths::ListContent("templates", ".yaml"))
+        Guard(nullptr, "loading a template", [&] { LoadTemplate(name); });
+    const std::vector<std::string> scenes = Paths::ListContent("scenes", ".yaml");
+    for (const std::string& name : scenes) BuildScene(name, World::Get().MakeObject(World::Get().templateRoot));
+    return static_cast<int>(scenes.size());
+}
+
+}  // namespace talvoran

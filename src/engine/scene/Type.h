@@ -1,0 +1,224 @@
+#pragma once
+
+#include <deque>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/scene/Codec.h"
+
+namespace talvoran {
+
+/// Something that data can call on an object or component, with one value at most.
+struct Operation {
+    std::string name;
+    std::function<void(void* self, const Value&)> call;
+    Value (*parse)(const Data&, Reader&) = nullptr;  ///< null when it takes no value
+
+    void operator()(Entity& target, const Value& value) const { call(&target, value); }
+};
+
+/// What can be done with the values of one C++ type.
+struct ValueType {
+    void (*read)(void* value, const Data&, Reader&);
+    void (*copy)(void* to, const void* from);
+    void (*relink)(void* value, const Remap&);
+    // Null for lists, records and events, which calls do not carry.
+    Value (*parse)(const Data&, Reader&) = nullptr;
+    Value (*get)(const void* value) = nullptr;
+    void (*set)(void* value, const Value&) = nullptr;
+};
+
+/// Something that data can set: a member, or a pair of accessors. `self` is the `Entity`, or the plain record.
+struct Field {
+    Operation setter;                          ///< named like the field; its call is empty if calls cannot set it
+    std::function<Value(void* self)> get;      ///< empty likewise
+    std::function<void*(void* self)> address;  ///< empty for a pair of accessors
+    const ValueType* type = nullptr;
+
+    void Copy(void* to, void* from, const Remap& remap) const;
+};
+
+/// All that loading, copying, event wiring and the content check know about a kind of component or record.
+struct TypeInfo {
+    std::string name;
+    int order = 0;
+    std::unique_ptr<Component> (*make)() = nullptr;
+    std::deque<Field> fields;
+    std::deque<Operation> operations;
+
+    const Field* FindField(std::string_view fieldName) const;
+    /// The operations of that name, and the field's setter if there is one.
+    std::vector<const Operation*> FindOperations(std::string_view operationName) const;
+    /// Raises an error that names the place when the field is unknown or its value does not fit.
+    void ReadField(void* self, std::string_view fieldName, const Data& data, Reader& reader) const;
+    void AddMember(std::string fieldName, const ValueType& type, std::function<void*(void*)> address);
+
+    static const TypeInfo* Named(std::string_view typeName);
+    /// A kind that was never registered has no fields, and cannot be copied with its object.
+    static const TypeInfo& Of(const std::type_info& type);
+    static bool Register(const std::type_info& type, void (*describe)(TypeInfo&));
+};
+
+namespace codec {
+
+template <class T>
+Value Parse(const Data& data, Reader& reader) {
+    T value{};
+    ReadValue(data, value, reader);
+    return value;
+}
+
+template <class T>
+constexpr ValueType MakeValueType() {
+    ValueType type{
+        [](void* value, const Data& data, Reader& reader) { ReadValue(data, *static_cast<T*>(value), reader); },
+        [](void* to, const void* from) {
+            if constexpr (std::derived_from<T, WiredEvent>)
+                static_cast<T*>(to)->CopyWiring(*static_cast<const T*>(from));
+            else
+                *static_cast<T*>(to) = *static_cast<const T*>(from);
+        },
+        [](void* value, const Remap& remap) { RelinkValue(*static_cast<T*>(value), remap); }};
+    if constexpr (!IsList<T> && !IsOptional<T> && !Record<T> && !std::derived_from<T, WiredEvent>) {
+        type.parse = &Parse<T>;
+        type.get = [](const void* value) { return Value(*static_cast<const T*>(value)); };
+        type.set = [](void* value, const Value& from) { *static_cast<T*>(value) = from.As<T>(); };
+    }
+    return type;
+}
+
+template <class T>
+inline constexpr ValueType valueType = MakeValueType<T>();
+
+/// The type in which an operation's parameter travels.
+template <class Param, class Plain = std::remove_cvref_t<Param>>
+using Carried = std::conditional_t<std::is_same_v<Plain, std::string_view>, std::string, Plain>;
+
+}  // namespace codec
+
+/// Collects the description of `T`:
+///
+///     void Beacon::Describe(Type<Beacon>& type) {
+///         type.Field("range", &Beacon::range).Field("onFlash", &Beacon::onFlash).Operation("Silence",
+///         &Beacon::Silence);
+///     }
+///     TALVORAN_COMPONENT(Beacon);
+///
+/// Every component also has the field `enabled`. Only described fields are copied with a template.
+template <class T>
+class Type {
+public:
+    explicit Type(TypeInfo& info) : info(info) {}
+
+    /// Takes over a base class's description. A class with no `Describe` of its own has that of its base.
+    template <class B>
+    Type& Base() {
+        Type<B>::DescribeInto(info);
+        return *this;
+    }
+
+    /// Lower orders are created, enabled, started and run first. Most of the game is at 0, the engine below.
+    Type& Order(int order) {
+        info.order = order;
+        return *this;
+    }
+
+    template <class V, class C>
+    Type& Field(const char* name, V C::*member) {
+        info.AddMember(name, codec::valueType<V>, [member](void* self) -> void* { return &(Self(self).*member); });
+        return *this;
+    }
+
+    /// A field behind accessors. The setter is also called while loading, before the component is created.
+    template <class Getter, class Setter>
+    Type& Property(const char* name, Getter get, Setter set) {
+        using V = codec::Carried<std::invoke_result_t<Getter, T&>>;
+        info.fields.push_back(
+            {Taking<V>(name, set), [get](void* self) { return Value(V(std::invoke(get, Self(self)))); }, {}});
+        return *this;
+    }
+
+    /// A method with one parameter at most. Overloads may share a name.
+    template <class R, class C, class... Param>
+    Type& Operation(const char* name, R (C::*method)(Param...)) {
+        return Add<Param...>(name, method);
+    }
+    template <class R, class C, class... Param>
+    Type& Operation(const char* name, R (C::*method)(Param...) const) {
+        return Add<Param...>(name, method);
+    }
+    template <class R, class... Param>
+    Type& Operation(const char* name, R (*function)(T&, Param...)) {
+        return Add<Param...>(name, function);
+    }
+    /// A lambda without captures, such as `[](Beacon& self, float range) { ... }`.
+    template <class Lambda>
+    requires std::is_class_v<Lambda> Type& Operation(const char* name, Lambda lambda) {
+        return Operation(name, +lambda);
+    }
+
+    static void DescribeInto(TypeInfo& info) {
+        if constexpr (codec::Record<T>) Call(&T::Describe, info);
+    }
+
+private:
+    template <class Described>
+    static void Call(void (*describe)(Type<Described>&), TypeInfo& info) {
+        Type<Described> type(info);
+        describe(type);
+    }
+
+    static T& Self(void* self) {
+        if constexpr (std::derived_from<T, Entity>)
+            return static_cast<T&>(*static_cast<Entity*>(self));
+        else
+            return *static_cast<T*>(self);
+    }
+
+    template <class V, class Function>
+    static talvoran::Operation Taking(const char* name, Function function) {
+        return {name, [function](void* self, const Value& value) { std::invoke(function, Self(self), value.As<V>()); },
+                &codec::Parse<V>};
+    }
+
+    template <class... Param, class Function>
+    Type& Add(const char* name, Function function) {
+        static_assert(sizeof...(Param) <= 1, "data passes one value at most");
+        if constexpr (sizeof...(Param) == 0)
+            info.operations.push_back(
+                {name, [function](void* self, const Value&) { std::invoke(function, Self(self)); }});
+        else
+            info.operations.push_back(Taking<codec::Carried<Param>...>(name, function));
+        return *this;
+    }
+
+    TypeInfo& info;
+};
+
+template <class T>
+const TypeInfo& RecordInfo() {
+    static const TypeInfo info = [] {
+        TypeInfo described;
+        described.name = TypeName(typeid(T));
+        Type<T>::DescribeInto(described);
+        return described;
+    }();
+    return info;
+}
+
+template <class T>
+void DescribeComponent(TypeInfo& info) {
+    info.make = []() -> std::unique_ptr<Component> { return std::make_unique<T>(); };
+    Type<T>::DescribeInto(info);
+}
+
+}  // namespace talvoran
+
+#define TALVORAN_JOIN_(a, b) a##b
+#define TALVORAN_JOIN(a, b) TALVORAN_JOIN_(a, b)
+/// Makes a kind of component known to data under its class name, without namespaces.
+#define TALVORAN_COMPONENT(Kind)                                      \
+    [[maybe_unused]] const bool TALVORAN_JOIN(registered, __LINE__) = \
+        ::talvoran::TypeInfo::Register(typeid(Kind), &::talvoran::DescribeComponent<Kind>)

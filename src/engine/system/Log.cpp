@@ -1,0 +1,48 @@
+#include "engine/system/Log.h"
+
+#include <atomic>
+#include <cstdio>
+#include <fstream>
+#include <mutex>
+
+namespace talvoran::Log {
+namespace {
+
+std::mutex mutex;
+std::ofstream file;
+std::function<void(Level, std::string_view)> currentObserver;
+std::atomic<int> errorCount;
+
+}  // namespace
+
+void Write(Level level, std::string_view text) {
+    const std::string line = fmt::format("{}: {}\n",
+                                         level == Level::Error     ? "error"
+                                         : level == Level::Warning ? "warning"
+                                                                   : "info",
+                                         text);
+    if (level == Level::Error) ++errorCount;
+
+    const std::lock_guard lock(mutex);
+    if (file.is_open()) file << line << std::flush;
+    if (currentObserver)
+        currentObserver(level, text);
+    else if (level != Level::Info)
+        std::fputs(line.c_str(), stderr);
+}
+
+void Exception(const std::exception& error) { Error(error.what()); }
+
+void Open(const std::string& path) {
+    const std::lock_guard lock(mutex);
+    file = path.empty() ? std::ofstream() : std::ofstream(path);
+}
+
+void Observe(std::function<void(Level, std::string_view)> observer) {
+    const std::lock_guard lock(mutex);
+    currentObserver = std::move(observer);
+}
+
+int ErrorCount() { return errorCount; }
+
+}  // namespace talvoran::Log

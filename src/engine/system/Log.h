@@ -1,0 +1,40 @@
+#pragma once
+
+#include <exception>
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include <fmt/core.h>
+
+/// Writes to log.txt in the data folder; warnings and errors also go to the terminal. Safe from any thread.
+namespace talvoran::Log {
+
+enum class Level { Info, Warning, Error };
+
+void Write(Level level, std::string_view text);
+inline void Info(std::string_view text) { Write(Level::Info, text); }
+inline void Warning(std::string_view text) { Write(Level::Warning, text); }
+inline void Error(std::string_view text) { Write(Level::Error, text); }
+void Exception(const std::exception& error);
+
+template <class First, class... Rest>
+void Info(fmt::format_string<const First&, const Rest&...> format, const First& first, const Rest&... rest) {
+    Info(fmt::format(format, first, rest...));
+}
+template <class First, class... Rest>
+void Warning(fmt::format_string<const First&, const Rest&...> format, const First& first, const Rest&... rest) {
+    Warning(fmt::format(format, first, rest...));
+}
+template <class First, class... Rest>
+void Error(fmt::format_string<const First&, const Rest&...> format, const First& first, const Rest&... rest) {
+    Error(fmt::format(format, first, rest...));
+}
+
+/// Starts a new log file; an empty path closes the current one.
+void Open(const std::string& path);
+/// Sends every line to `observer` in place of the terminal.
+void Observe(std::function<void(Level, std::string_view)> observer);
+int ErrorCount();
+
+}  // namespace talvoran::Log

@@ -1,0 +1,75 @@
+#pragma once
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "engine/Engine.h"
+#include "engine/scene/Component.h"
+
+namespace talvoran {
+
+using namespace std::chrono_literals;
+
+/// Runs the real game in the test's process: no window, a temporary data folder, a seed, and clocks that move only
+/// when the test runs frames. An error in the log that was not expected, or a position that is not finite, fails the
+/// test. For another suite name, say `using PlayCannon = Play;`.
+class Play : public testing::Test {
+public:
+    using Duration = std::chrono::duration<double>;
+
+    Play();
+    ~Play() override;
+
+    /// Makes the scene the active one, with its components created but not yet started. The first scene opened also
+    /// runs the process hooks.
+    void Open(const std::string& scene);
+    /// Opens a scene written in the test; `objects` is the YAML list of its objects.
+    void OpenYaml(const std::string& objects = "[]");
+    /// Quits the game and starts a new engine on the same data folder.
+    void Restart();
+    /// Adds a content file, such as "templates/Buoy.yaml", for this test.
+    void WriteContent(const std::string& path, const std::string& text);
+    void WriteDataFile(const std::string& name, const std::string& text);
+    std::string ReadDataFile(const std::string& name) const;
+
+    void RunFrames(int count = 1);
+    void Run(Duration time);
+    /// Whether the condition came true within the limit.
+    [[nodiscard]] bool RunUntil(const std::function<bool()>& condition, Duration limit);
+
+    /// The scene's first component of a kind, active or not. Throws when there is none.
+    template <class T>
+    T& Find() {
+        return *FindComponent<T>(Include::Inactive);
+    }
+    template <class T>
+    T& Find(const std::string& objectName) {
+        return *Named(objectName).Get<T>();
+    }
+    /// The object of that name or path, active or not. Throws when there is none.
+    Object& Named(const std::string& name);
+
+    /// Lets errors that contain the text pass, and fails the test unless there is one.
+    void ExpectError(const std::string& text) { expectedErrors.push_back(text); }
+    /// How many lines of the log, of any level, contain the text.
+    int Logged(const std::string& text) const;
+
+    Engine::Options options;  ///< takes effect at `Restart`
+    double frameTime = 1.0 / 60;
+    Callback beforeEachFrame;
+    std::unique_ptr<Engine> engine;
+
+private:
+    std::string folder;
+    bool begun = false;
+    int sceneCount = 0;
+    std::vector<std::pair<Log::Level, std::string>> log;
+    std::vector<std::string> expectedErrors;
+};
+
+}  // namespace talvoran
