@@ -13,6 +13,8 @@
 
 namespace talvoran {
 
+class Window;
+
 using namespace std::chrono_literals;
 
 /// Runs the real game in the test's process: no window, a temporary data folder, a seed, and clocks that move only
@@ -42,6 +44,11 @@ public:
     /// Whether the condition came true within the limit.
     [[nodiscard]] bool RunUntil(const std::function<bool()>& condition, Duration limit);
 
+    /// A window off screen, of the size in `options`, opened at the first call.
+    Window& OffScreenWindow();
+    /// Draws the scene as it stands to a PNG file.
+    void Screenshot(const std::string& path);
+
     /// The scene's first component of a kind, active or not. Throws when there is none.
     template <class T>
     T& Find() {
@@ -65,6 +72,7 @@ public:
     std::unique_ptr<Engine> engine;
 
 private:
+    std::unique_ptr<Window> window;
     std::string folder;
     bool begun = false;
     int sceneCount = 0;
