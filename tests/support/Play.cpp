@@ -6,6 +6,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/render/Window.h"
 #include "engine/scene/Scenes.h"
 #include "engine/system/Paths.h"
 
@@ -60,6 +61,7 @@ Play::~Play() {
 
 void Play::Restart() {
     const double date = engine ? Time::Calendar() : TestDate;
+    window.reset();
     engine.reset();
     engine = std::make_unique<Engine>(options);
     begun = false;
@@ -109,6 +111,15 @@ bool Play::RunUntil(const std::function<bool()>& condition, Duration limit) {
     }
     return true;
 }
+
+Window& Play::OffScreenWindow() {
+    if (!window)
+        window = std::make_unique<Window>(
+            Window::Options{.width = options.width, .height = options.height, .offScreen = true});
+    return *window;
+}
+
+void Play::Screenshot(const std::string& path) { OffScreenWindow().SaveFrame(path); }
 
 Object& Play::Named(const std::string& name) {
     const std::size_t slash = name.find('/');

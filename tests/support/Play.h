@@ -14,6 +14,8 @@
 
 namespace talvoran {
 
+class Window;
+
 using namespace std::chrono_literals;
 
 /// Runs the real game in the test's process: no window, a temporary data folder, a seed, and clocks that move only
@@ -72,6 +74,11 @@ public:
     /// Whether a text of any kit that is on the screen contains these words. A failure lists those that are.
     testing::AssertionResult Shows(const std::string& text);
 
+    /// A window off screen, of the size in `options`, opened at the first call.
+    Window& OffScreenWindow();
+    /// Draws the scene as it stands to a PNG file.
+    void Screenshot(const std::string& path);
+
     /// The scene's first component of a kind, active or not. Throws when there is none.
     template <class T>
     T& Find() {
@@ -97,6 +104,7 @@ public:
 private:
     static Key KeyOf(const std::string& button);
 
+    std::unique_ptr<Window> window;
     std::string folder;
     bool begun = false;
     int sceneCount = 0;

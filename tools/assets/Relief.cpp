@@ -98,7 +98,8 @@ void Relief::Carve(const Recipe& valley) {
     Reshape([&](vec2 point, float height) {
         const float distance = course.Distance(point, half + 2 * wall);
         if (distance >= half + 2 * wall || height < bottom) return height;
-        const float ragged = distance + wall * 0.55f * (Fractal(point / 900.0f, 4, seed + 30) - 0.3f) *
+        const float ragged = distance + std::min(wall * 0.55f, 300.0f) *
+                                            (Fractal(point / 900.0f, 4, seed + 30) - 0.3f) *
                                             Ease(half * 0.5f, half * 1.5f, distance);
         return glm::mix(bottom, height, Ease(half, half + wall, ragged));
     });

@@ -1,15 +1,14 @@
 #pragma once
 
-// Private to the audio module.
+// Private to the audio module: it brings in OpenAL.
+
+#include <AL/alc.h>
 
 #include <array>
 #include <filesystem>
 #include <map>
 #include <memory>
 #include <span>
-
-struct ALCdevice;
-struct ALCcontext;
 
 namespace talvoran {
 

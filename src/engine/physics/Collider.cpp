@@ -2,8 +2,8 @@
 
 #include "engine/physics/Body.h"
 #include "engine/physics/PhysicsWorld.h"
-#include "engine/render/HeightField.h"
 #include "engine/render/Mesh.h"
+#include "engine/render/landscape/Terrain.h"
 #include "engine/scene/Type.h"
 
 namespace talvoran {
@@ -20,9 +20,7 @@ void Collider::Describe(Type<Collider>& type) {
         .Field("radius", &Collider::radius)
         .Field("height", &Collider::height)
         .Field("along", &Collider::along)
-        .Field("mesh", &Collider::mesh)
-        .Field("heightField", &Collider::heightField)
-        .Field("mirrors", &Collider::mirrors);
+        .Field("mesh", &Collider::mesh);
 }
 TALVORAN_COMPONENT(Collider);
 
@@ -38,7 +36,11 @@ Bounds Collider::WorldBounds() const {
     return Bounds::Between(FromBullet(box.min), FromBullet(box.max));
 }
 
-void Collider::Enabled() { proxy = &PhysicsWorld::Current().Add(*this); }
+void Collider::Enabled() {
+    if (shape == Shape::Mesh && !mesh) Log::Error("The collider of {} has no mesh", Owner().Path());
+    if (shape == Shape::HeightField && !Get<Terrain>()) Log::Error("The collider of {} has no terrain", Owner().Path());
+    proxy = &PhysicsWorld::Current().Add(*this);
+}
 
 void Collider::Disabled() {
     if (proxy) std::exchange(proxy, nullptr)->collider = nullptr;
@@ -67,11 +69,11 @@ geometry::Shape ColliderProxy::ShapeOf(const Collider& collider) {
             shape.scale = ToBullet(pose.scale);
             break;
         case Collider::Shape::HeightField:
-            if (!collider.surface && collider.heightField) {
-                collider.surface = geometry::MakeGroundSurface(collider.heightField, collider.mirrors);
+            if (const Ref<Terrain> terrain = collider.Get<Terrain>(); terrain && terrain->heights) {
+                if (!collider.surface)
+                    collider.surface = geometry::MakeGroundSurface(terrain->heights, terrain->surround ? 1 : 0);
+                shape.scale = ToBullet(terrain->size);
             }
-            shape.pose.setOrigin(ToBullet(pose.Apply(collider.center - collider.size * Vec3(0.5f, 0, 0.5f))));
-            shape.scale = ToBullet(pose.scale * collider.size);
             break;
     }
     // A surface that is scaled flat has no inverse, and shrinks to a point instead.

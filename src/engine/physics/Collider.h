@@ -9,7 +9,6 @@
 namespace talvoran {
 
 class Body;
-class HeightField;
 class Mesh;
 struct ColliderProxy;
 namespace geometry {
@@ -27,20 +26,18 @@ class Surface;
 ///     Collider: {shape: Capsule, radius: 2, height: 30, isTrigger: true}
 class Collider : public Component {
 public:
+    /// A height field is the land of the `Terrain` on the same object, and is solid underneath.
     enum class Shape { Box, Sphere, Capsule, Mesh, HeightField };
     enum class Along { X, Y, Z };
 
     Shape shape = Shape::Box;
     bool isTrigger = false;
     Vec3 center;
-    /// Metres, of a box or a height field. A field is centred on x and z, rises from 0, and is solid underneath.
-    Vec3 size{1};
+    Vec3 size{1};         ///< metres, of a box
     float radius = 0.5f;  ///< metres, of a sphere or capsule
     float height = 2;     ///< metres from tip to tip of a capsule
     Along along = Along::Z;
-    Asset<const Mesh> mesh;  ///< a hollow shell
-    Asset<const HeightField> heightField;
-    int mirrors = 0;  ///< how often a height field goes on as its mirror image beyond each edge
+    Asset<Mesh> mesh;  ///< a hollow shell
 
     /// Call this after changing the shape of a collider that is already in use.
     void Reshape();

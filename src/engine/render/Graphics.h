@@ -1,7 +1,5 @@
 #pragma once
 
-#include <string>
-
 #include "engine/math/Math.h"
 #include "engine/system/PerRun.h"
 
@@ -18,8 +16,6 @@ struct Graphics {
 
     Quality quality = Quality::High;
     ShadowMode shadows = ShadowMode::Disabled;
-    std::string deviceName;  ///< empty without a window
-    int deviceId = 0;        ///< OpenGL ES does not tell; a number made from the name
 
     template <class T>
     static T ByQuality(T low, T medium, T high) {

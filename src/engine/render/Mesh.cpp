@@ -13,11 +13,11 @@ namespace {
 std::shared_ptr<Mesh> Squares(std::initializer_list<Vec3> normals, float distance) {
     std::vector<Vertex> vertices;
     std::vector<std::uint32_t> indices;
-    for (const Vec3 normal : normals) {
+    for (const Vec3& normal : normals) {
         const Vec3 up = normal.y == 0 ? Vec3(0, 1, 0) : Vec3(0, 0, 1);
         const Vec3 right = glm::cross(normal, up);
         for (const std::uint32_t index : GridIndices(2, 2)) indices.push_back(index + vertices.size());
-        for (const Vec2 uv : {Vec2(0, 0), Vec2(1, 0), Vec2(0, 1), Vec2(1, 1)})
+        for (const Vec2& uv : {Vec2(0, 0), Vec2(1, 0), Vec2(0, 1), Vec2(1, 1)})
             vertices.push_back({.position = normal * distance + right * (uv.x - 0.5f) + up * (uv.y - 0.5f),
                                 .normal = normal,
                                 .uv = uv});

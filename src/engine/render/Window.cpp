@@ -5,7 +5,7 @@
 #include <stdexcept>
 
 #include "engine/render/Compositor.h"
-#include "engine/render/Graphics.h"
+#include "engine/system/Device.h"
 #include "engine/system/Screen.h"
 
 namespace talvoran {
@@ -73,8 +73,7 @@ Window::Window(const Options& options) : parts(std::make_unique<Parts>(options.o
     if (!software && !options.offScreen && !parts->Open(options, 4) && !parts->Open(options, 0))
         Fail("cannot draw with OpenGL ES 3");
     parts->compositor = std::make_unique<Compositor>();
-    Graphics::settings->deviceName = device;
-    Graphics::settings->deviceId = static_cast<int>(std::hash<std::string>()(device) & 0xffff);
+    Device::SetGraphics(device);
     if (options.offScreen) return;
 
     SDL_GL_SetSwapInterval(options.vsync);

@@ -1,7 +1,7 @@
 #include "engine/physics/Physics.h"
 
 #include "engine/math/Random.h"
-#include "engine/render/HeightField.h"
+#include "engine/render/landscape/Terrain.h"
 #include "engine/scene/Type.h"
 #include "support/Play.h"
 
@@ -36,20 +36,18 @@ protected:
         return std::exchange(*heard, {});
     }
 
-    /// 24 km of jagged land, up to 600 m high.
-    const HeightField& AddLand() {
+    /// 24 km of jagged land around the origin, up to 600 m high.
+    const Terrain& AddLand() {
         std::vector<float> samples(257 * 257);
         for (float& sample : samples) sample = Random::Value();
         const Ref<Object> land = Object::Create("Land");
         land->layer = LayerNamed("Ground");
-        Collider& collider = land->Add<Collider>();
-        collider.shape = Collider::Shape::HeightField;
-        collider.size = {24000, 600, 24000};
-        collider.heightField = std::make_shared<HeightField>(257, samples);
-        return *collider.heightField;
-    }
-    static float HeightAt(const HeightField& land, Vec3 point) {
-        return 600 * land.Sample(point.x / 24000 + 0.5f, point.z / 24000 + 0.5f);
+        land->SetPosition({-12000, 0, -12000});
+        Terrain& terrain = land->Add<Terrain>();
+        terrain.size = {24000, 600, 24000};
+        terrain.heights = std::make_shared<HeightField>(257, samples);
+        land->Add<Collider>().shape = Collider::Shape::HeightField;
+        return terrain;
     }
 };
 
@@ -88,11 +86,11 @@ TEST_F(Contacts, AJetMovedByItsPoseHitsLandEvenWhenItJumpsThroughTheSurface) {
   position: [11000, 700, -11000]
   components: {Body: {isKinematic: true}, TouchWitness: {}}
   children: [{layer: Player, components: {Collider: {size: [8, 2, 12]}}}])");
-    const HeightField& land = AddLand();
+    const Terrain& land = AddLand();
     Object& jet = Named("Jet");
     EXPECT_EQ(Heard(), Lines{});
     for (const float clearance : {0.5f, -30.0f}) {
-        jet.SetPosition({11000, HeightAt(land, jet.Position()) + clearance, -11000});
+        jet.SetPosition({11000, land.HeightAt(jet.Position()) + clearance, -11000});
         EXPECT_EQ(Heard(), Lines{"Jet hits Land"});
         jet.Translate({0, 200, 0});
         EXPECT_EQ(Heard(), Lines{});
@@ -149,19 +147,22 @@ TEST_F(Contacts, CastsFindEveryShapeWhereItHasJustBeenPut) {
 
 TEST_F(Contacts, LongRaysAndMissileSweepsMeetTheLandWhereItIsDrawn) {
     OpenYaml();
-    const HeightField& land = AddLand();
+    const Terrain& land = AddLand();
     for (int i = 0; i < 300; ++i) {
-        const Vec3 origin(Random::Range(-6000.f, 6000.f), 650, Random::Range(-6000.f, 6000.f));
+        const Vec3 origin(Random::Range(-15000.f, 15000.f), 650, Random::Range(-15000.f, 15000.f));
         const Vec3 direction = i % 3 == 0 ? -Axis::Up : Euler(Random::Range(7.f, 60.f), i * 15.f, 0) * Axis::Forward;
-        const CastHit hit = Physics::Raycast(origin, direction).value();
-        ASSERT_NEAR(hit.point.y, HeightAt(land, hit.point), 0.1f) << i;
+        const auto found = Physics::Raycast(origin, direction);
+        ASSERT_TRUE(found) << i;
+        const CastHit& hit = *found;
+        ASSERT_NEAR(hit.point.y, land.HeightAt(hit.point), 0.1f) << i;
         for (float distance = 0; distance < hit.distance - 1; distance += 5) {
             const Vec3 passed = origin + direction * distance;
-            ASSERT_GT(passed.y, HeightAt(land, passed) - 0.1f) << i;
+            ASSERT_GT(passed.y, land.HeightAt(passed) - 0.1f) << i;
         }
         const Vec3 nose = hit.point - direction * 10.0f;
-        const CastHit swept = Physics::CapsuleCast(nose - direction * 15.0f, nose, 0.2f, direction, 15).value();
-        ASSERT_LT(swept.distance, 10) << i;
+        const auto swept = Physics::CapsuleCast(nose - direction * 15.0f, nose, 0.2f, direction, 15);
+        ASSERT_TRUE(swept) << i;
+        ASSERT_LT(swept->distance, 10) << i;
     }
 }
 

@@ -1,0 +1,144 @@
+#include "engine/render/Camera.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Painter.h"
+#include "engine/render/Window.h"
+#include "engine/render/landscape/Terrain.h"
+#include "engine/system/Screen.h"
+#include "support/Play.h"
+
+namespace talvoran {
+namespace {
+
+class Render : public Play {
+public:
+    void Draw() { frame = OffScreenWindow().CaptureFrame(); }
+
+    /// From the bottom left, like the screen.
+    Vec3 Pixel(int x, int y) const {
+        const std::uint8_t* rgba = frame.At(x, frame.height - 1 - y);
+        return {rgba[0], rgba[1], rgba[2]};
+    }
+    Vec3 PixelAt(Vec3 worldPoint) {
+        const Vec3 point = Find<Camera>().WorldToScreen(worldPoint);
+        return Pixel(ToInt(point.x), ToInt(point.y));
+    }
+
+    Bitmap frame;
+};
+
+#define EXPECT_COLOR(pixel, r, g, b) \
+    EXPECT_LT(Distance(pixel, Vec3(r, g, b)), 4) << (pixel).x << ' ' << (pixel).y << ' ' << (pixel).z
+
+struct Sheet : Overlay {
+    float depth;
+    const Texture* texture;
+    Color color;
+    std::optional<Rect> clip;
+
+    Sheet(float depth, const Texture* texture, Color color, std::optional<Rect> clip = {})
+        : depth(depth), texture(texture), color(color), clip(clip) {
+        ShowOverlay(true);
+    }
+    float OverlayDepth() const override { return depth; }
+    void Paint(Painter& painter) override {
+        const Vec2 size = Screen::Size();
+        painter.SetClip(clip);
+        painter.Quad(texture, {{0, 0}, {0, 1}, color}, {{0, size.y}, {0, 0}, color}, {size, {1, 0}, color},
+                     {{size.x, 0}, {1, 1}, color});
+    }
+};
+
+TEST_F(Render, CamerasAndOverlaysStackByDepth) {
+    OpenYaml(R"(
+- {name: Main, components: {Camera: {background: "#0000ff", layers: [Default]}}}
+- {name: Inset, components: {Camera: {depth: 10, clear: Depth, layers: [Radar], viewport: [0, 0, 0.25, 0.25]}}}
+- {name: Wall, position: [-5, -3, 5], scale: 6, components: {MeshRenderer: {mesh: quad, material: {shading: Unlit, color: "#ff0000"}}}}
+- {name: Blip, layer: Radar, position: [0, 0, 50], scale: 9, components: {MeshRenderer: {mesh: cube, material: {shading: Unlit}}}}
+)");
+    const Sheet veil(5, nullptr, {0, 1, 0, 0.5f}, Rect{0, 0, 200, 720});
+    Draw();
+    EXPECT_COLOR(Pixel(640, 360), 0, 0, 255);
+    EXPECT_COLOR(Pixel(300, 20), 255, 0, 0);
+    EXPECT_COLOR(Pixel(20, 20), 127, 127, 0);
+    EXPECT_COLOR(Pixel(160, 90), 255, 255, 255);
+}
+
+TEST_F(Render, PicturesAreUprightAndFollowTheirWrites) {
+    OpenYaml();
+    Texture texture(1, 2);
+    const std::uint8_t red[] = {255, 0, 0, 255}, green[] = {0, 255, 0, 255};
+    texture.Write(0, 0, 1, 1, red);
+    const Sheet sheet(0, &texture, {});
+    Draw();
+    EXPECT_COLOR(Pixel(640, 700), 255, 0, 0);
+    EXPECT_COLOR(Pixel(640, 20), 0, 0, 0);
+    texture.Write(0, 1, 1, 1, green);
+    Draw();
+    EXPECT_COLOR(Pixel(640, 20), 0, 255, 0);
+    EXPECT_THROW(texture.Write(0, 2, 1, 1, green), std::runtime_error);
+}
+
+TEST_F(Render, AScreenOfAnotherShapeIsFittedIntoTheWindow) {
+    Window& window = OffScreenWindow();
+    Screen::SetNextSize(360, 360);
+    OpenYaml();
+    const Sheet corner(0, nullptr, {}, Rect{0, 0, 90, 90});
+    Draw();
+    EXPECT_EQ(frame.width, 720);
+    EXPECT_COLOR(Pixel(175, 175), 255, 255, 255);
+    EXPECT_COLOR(Pixel(185, 175), 0, 0, 0);
+    EXPECT_LT(Distance(window.ToScreen({280 + 180, 720 - 180}), Vec2(90)), 0.01f);
+}
+
+struct FogLifter : Component {
+    void BeforeCameraDraws(Camera&) override { Environment::current->fog = false; }
+};
+
+TEST_F(Render, MaterialsAreSharedUntilOwnedAndFogIsSetPerCamera) {
+    WriteContent("materials/Paint.yaml", "{shading: Unlit, color: '#ff0000'}");
+    OpenYaml(R"(
+- {name: Eye, components: {Camera: {}, Atmosphere: {fog: true, fogColor: "#ffffff", fogStart: 50, fogEnd: 90}}}
+- {name: A, position: [-3, 0, 10], components: {MeshRenderer: {mesh: cube, material: materials/Paint.yaml}}}
+- {name: B, position: [3, 0, 10], scale: [-1, 1, 1], components: {MeshRenderer: {mesh: quad, material: materials/Paint.yaml}}}
+- {name: C, position: [0, 0, 100], scale: 9, components: {MeshRenderer: {mesh: cube, material: materials/Paint.yaml}}}
+)");
+    Find<MeshRenderer>("A").OwnMaterial().color = {0, 1, 0};
+    Find<MeshRenderer>("B").SharedMaterial()->color = {0, 0, 1};
+    Draw();
+    EXPECT_COLOR(PixelAt({-3, 0, 10}), 0, 255, 0);
+    EXPECT_COLOR(PixelAt({3, 0, 10}), 0, 0, 255);
+    EXPECT_COLOR(PixelAt({0, 0, 100}), 255, 255, 255);
+    Named("Eye").Add<FogLifter>();
+    Draw();
+    EXPECT_COLOR(PixelAt({0, 0, 100}), 0, 0, 255);
+}
+
+TEST_F(Render, TheLandscapeShowsLandSeaAndSkyWhereTheyAre) {
+    Open("test/Scenery");
+    Named("Jet").SetPosition({0, 900, -9500});
+    Named("Jet").SetEuler({8, 0, 0});
+    RunFrames();
+    Draw();
+    const Vec3 meadow(-250, 20, -6000), sea(2300, 0, -6500), sky(0, 1700, -6000);
+    EXPECT_NEAR(Find<Terrain>().HeightAt(meadow), 20, 1);
+    EXPECT_GT(PixelAt(meadow).y, PixelAt(meadow).z + 15);
+    EXPECT_GT(PixelAt(sea).z, PixelAt(sea).x + 40);
+    EXPECT_GT(PixelAt(sky).z, 200);
+
+    OpenYaml();
+    EXPECT_FALSE(Environment::current->fog);
+}
+
+TEST_F(Play, BadModelsAndMaterialsAreReported) {
+    WriteContent("art/Broken.glb", "glTF and then nothing of use");
+    for (const char* text : {"cannot read the model", "no such part", "no field \"colour\""}) ExpectError(text);
+    OpenYaml(R"(
+- {name: A, components: {MeshRenderer: {mesh: art/Broken.glb}}}
+- {name: B, components: {MeshRenderer: {mesh: "art/aircraft/Kestrel.glb#Propeller"}}}
+- {name: C, components: {MeshRenderer: {mesh: cube, material: {colour: "#ffffff"}}}}
+)");
+}
+
+}  // namespace
+}  // namespace talvoran
