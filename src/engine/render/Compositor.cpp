@@ -58,8 +58,8 @@ void Compositor::DrawFrame(gl::Area window, gl::Area newPicture) {
 }
 
 void Compositor::Draw(Camera& camera) {
-    const gl::Area area = ToPixels(camera.PixelRect());
-    if (area.width <= 0 || area.height <= 0) return;
+    const gl::Area area = ToPixels(camera.PixelRect()), clip = Overlap(area, picture);
+    if (clip.width == 0 || clip.height == 0) return;
     Notify(camera.Owner(), "BeforeCameraDraws", [&](Component& each) { each.BeforeCameraDraws(camera); });
 
     list.Clear();
@@ -69,10 +69,10 @@ void Compositor::Draw(Camera& camera) {
         if (camera.layers.Has(renderer->Owner().layer)) Guard(renderer, "drawing", [&] { renderer->Draw(list); });
     list.Sort();
     if (camera.clear == Camera::Clear::Color)
-        device.Clear(Overlap(area, picture), camera.background);
+        device.Clear(clip, camera.background);
     else if (camera.clear == Camera::Clear::Depth && !list.Items().empty())
-        device.Clear(Overlap(area, picture), {});
-    device.Draw(list, area);
+        device.Clear(clip, {});
+    device.Draw(list, area, clip);
     list.Clear();
 
     Notify(camera.Owner(), "AfterCameraDraws", [&](Component& each) { each.AfterCameraDraws(camera); });

@@ -7,6 +7,10 @@
 
 namespace talvoran {
 
+void MeshRenderer::Created() {
+    if (atPivot && mesh) Owner().SetLocalPosition(mesh->pivot);
+}
+
 Bounds MeshRenderer::WorldBounds() const { return (mesh ? mesh->LocalBounds() : Bounds()).Placed(Owner().DrawnPose()); }
 
 void MeshRenderer::Draw(DrawList& list) {
@@ -53,7 +57,10 @@ void MeshRenderer::DrawShadow(DrawList& list) const {
 }
 
 void MeshRenderer::Describe(Type<MeshRenderer>& type) {
-    type.Base<Renderer>().Field("mesh", &MeshRenderer::mesh).Field("castShadow", &MeshRenderer::castShadow);
+    type.Base<Renderer>()
+        .Field("mesh", &MeshRenderer::mesh)
+        .Field("atPivot", &MeshRenderer::atPivot)
+        .Field("castShadow", &MeshRenderer::castShadow);
 }
 TALVORAN_COMPONENT(MeshRenderer);
 

@@ -9,6 +9,7 @@ namespace talvoran {
 class MeshRenderer : public Renderer {
 public:
     Asset<Mesh> mesh;         ///< see `Mesh::Load` for the names
+    bool atPivot = false;     ///< on creation, moves the object to where its part lies in the model
     bool castShadow = false;  ///< flat, on the ground beneath
 
     Bounds WorldBounds() const override;
@@ -17,6 +18,7 @@ public:
     static void Describe(Type<MeshRenderer>& type);
 
 private:
+    void Created() override;
     void DrawShadow(DrawList& list) const;
 };
 

@@ -9,16 +9,26 @@
 namespace talvoran {
 namespace {
 
+[[noreturn]] void FailToRead(const std::filesystem::path& file) {
+    throw std::runtime_error("cannot read the picture " + file.string() + ": " + stbi_failure_reason());
+}
+
 template <class Sample>
 std::vector<Sample> Decode(Sample* (*load)(const char*, int*, int*, int*, int), const std::filesystem::path& file,
                            int channels, int& width, int& height) {
     const std::unique_ptr<Sample, void (*)(void*)> samples(load(file.c_str(), &width, &height, nullptr, channels),
                                                            stbi_image_free);
-    if (!samples) throw std::runtime_error("cannot read the picture " + file.string() + ": " + stbi_failure_reason());
+    if (!samples) FailToRead(file);
     return {samples.get(), samples.get() + static_cast<size_t>(width) * height * channels};
 }
 
 }  // namespace
+
+Bitmap ReadPngHeader(const std::filesystem::path& file) {
+    Bitmap bitmap;
+    if (!stbi_info(file.c_str(), &bitmap.width, &bitmap.height, nullptr)) FailToRead(file);
+    return bitmap;
+}
 
 Bitmap ReadPng(const std::filesystem::path& file) {
     Bitmap bitmap;

@@ -23,6 +23,8 @@ struct GreyBitmap {
 };
 
 // All of these throw, naming the file, when it cannot be read or written.
+/// Only the size, without the pixels.
+Bitmap ReadPngHeader(const std::filesystem::path& file);
 Bitmap ReadPng(const std::filesystem::path& file);
 GreyBitmap ReadGreyPng(const std::filesystem::path& file);
 void WritePng(const std::filesystem::path& file, const Bitmap& bitmap);

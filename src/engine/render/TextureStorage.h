@@ -6,7 +6,11 @@
 namespace talvoran {
 
 struct Texture::Storage {
-    Bitmap bitmap;
+    /// A file is decoded only here, so a run without a window never pays for its pictures.
+    Bitmap& Pixels();
+
+    Bitmap bitmap;           ///< without pixels until they are asked for
+    std::string file;        ///< where they come from, unless they are written in code
     bool mipmapped = false;  ///< false for pictures that keep changing
     /// The rows written since the last upload.
     int staleFrom = 0;
@@ -15,8 +19,6 @@ struct Texture::Storage {
     std::shared_ptr<const void> life = std::make_shared<char>();
 };
 
-/// A finished picture, which stays smooth when drawn small.
-std::shared_ptr<Texture> MakeTexture(Bitmap bitmap);
 /// A white spot that fades to its rim: sparks, glows and particles without a picture of their own.
 const Texture& SoftSpot();
 

@@ -74,9 +74,9 @@ void Device::Clear(Area area, std::optional<Color> color) {
     glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT | (color ? GL_COLOR_BUFFER_BIT : 0));
 }
 
-void Device::Draw(const DrawList& list, Area area) {
+void Device::Draw(const DrawList& list, Area area, Area clip) {
     glViewport(area.x, area.y, area.width, area.height);
-    glScissor(area.x, area.y, area.width, area.height);
+    glScissor(clip.x, clip.y, clip.width, clip.height);
     glEnable(GL_DEPTH_TEST);
     Fill(GL_ARRAY_BUFFER, instances, list.Instances(), GL_STREAM_DRAW);
     Fill(GL_ARRAY_BUFFER, corners, list.Corners(), GL_STREAM_DRAW);
@@ -205,8 +205,9 @@ void Device::Bind(int unit, const Texture& texture, GLenum wrap, GLenum filter) 
         storage.staleTo = texture.Height();
     }
     if (storage.staleTo > storage.staleFrom) {
-        Upload(storage.bitmap, storage.staleFrom, storage.staleTo);
+        Upload(storage.Pixels(), storage.staleFrom, storage.staleTo);
         if (storage.mipmapped) glGenerateMipmap(GL_TEXTURE_2D);
+        if (!storage.file.empty()) storage.bitmap.rgba = std::vector<std::uint8_t>();
     }
     storage.staleFrom = storage.staleTo = 0;
     if (std::exchange(copy.wrap, wrap) != wrap)

@@ -25,7 +25,7 @@ public:
     ~Device();
 
     void Clear(Area area, std::optional<Color> color);
-    void Draw(const DrawList& list, Area area);
+    void Draw(const DrawList& list, Area area, Area clip);
     /// Flat triangles in logical pixels, over whatever is there.
     void DrawFlat(const Texture* texture, std::span<const QuadVertex> triangles, Area area, Area clip,
                   Vec2 logicalSize);

@@ -17,7 +17,7 @@ constexpr size_t plotsKept = 1500;
 }  // namespace
 
 Scatter::Plot Scatter::Furnish(Cell cell) const {
-    const Bitmap& densities = cover->GetStorage().bitmap;
+    const Bitmap& densities = cover->GetStorage().Pixels();
     const Vec3 corner = terrain->Owner().Position();
     RandomStream dice = cell.Dice(0);
     Plot plot;

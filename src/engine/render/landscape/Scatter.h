@@ -28,7 +28,7 @@ public:
     Ref<Terrain> terrain;
     Asset<Texture> cover;  ///< lies over the whole terrain
     List<Kind> kinds;
-    float reach = 1800;  ///< metres, at high quality
+    float reach = 2200;  ///< metres, at high quality
 
     Bounds WorldBounds() const override { return everywhere; }
     void Draw(DrawList& list) override;

@@ -16,7 +16,7 @@ public:
     float seaLevel = -1e6f;         ///< world height; what lies deeper is left to the water
     bool surround = true;           ///< mirror images all around hide the world's edge
     float detailSize = 140;         ///< metres that the detail picture covers
-    float detailStrength = 0.6f;
+    float detailStrength = 0.4f;
     int skippedLevels = 0;  ///< how many of the finest levels of detail are never used
 
     /// The one enabled last.
