@@ -24,6 +24,7 @@ struct Stroke {
     Rect rect;
     Color color;
     Asset<Texture> picture;
+    Insets border;
     std::string text;
     GuiStyle style;
 };
@@ -66,7 +67,7 @@ private:
             const Stroke& stroke = strokes[i];
             const Brush brush{painter, Transform2D::DownFrom(FlipY(stroke.rect.Min())), stroke.color};
             if (stroke.text.empty())
-                brush.Rectangle(RectBetween({}, stroke.rect.Size()), stroke.picture.get());
+                brush.Picture(stroke.rect.Size(), stroke.picture.get(), stroke.border);
             else
                 brush.Letters(layouts[i].Get(stroke.text, stroke.style, stroke.rect.Size()),
                               {stroke.style.outlineColor, stroke.style.fontSize * OutlineShare});
@@ -81,8 +82,8 @@ const PhaseHook passes(Phase::Gui, [] { sheet->RunPasses(); });
 
 }  // namespace
 
-void GuiPen::Picture(const Rect& rect, const Asset<Texture>& picture) const {
-    if (picture) sheet->Add({depth, rect, color, picture});
+void GuiPen::Picture(const Rect& rect, const Asset<Texture>& picture, const Insets& border) const {
+    if (picture) sheet->Add({depth, rect, color, picture, border});
 }
 
 void GuiPen::FittedPicture(const Rect& rect, const Asset<Texture>& picture) const {
@@ -97,8 +98,8 @@ void GuiPen::Box(const Rect& rect, std::string_view caption) const {
 }
 
 void GuiPen::Label(const Rect& rect, std::string_view text, const GuiStyle& style) const {
-    Picture(rect, style.background);
-    if (!text.empty()) sheet->Add({depth, rect, color * style.color, nullptr, std::string(text), style});
+    Picture(rect, style.background, style.border);
+    if (!text.empty()) sheet->Add({depth, rect, color * style.color, nullptr, {}, std::string(text), style});
 }
 
 bool GuiPen::Button(const Rect& rect, std::string_view text, const GuiStyle& style) const {
@@ -126,7 +127,8 @@ void GuiStyle::Describe(Type<GuiStyle>& type) {
     DescribeStyle(type);
     type.Field("color", &GuiStyle::color)
         .Field("outlineColor", &GuiStyle::outlineColor)
-        .Field("background", &GuiStyle::background);
+        .Field("background", &GuiStyle::background)
+        .Field("border", &GuiStyle::border);
 }
 
 }  // namespace talvoran

@@ -14,6 +14,7 @@ struct GuiStyle : TextStyle {
     Color color;
     Color outlineColor{0, 0, 0, 0};
     Asset<Texture> background;  ///< without one, a button shows only its text
+    Insets border;              ///< pixels of the background that do not stretch
 
     static void Describe(Type<GuiStyle>& type);
 };
@@ -28,8 +29,8 @@ struct GuiPen {
     int depth = 0;  ///< lower is on top; at one depth, later is on top
     Color color;    ///< multiplies all that is drawn
 
-    /// Stretched over the rectangle. An absent picture draws nothing.
-    void Picture(const Rect& rect, const Asset<Texture>& picture) const;
+    /// Stretched over the rectangle, but for `border` pixels of it. An absent picture draws nothing.
+    void Picture(const Rect& rect, const Asset<Texture>& picture, const Insets& border = {}) const;
     /// As large as fits with its shape kept.
     void FittedPicture(const Rect& rect, const Asset<Texture>& picture) const;
     /// A plain rectangle in the pen's colour.

@@ -78,11 +78,15 @@ void Control::Tint(float share) {
                        : inside || hovered              ? highlightedTint
                                                         : normalTint;
     if (targetGraphic) targetGraphic->controlTint = Lerp(targetGraphic->controlTint, goal, share);
+    if (caption)
+        caption->controlTint.a =
+            Lerp(caption->controlTint.a, state == ControlState::Disabled ? disabledTint.a : 1, share);
 }
 
 void Control::Describe(Type<Control>& type) {
     type.Field("interactable", &Control::interactable)
         .Field("targetGraphic", &Control::targetGraphic)
+        .Field("caption", &Control::caption)
         .Field("normalTint", &Control::normalTint)
         .Field("highlightedTint", &Control::highlightedTint)
         .Field("pressedTint", &Control::pressedTint)

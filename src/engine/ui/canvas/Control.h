@@ -18,6 +18,7 @@ class Control : public Component,
 public:
     bool interactable = true;
     Ref<Graphic> targetGraphic;  ///< when absent, the graphic on its own object
+    Ref<Graphic> caption;        ///< a label or icon that fades while the control is disabled
     Color normalTint{0.9f, 0.9f, 0.9f, 1};
     Color highlightedTint;
     Color pressedTint{0.7f, 0.7f, 0.7f, 1};

@@ -13,8 +13,8 @@ public:
     enum class Fill { LeftToRight, RightToLeft, BottomToTop, TopToBottom, Clockwise, CounterClockwise };
 
     Asset<Texture> picture;
-    Insets border;            ///< pixels of the picture that keep their size while the middle stretches
-    float pixelsPerUnit = 2;  ///< of the border
+    Insets border;                           ///< pixels of the picture that keep their size while the middle stretches
+    float pixelsPerUnit = ArtPixelsPerUnit;  ///< of the border
     bool keepAspect = false;
     Fill fill = Fill::LeftToRight;
     float fillAmount = 1;
@@ -25,7 +25,6 @@ public:
 
 private:
     Rect FilledPart(const Rect& rect) const;
-    void PaintSlices(const Brush& brush, const Rect& rect, const Rect& shown) const;
     void PaintSector(const Brush& brush, const Rect& rect) const;
 };
 

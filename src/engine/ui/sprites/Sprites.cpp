@@ -2,7 +2,7 @@
 
 namespace talvoran {
 
-void Sprite::Paint(const Brush& brush) { brush.Rectangle(RectBetween({}, size), picture.get()); }
+void Sprite::Paint(const Brush& brush) { brush.Picture(size, picture.get(), border); }
 
 void SpriteBar::Paint(const Brush& brush) {
     const float share = Clamp01(value);
@@ -10,7 +10,7 @@ void SpriteBar::Paint(const Brush& brush) {
 }
 
 void SpriteButton::Paint(const Brush& brush) {
-    brush.Rectangle(RectBetween({}, size), (pressed && pressedPicture ? pressedPicture : picture).get());
+    brush.Picture(size, (pressed && pressedPicture ? pressedPicture : picture).get(), border);
 }
 
 void SpriteText::Paint(const Brush& brush) {

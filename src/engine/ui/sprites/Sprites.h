@@ -11,6 +11,7 @@ namespace talvoran {
 class Sprite : public SpriteNode {
 public:
     Asset<Texture> picture;
+    Insets border;  ///< pixels of the picture that do not stretch
 
     void Paint(const Brush& brush) override;
 };
