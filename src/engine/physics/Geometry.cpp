@@ -2,8 +2,10 @@
 
 #include <BulletCollision/CollisionShapes/btBoxShape.h>
 #include <BulletCollision/CollisionShapes/btTriangleShape.h>
-#include <BulletCollision/NarrowPhaseCollision/btGjkEpa2.h>
+#include <BulletCollision/NarrowPhaseCollision/btGjkPairDetector.h>
+#include <BulletCollision/NarrowPhaseCollision/btPointCollector.h>
 #include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
+#include <BulletCollision/NarrowPhaseCollision/btVoronoiSimplexSolver.h>
 #include <LinearMath/btAabbUtil2.h>
 
 #include <algorithm>
@@ -58,15 +60,19 @@ std::optional<Hit> Advance(Shape moving, const btVector3& direction, float lengt
     Hit hit{start, piece.outward, 0};
     for (int advance = 0; advance < mostAdvances; ++advance) {
         moving.pose.setOrigin(start + direction * hit.distance);
-        btGjkEpaSolver2::sResults nearest;
-        if (!btGjkEpaSolver2::Distance(&piece.core, piecePose, &core, moving.pose, btVector3(0, 1, 0), nearest)) {
-            return hit;
-        }
-        const btVector3 between = nearest.witnesses[1] - nearest.witnesses[0];
-        if (between.length() > touchingGap) hit.normal = between.normalized();
-        hit.point = nearest.witnesses[0] + hit.normal * std::min(piece.radius, between.length());
+        btVoronoiSimplexSolver simplex;
+        btGjkPairDetector detector(&core, &piece.core, &simplex, nullptr);
+        detector.setIgnoreMargin(true);
+        btGjkPairDetector::ClosestPointInput input;
+        input.m_transformA = moving.pose;
+        input.m_transformB = piecePose;
+        btPointCollector nearest;
+        detector.getClosestPoints(input, nearest, nullptr);
+        if (!nearest.m_hasResult || nearest.m_distance <= touchingGap) return hit;
+        hit.normal = nearest.m_normalOnBInWorld;
+        hit.point = nearest.m_pointInWorld + hit.normal * std::min(piece.radius, nearest.m_distance);
 
-        const float gap = between.length() - piece.radius - moving.radius;
+        const float gap = nearest.m_distance - piece.radius - moving.radius;
         if (gap <= touchingGap) return hit;
         const float closing = -direction.dot(hit.normal);
         if (gap > closing * (length - hit.distance)) return std::nullopt;

@@ -21,7 +21,10 @@ TEST(Easings, MatchKnownValuesAndHaveNoJumps) {
 
 class Animation : public Play {
 protected:
-    Animation() { frameTime = 0.125; }
+    Animation() { frameTime = 1.0 / 16; }
+
+    /// Eighths of a second, which floats hold exactly.
+    void Tick(int count = 1) { RunFrames(2 * count); }
 
     Tween Slide(float& value, float seconds) {
         return Tween::Between(Named("Owner"), 0.0f, 8.0f, seconds, [&value](float now) { value = now; })
@@ -36,7 +39,7 @@ TEST_F(Animation, ATweenWaitsLoopsAndCompletesOnce) {
     const Tween tween =
         Slide(value, 0.25f).SetDelay(0.25f).SetLoops(2, Tween::Loop::BackAndForth).OnComplete([&] { ++completions; });
     for (const float expected : {-1, 0, 4, 8, 4, 0, 0}) {
-        RunFrames();
+        Tick();
         EXPECT_EQ(value, expected);
     }
     EXPECT_EQ(completions, 1);
@@ -51,13 +54,13 @@ TEST_F(Animation, TweensHeedPausesKillsAndTheirOwnersDeath) {
     const Tween blink = Slide(rewound, 1).SetLoops(Tween::Forever);
     const Tween killer = Slide(selfKilled, 0);
     killer.OnUpdate([killer] { killer.Kill(); }).OnComplete([] { ADD_FAILURE(); });
-    RunFrames();
+    Tick();
     blink.RewindAndKill();
     Time::SetScale(0);
-    RunFrames();
+    Tick();
     Named("Owner").DestroyNow();
     Time::SetScale(1);
-    RunFrames();
+    Tick();
     EXPECT_EQ(scaled, 1);
     EXPECT_EQ(unscaled, 2);
     EXPECT_EQ(rewound, 0);
@@ -67,11 +70,11 @@ TEST_F(Animation, ASequenceRunsItsPartsInPlaceAndTakesThemAlongWhenKilled) {
     OpenYaml("[{name: Owner}]");
     float first = -1, second = -1;
     const Tween sequence = Tween::Sequence(Named("Owner")).Insert(0, Slide(first, 0.25f)).Append(Slide(second, 0.5f));
-    RunFrames();
+    Tick();
     EXPECT_EQ(std::pair(first, second), std::pair(4.0f, -1.0f));
-    RunFrames(2);
+    Tick(2);
     sequence.Kill();
-    RunFrames();
+    Tick();
     EXPECT_EQ(std::pair(first, second), std::pair(8.0f, 2.0f));
 }
 
@@ -114,15 +117,15 @@ TEST_F(Animation, ACopyPlaysItsClipsOnItsOwnPartsAndThenTheQueue) {
     const ClipLamp& lamp = *copy->GetInChildren<ClipLamp>();
     animator.SetTrigger("show");
     animator.Queue("turn");
-    RunFrames(2);
+    Tick(2);
     EXPECT_EQ(lamp.Owner().LocalPosition().y, 2);
     EXPECT_EQ(lamp.glow, 0.25f);
     EXPECT_FALSE(lamp.lit);
 
-    RunFrames(3);
+    Tick(3);
     EXPECT_TRUE(lamp.lit);
     EXPECT_NEAR(lamp.Owner().LocalEuler().y, 90, 0.01f);
-    RunFrames(8);
+    Tick(8);
     EXPECT_TRUE(animator.IsPlaying("turn"));
     EXPECT_EQ(lamp.flashes, 3);
     EXPECT_EQ(Named("Rig").Child(0).LocalPosition(), Vec3());
@@ -133,12 +136,12 @@ TEST_F(Animation, ACrossFadeSetsOutFromThePresentPose) {
     Animator& animator = Find<Animator>();
     animator.SetSpeed("rise", 2);
     animator.Play();
-    RunFrames(2);
+    Tick(2);
     EXPECT_FALSE(animator.IsPlaying());
     animator.CrossFade("park", 0.5f);
-    RunFrames();
+    Tick();
     EXPECT_EQ(Named("Lamp").LocalPosition(), Vec3(2, 3, 0));
-    RunFrames(3);
+    Tick(3);
     EXPECT_EQ(Named("Lamp").LocalPosition(), Vec3(8, 0, 0));
     EXPECT_THROW(animator.Play("missing"), std::runtime_error);
 }

@@ -151,15 +151,18 @@ TEST_F(Contacts, LongRaysAndMissileSweepsMeetTheLandWhereItIsDrawn) {
     for (int i = 0; i < 300; ++i) {
         const Vec3 origin(Random::Range(-15000.f, 15000.f), 650, Random::Range(-15000.f, 15000.f));
         const Vec3 direction = i % 3 == 0 ? -Axis::Up : Euler(Random::Range(7.f, 60.f), i * 15.f, 0) * Axis::Forward;
-        const CastHit hit = Physics::Raycast(origin, direction).value();
+        const auto found = Physics::Raycast(origin, direction);
+        ASSERT_TRUE(found) << i;
+        const CastHit& hit = *found;
         ASSERT_NEAR(hit.point.y, land.HeightAt(hit.point), 0.1f) << i;
         for (float distance = 0; distance < hit.distance - 1; distance += 5) {
             const Vec3 passed = origin + direction * distance;
             ASSERT_GT(passed.y, land.HeightAt(passed) - 0.1f) << i;
         }
         const Vec3 nose = hit.point - direction * 10.0f;
-        const CastHit swept = Physics::CapsuleCast(nose - direction * 15.0f, nose, 0.2f, direction, 15).value();
-        ASSERT_LT(swept.distance, 10) << i;
+        const auto swept = Physics::CapsuleCast(nose - direction * 15.0f, nose, 0.2f, direction, 15);
+        ASSERT_TRUE(swept) << i;
+        ASSERT_LT(swept->distance, 10) << i;
     }
 }
 
