@@ -82,7 +82,10 @@ private:
         const float patches = Fractal(point / 900.0f, 5, seed + 50, 0.62f),
                     grain = Fractal(point / 70.0f, 2, seed + 60, 0.8f);
         const float cliff = Ease(cliffSlope * 0.8f, cliffSlope * 1.25f, slope + 0.12f * grain);
-        const float snow = Ease(-50, 50, height + 220 * patches - snowLine) * Ease(1.3f, 0.85f, slope + 0.2f * grain);
+        // Snow also lies on ledges, which run level across a rock face.
+        const float snow =
+            Ease(-50, 50, height + 220 * patches - snowLine) *
+            Ease(1.3f, 0.85f, slope + 0.3f * grain + 0.5f * Noise(vec2(point.x + point.y, height * 8) / 420.0f, seed));
         const float forest = Ease(-0.05f, 0.05f, patches + 0.1f * grain + forestShare - 0.5f) * Ease(9, 16, height) *
                              Ease(treeLine, treeLine * 0.75f, height) * (1 - cliff);
         vec3 colour = vec3(soil(height * (1 + 0.4f * patches))) * (1 + 0.05f * grain - 0.1f * patches);

@@ -34,9 +34,9 @@ void Paint(Mesh& mesh, const Recipe& coat, const Palette& palette) {
 }
 
 Mesh BuildShape(const Recipe& shape, const Palette& inherited, int depth) {
-    shape.Allow({"loft",   "wing",  "lathe",  "cylinder", "sphere", "box",   "plate",  "group",  "use",    "palette",
-                 "colour", "under", "edge",   "flaps",    "front",  "back",  "paint",  "sides",  "crease", "open",
-                 "taper",  "lean",  "inside", "at",       "turn",   "scale", "repeat", "mirror", "part"});
+    shape.Allow({"loft",   "wing",  "lathe", "cylinder", "sphere", "box",    "plate",  "group", "use",    "palette",
+                 "colour", "under", "edge",  "flaps",    "front",  "back",   "paint",  "sides", "crease", "open",
+                 "taper",  "lean",  "at",    "turn",     "scale",  "repeat", "mirror", "part"});
     if (depth > MaxDepth) shape.Fail("a shared recipe uses itself");
     if (depth > 0 && shape["part"]) shape.Fail("only a model's own top-level shapes can be parts");
     const Palette palette = inherited.With(shape["palette"], true);
@@ -52,7 +52,6 @@ Mesh BuildShape(const Recipe& shape, const Palette& inherited, int depth) {
     } else {
         mesh = BuildPrimitive(shape, palette);
     }
-    if (shape["inside"].Flag()) mesh.TurnInsideOut();
     mesh.Transform(Placement(shape));
     if (shape["under"]) mesh.Paint({}, {0, -0.3f, 0}, palette(shape["under"]));
     for (const Recipe& coat : shape["paint"].Items()) Paint(mesh, coat, palette);

@@ -174,11 +174,11 @@ public:
 
     /// Plays a line of notes again and again through its bars.
     void AddLine(const Recipe& line, const Recipe& voices, double beat) {
-        line.Allow({"voice", "notes", "step", "bars", "gain", "pan", "transpose"});
+        line.Allow({"voice", "notes", "step", "bars", "gain", "pan"});
         const Voice voice(voices[line["voice"].Text()]);
         const double step = beat * line["step"].Number(1);
         if (step <= 0) line.Fail("the step and the tempo must be positive");
-        const float pan = line["pan"].Number(0), shift = std::exp2(line["transpose"].Number(0) / 12);
+        const float pan = line["pan"].Number(0);
         const vec2 gain = line["gain"].Number(1) * glm::min(vec2(1 - pan, 1 + pan), 1.0f);
         std::vector<std::string> words;
         std::istringstream text(line["notes"].Text());
@@ -195,7 +195,7 @@ public:
             while (index + steps < words.size() && words[index + steps] == "-") ++steps;
             std::istringstream chord(words[index]);
             for (std::string note; std::getline(chord, note, '+');) {
-                const float hertz = NoteHertz(note, line["notes"]) * shift;
+                const float hertz = NoteHertz(note, line["notes"]);
                 Add(voice.Play(hertz, float(step * (double(steps) - 0.08)), ++seed), start + double(i) * step, gain);
             }
         }

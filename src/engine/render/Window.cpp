@@ -19,10 +19,13 @@ struct Video {
             SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
             SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
         }
+        const bool driverChosen = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+        if (!driverChosen && !SDL_getenv("DISPLAY") && !SDL_getenv("WAYLAND_DISPLAY"))
+            throw std::runtime_error("no display to open a window on: neither DISPLAY nor WAYLAND_DISPLAY is set");
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("no display to open a window on");
-        // Without a display SDL falls back on drivers that show nothing.
+        // When the display does not answer, SDL falls back on drivers that show nothing.
         const std::string_view driver = SDL_GetCurrentVideoDriver();
-        if ((driver == "offscreen" || driver == "dummy") && !SDL_GetHint(SDL_HINT_VIDEODRIVER)) {
+        if ((driver == "offscreen" || driver == "dummy") && !driverChosen) {
             SDL_QuitSubSystem(SDL_INIT_VIDEO);
             throw std::runtime_error("no display to open a window on");
         }
