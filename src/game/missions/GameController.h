@@ -106,12 +106,15 @@ private:
     void LogNotice(std::string_view notice, bool value) const;
     /// False when the scene already has its outcome, or is being left.
     bool AcceptOutcome(bool success);
+    /// Accepts the outcome, and ends the stage `delay` seconds later.
+    void Close(bool win, float delay, std::string_view logLine);
     void CloseContinueOffer();
     void LeaveTutorialUnfinished();
     Routine ConfigAccel();
     Routine LoadScene(bool lockTime);
     Routine ClearingMemory();
 
+    static constexpr const char* MissionScreenName = "MissionScreen";
     static inline PerRun<bool> isAirplaneReseted;
     bool paused = false;
     bool missionEnded = false;

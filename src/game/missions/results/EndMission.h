@@ -85,6 +85,8 @@ private:
     Routine MissionFailing();
     Routine WaitRateUs();
     SpriteText& AddCentredText(const std::string& words, float size, Vec2 fromCentre);
+    SpriteText& AddCell(const Rect& columnProp, int row, const std::string& words, Color color);
+    void AddBadgeRow();
 
     List<std::string> statsNames, statsScores;
     int totalScoreEarned = 0;

@@ -51,7 +51,6 @@ private:
 
     static inline PerRun<Event<MovementControl>> schemeChanged;
     Callback backEvt;
-    bool starting = false;
 };
 
 }  // namespace talvoran

@@ -47,7 +47,7 @@ protected:
 private:
     void Created() override { (void)RegisterOrDestroy(); }
     void Started() override;
-    Object& Picture() const { return *messages[*picIndex % messages.Count()]; }
+    Object& Picture() const;
 
     static inline PerRun<int> picIndex;
 };

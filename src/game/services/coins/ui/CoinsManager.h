@@ -10,6 +10,8 @@ class Text;
 
 /// Dims the parts of a button that plays a rewarded ad while none is ready.
 void ShowAdReadiness(const List<Ref<Graphic>>& parts, bool ready);
+/// Blinks a counter's amount red, unless it is blinking already.
+void BlinkShortfall(Component& counter, Ref<Text> amount);
 
 /// The coin counter, with its button that earns a coin by an ad. It also hands a new player the first three.
 class CoinsManager : public Component {
