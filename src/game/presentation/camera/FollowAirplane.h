@@ -57,6 +57,8 @@ private:
     void LateFrame() override;
 
     Vec3 PlaceBehindTarget() const;
+    void CutToTarget();
+    void DeactivateCockpit();
     void Lean();
     void Enter(int indx);
     void MatchFieldsOfView();
@@ -67,7 +69,7 @@ private:
     Ref<Camera> skycam, uiCam;
     Ref<Cockpit> cockpit;
     Ref<ShakeEffect> shakeCam;
-    bool cutToTarget = true;  ///< the rig is far from its place, which no frame should show
+    bool cutToTarget = false;  ///< the rig is far from its place, which no frame should show
     float nextShakeTime = 0;
 };
 

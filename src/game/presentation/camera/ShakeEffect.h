@@ -9,6 +9,9 @@ namespace talvoran {
 
 class AirplaneCamera;
 
+/// An offset of up to `reach` along each axis.
+Vec3 RandomJolt(float reach);
+
 struct ShakeInfo {
     Ref<Object> camTransf;
     float time = 0;      ///< seconds
@@ -31,6 +34,8 @@ private:
     struct Rest {
         Ref<Object> object;
         Vec3 position;
+
+        bool operator==(const Rest&) const = default;
     };
 
     void Disabled() override;

@@ -109,10 +109,13 @@ private:
     Routine DelayedStart();
     void UpdateBoostButtonPosition(MovementControl inputType);
     bool TryRefill();
+    void RetryRefillAmmo();
 
     void BeginMessage(Ref<ShowHideUIElement> element, Routine routine);
     void EndMessages();
+    void ShowElement(bool show);
     Routine ShowMessage();
+    /// At least that often, and for as long as the warning is constant.
     Routine BlinkWarning(int times);
     Routine ShowingMissileWarning();
 
@@ -121,6 +124,7 @@ private:
     List<Ref<SpriteNode>> moveStats;  ///< those two and their frames
     Ref<ShowHideUIElement> currentSprite;
     bool showMessage = false;
+    bool elementShown = false;
     bool constant = false;
     bool tgtLifeShow = false;
     Color _highLifeColor;

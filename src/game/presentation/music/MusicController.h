@@ -39,6 +39,7 @@ private:
     void Created() override;
     void Started() override;
     void PlayTrack(Asset<AudioClip> track);
+    void CancelFade();
     Routine FadingTo(Asset<AudioClip> music);
 
     float volumeBeforeFade = 1;
