@@ -53,6 +53,8 @@ public:
     static void Describe(Type<EnemyAI>& type);
 
 protected:
+    static constexpr float DeveloperDamage = 50;  ///< dealt by the key Y
+
     void Started() override;
     void Step() override;
     void SearchTarget(std::string_view tag = "Player") { target = Object::FindWithTag(tag); }

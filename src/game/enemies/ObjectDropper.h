@@ -34,7 +34,4 @@ List<Ref<Object>> Load(Ref<Object> pref, int count, Vec3 position, Quat rotation
 void Release(Object& object, Vec3 push);
 }  // namespace Payload
 
-/// Drawn for each axis in turn.
-Vec3 RandomBetween(Vec3 low, Vec3 high);
-
 }  // namespace talvoran

@@ -36,7 +36,7 @@ protected:
     float speed = 0;  ///< m/s
 
 private:
-    void Started() override;
+    void Created() override;
 };
 
 /// A death in which the model plays a sinking clip. Afterwards the object's parent is removed.
@@ -51,5 +51,8 @@ public:
 private:
     Routine WaitAndDie() override;
 };
+
+/// Lights up the whole scene for a second, if it has such an effect.
+void FlashScene();
 
 }  // namespace talvoran

@@ -30,6 +30,7 @@ public:
     /// Marks the line as played, unless it is dropped.
     void Play(AvtMessage& message);
     void PriorityPlay(AvtMessage& message);
+    bool IsLineWaiting() const { return !messages.empty(); }
     void StopAll();
     /// For the rest of the scene.
     void Disable();

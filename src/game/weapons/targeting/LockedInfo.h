@@ -20,6 +20,7 @@ struct LockedInfo {
     bool lockable = false;  ///< by the weapon that was selected when the target came into view
     float timeUnlocked = std::numeric_limits<float>::lowest();
     float timeLocked = 0;
+    bool fading = false;  ///< from the locked colour back to white
 
     void Show(Ref<Object> target, bool canLock);
     /// Refused for half a second after a release.
