@@ -32,7 +32,7 @@ void MouseOrbitImproved::Created() {
 
 void MouseOrbitImproved::Started() {
     ReadAngles();
-    if (const Ref<Body> body = Get<Body>()) body->angularVelocity = {};
+    if (const Ref<Body> body = Get<Body>()) body->freezeRotation = true;
     limitArea = RectUtility::PropToRect(limitAreaProp);
     limitArea.y = Screen::Size().y - limitArea.height - limitArea.y;
 }
