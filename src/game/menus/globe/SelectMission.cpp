@@ -54,6 +54,7 @@ void SelectMission::Describe(Type<SelectMission>& type) {
 TALVORAN_COMPONENT(SelectMission);
 
 void SelectMission::Started() {
+    SetEnabled(bool(currentContainer));
     textStyle.fontSize = std::trunc(textSizeProp * Screen::Size().x);
     for (const Ref<Camera>& camera : cameras) camera->fieldOfView = fovConstant / (Screen::Size().x / Screen::Size().y);
 }
@@ -82,7 +83,6 @@ void SelectMission::ShowCurrentCampaign() {
 void SelectMission::Show() {
     EnableAll();
     SetEnabled(true);
-    AddToStackAnew();
     onShow();
 }
 
@@ -133,9 +133,7 @@ void SelectMission::ShowNeighbour(int direction) {
 
 void SelectMission::ChooseLevel(Mission& mission) {
     // The way through the globe costs the same coins as the mission's card.
-    const bool needsRental = mission.costCoins && !MissionRental::Instance().IsMissionRented(mission) &&
-                             !ContainerPlayers::CurrentSelected()->IsMissionCompleted(mission.missionID);
-    if (needsRental && !MissionRental::Instance().TryRentAirplane(mission))
+    if (MissionLocks::NeedsRental(mission) && !MissionRental::Instance().TryRentAirplane(mission))
         return CoinsManagerHolder::CoinsManager()->NotEnoughCoins(ZarvelIAP::GetMissingCoins(mission.coinsPrice));
     DeactivateOnLoad();
     ContainerPlayers::CurrentSelected()->SetNextMission(mission);

@@ -51,7 +51,7 @@ void MissionLayoutListItem::Setup(int position, const ZVUI::ItemData& data, Inde
     const Mission& mission = *minfo.mission;
     if (mission.costCoins && MissionRental::Instance().IsMissionRented(mission)) {
         SetupRented();
-    } else if (mission.costCoins && !_isMissionCompleted) {
+    } else if (MissionLocks::NeedsRental(mission)) {
         onSetupRental(mission.coinsPrice);
         onSelectedAction = Action::Rent;
     } else {

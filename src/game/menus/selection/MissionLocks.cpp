@@ -28,6 +28,10 @@ bool HavePrerequisitesFiveStars(const Mission& mission) {
     return mean == Player::FiveStarRank;
 }
 
+bool NeedsRental(const Mission& mission) {
+return mission.costCoins && !MissionRental::Instance().IsMissionRented(mission) && !ContainerPlayers::CurrentSelected()->IsMissionCompleted(mission.missionID);
+}
+
 std::string LockedText(bool comingSoon) {
     return Localization::GlobalStr(comingSoon ? "MAP_COMING_SOON" : "MAP_MISS_LOCK");
 }

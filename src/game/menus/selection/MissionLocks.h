@@ -15,6 +15,8 @@ namespace talvoran::MissionLocks {
 bool ArePrerequisitesCompleted(const Mission& mission);
 /// What an extra mission asks for. One without prerequisites never passes.
 bool HavePrerequisitesFiveStars(const Mission& mission);
+/// It costs coins, and has been neither rented nor completed.
+bool NeedsRental(const Mission& mission);
 std::string LockedText(bool comingSoon);
 std::string BestTimeText(const Mission& mission);
 std::string TypeLine(const Mission& mission);
