@@ -7,7 +7,20 @@
 
 namespace talvoran {
 
-void InAdWindow::Describe(Type<InAdWindow>& type) { DescribePage(type); type.Field("areaImage", &InAdWindow::areaImage).Field("background", &InAdWindow::background).Field("promos", &InAdWindow::promos).Field("closeBtnProp", &InAdWindow::closeBtnProp).Field("heigthProp", &InAdWindow::heigthProp).Field("centerImgProp", &InAdWindow::centerImgProp).Field("btnStore", &InAdWindow::btnStore).Field("btnClose", &InAdWindow::btnClose).Field("transitionSpeed", &InAdWindow::transitionSpeed).Field("bgColor", &InAdWindow::bgColor).Operation("Close", &InAdWindow::Close); }
+void InAdWindow::Describe(Type<InAdWindow>& type) {
+    DescribePage(type);
+    type.Field("areaImage", &InAdWindow::areaImage)
+        .Field("background", &InAdWindow::background)
+        .Field("promos", &InAdWindow::promos)
+        .Field("closeBtnProp", &InAdWindow::closeBtnProp)
+        .Field("heigthProp", &InAdWindow::heigthProp)
+        .Field("centerImgProp", &InAdWindow::centerImgProp)
+        .Field("btnStore", &InAdWindow::btnStore)
+        .Field("btnClose", &InAdWindow::btnClose)
+        .Field("transitionSpeed", &InAdWindow::transitionSpeed)
+        .Field("bgColor", &InAdWindow::bgColor)
+        .Operation("Close", &InAdWindow::Close);
+}
 TALVORAN_COMPONENT(InAdWindow);
 
 void InAdWindow::Started() {
