@@ -1,0 +1,170 @@
+#include "game/enemies/DamageReceiver.h"
+
+#include "GameEventsManager.h"
+#include "engine/math/Random.h"
+#include "engine/physics/Body.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/Type.h"
+#include "game/enemies/EnemyAI.h"
+#include "game/enemies/deaths/CustomDeath.h"
+#include "game/missions/GameController.h"
+#include "game/missions/Mission.h"
+#include "game/missions/MissionManager.h"
+#include "game/missions/radio/PilotMessages.h"
+#include "game/presentation/hud/HUD.h"
+#include "game/presentation/targets/EnemyController.h"
+
+namespace talvoran {
+
+namespace {
+
+constexpr float RammingDamage = 100;
+constexpr float FallTime = 5;  ///< seconds
+
+}  // namespace
+
+void DamageReceiver::Describe(Type<DamageReceiver>& type) {
+    type.Field("hitPoints", &DamageReceiver::hitPoints)
+        .Field("bigSmoke", &DamageReceiver::bigSmoke)
+        .Field("explosionType", &DamageReceiver::explosionType)
+        .Field("fallAndDie", &DamageReceiver::fallAndDie)
+        .Field("isMissionTarget", &DamageReceiver::isMissionTarget)
+        .Field("isBoss", &DamageReceiver::isBoss)
+        .Field("ignoreLock", &DamageReceiver::ignoreLock)
+        .Field("ignoreDeathEvent", &DamageReceiver::ignoreDeathEvent)
+        .Field("sendQuorelDeathEvent", &DamageReceiver::sendQuorelDeathEvent)
+        .Field("fallingRotationAxis", &DamageReceiver::fallingRotationAxis)
+        .Field("fallingTorqueRange", &DamageReceiver::fallingTorqueRange)
+        .Field("minimapSprite", &DamageReceiver::minimapSprite)
+        .Field("ai", &DamageReceiver::ai)
+        .Field("enemyEvent", &DamageReceiver::enemyEvent)
+        .Field("onDeath", &DamageReceiver::onDeath)
+        .Operation("ApplyDamage", &DamageReceiver::ApplyDamage)
+        .Operation("Explode", &DamageReceiver::Explode)
+        .Operation("DestroyObject", &DamageReceiver::DestroyObject)
+        .Operation("CollectScore", &DamageReceiver::CollectScore);
+}
+TALVORAN_COMPONENT(DamageReceiver);
+
+void DamageReceiver::Created() {
+    hitPointsLeft = hitPoints;
+    colliders = Owner().GetAllInChildren<Collider>(Include::Inactive);
+    // Found this early because a target can be killed in the frame in which it appears.
+    customDeath = Get<CustomDeath>();
+    if (!ai) ai = Get<EnemyAI>();
+}
+
+void DamageReceiver::Started() {
+    enemyW = Owner().name.find("EnemyW") != std::string::npos;
+    if (bigSmoke && !IsDead()) bigSmoke->SetActive(false);
+    aimAssist = Owner().FindChild("AimAssist");
+    objRenderer = Owner().GetInChildren<Renderer>();
+    if (isMissionTarget && minimapSprite) {
+        minimapSprite->layer = LayerNamed("Minimap");
+        if (minimapSprite->ChildCount() > 0) minimapSprite->Child(0).layer = minimapSprite->layer;
+    }
+    if (isBoss) StartRoutine(ShowBossBar());
+}
+
+Routine DamageReceiver::ShowBossBar() {
+    co_await Seconds(0.5f);
+    if (IsDead()) co_return;
+    HUD::Instance()->CreateTgtLifeBar(ai ? ai->enemyName : Owner().name);
+    HUD::Instance()->DefendTargetHit(normLife());
+}
+
+void DamageReceiver::Collided(const Contact& contact) {
+    if (contact.object->tag == "Player") ApplyDamage(RammingDamage);
+}
+
+void DamageReceiver::ApplyDamage(float damage) {
+    if (IsDead()) return;
+    hitPointsLeft -= damage;
+    if (ai && ai->controller) ai->controller->SetLifebarValue(std::max(0.f, normLife()));
+    if (IsDead())
+        Die();
+    else if (isBoss)
+        HUD::Instance()->DefendTargetHit(normLife());
+}
+
+void DamageReceiver::Die() {
+    for (const Ref<Collider>& collider : colliders)
+        if (collider) collider->SetEnabled(false);
+    if (minimapSprite) minimapSprite->SetActive(false);
+    if (ai) {
+        if (ai->controller) ai->controller->DetachCamera();
+        ai->StartDeath();
+    }
+    if (sendQuorelDeathEvent) onDeath();
+
+    if (!enemyW) {
+        if (customDeath)
+            customDeath->Die(ai ? ai->velo : 0);
+        else if (fallAndDie && IsEnabled())
+            StartRoutine(FallAndDie());
+        else
+            Explode();
+    }
+
+    GameEventsManager::Instance().EnemyKilled(enemyEvent);
+    if (!ignoreDeathEvent) ReportKill();
+}
+
+void DamageReceiver::ReportKill() {
+    if (isMissionTarget)
+        MissionManager::Instance()->currentMission->TargetDestroyed(*this);
+    else
+        GameController::Instance()->EnemyKilled();
+    if (aimAssist) aimAssist->SetActive(false);
+    CollectScore();
+    HUD::Instance()->TargetDestroyed();
+    PilotMessages::PlayMessage(PilotMessages::Message::TARGET_DESTROYED);
+    if (isBoss) HUD::Instance()->HideTgtLifebar();
+}
+
+void DamageReceiver::CollectScore() {
+    if (ai) GameController::Instance()->ScoreEnemy(*ai);
+}
+
+void DamageReceiver::Blast() { ExplosionPool::Instance()->Explode(explosionType, Owner().Position()); }
+
+void DamageReceiver::RetireBrain() {
+    if (!ai) return;
+    ai->Destroyed();
+    ai->SetEnabled(false);
+}
+
+void DamageReceiver::Explode() {
+    Blast();
+    if (bigSmoke) bigSmoke->SetActive(true);
+    if (!ai) return Owner().Destroy();
+    ai->Destroyed();
+    SetEnabled(false);
+}
+
+Routine DamageReceiver::FallAndDie() {
+    Blast();
+    if (bigSmoke) bigSmoke->SetActive(true);
+    if (minimapSprite) minimapSprite->Destroy();
+    RetireBrain();
+    if (const Ref<Body> body = Get<Body>()) {
+        body->isKinematic = false;
+        body->useGravity = true;
+        if (ai) {
+            body->Push(Axis::Forward * ai->velo, Space::Self);
+            body->Spin(fallingRotationAxis * Random::Range(-fallingTorqueRange, fallingTorqueRange), Space::Self);
+        }
+    }
+    co_await Seconds(FallTime);
+    Blast();
+    Owner().Destroy();
+}
+
+void DamageReceiver::DestroyObject() {
+    RetireBrain();
+    if (minimapSprite) minimapSprite->Destroy();
+    Owner().Destroy();
+}
+
+}  // namespace talvoran

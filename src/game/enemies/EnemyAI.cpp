@@ -1,0 +1,101 @@
+#include "game/enemies/EnemyAI.h"
+
+#include <limits>
+
+#include "engine/input/Input.h"
+#include "engine/scene/Type.h"
+#include "game/enemies/DamageReceiver.h"
+#include "game/localization/LanguageManager.h"
+#include "game/localization/Localization.h"
+#include "game/missions/radio/PilotMessages.h"
+#include "game/presentation/targets/EnemyController.h"
+#include "game/weapons/pools/MissilePool.h"
+
+namespace talvoran {
+
+void EnemyAI::Describe(Type<EnemyAI>& type) {
+    type.Field("tagName", &EnemyAI::tagName)
+        .Field("enemyName", &EnemyAI::enemyName)
+        .Field("reward", &EnemyAI::reward)
+        .Field("type", &EnemyAI::type)
+        .Field("velo", &EnemyAI::velo)
+        .Field("machinegun", &EnemyAI::machinegun)
+        .Field("shootInterval", &EnemyAI::shootInterval)
+        .Field("shootDistance", &EnemyAI::shootDistance)
+        .Field("accuracy", &EnemyAI::accuracy)
+        .Field("rotationSpeed", &EnemyAI::rotationSpeed)
+        .Field("isStaticGrounded", &EnemyAI::isStaticGrounded)
+        .Field("lockAgmOnly", &EnemyAI::lockAgmOnly)
+        .Field("showGuideArrow", &EnemyAI::showGuideArrow)
+        .Field("groundTouchMask", &EnemyAI::groundTouchMask)
+        .Field("arrowModel", &EnemyAI::arrowModel)
+        .Operation("SetWayPoint", &EnemyAI::SetWayPoint)
+        .Operation("Reactivate", &EnemyAI::Reactivate);
+}
+TALVORAN_COMPONENT(EnemyAI);
+
+void EnemyAI::Started() {
+    LocalizeName();
+    OnStart();
+    FindInset();
+}
+
+void EnemyAI::OnStart() {
+    SearchTarget();
+    damageReceiver = Get<DamageReceiver>();
+    FindInset();
+}
+
+void EnemyAI::FindInset() {
+    controller = Owner().GetInChildren<EnemyController>();
+    if (controller) controller->enemyName = enemyName;
+}
+
+void EnemyAI::LocalizeName() {
+    if (!tagName.empty() && ShouldTranslateName()) enemyName = Localization::GlobalStr(tagName);
+}
+
+bool EnemyAI::ShouldTranslateName() { return !LanguageManager::Instance().DoesCurrLangUseSpecalChars(); }
+
+void EnemyAI::Step() {
+    if (damageReceiver && Input::Pressed(Key::Y))
+        damageReceiver->ApplyDamage(Input::Held(Key::LeftShift) ? std::numeric_limits<float>::max() : DeveloperDamage);
+    OnFixedUpdate();
+}
+
+void EnemyAI::SetWayPoint(Ref<Object> wp) {
+    if (wp)
+        wayPoint = wp->Position();
+    else
+        finished = true;
+}
+
+void EnemyAI::StartDeath() {
+    if (showGuideArrow && arrowModel) arrowModel->SetActive(false);
+}
+
+bool EnemyAI::IsDead() const {
+    const Ref<DamageReceiver> receiver = damageReceiver ? damageReceiver : Get<DamageReceiver>();
+    return receiver && receiver->IsDead();
+}
+
+bool EnemyAI::IsTargetWithin(float distance) const {
+    return target && SqrLength(target->Position() - Owner().Position()) < distance * distance;
+}
+
+void EnemyAI::LaunchMissileWithin(float distance, const Object& launcher) {
+    if (IsDead() || !IsTargetWithin(distance)) return;
+    MissilePool::Instance()->EnemyLaunch(MissilePool::Type::ENEMY_SIMPLE, launcher, target, 0);
+    if (target->tag == "Player") PilotMessages::PlayMessage(PilotMessages::Message::INCOMING_MISSILE);
+}
+
+void EnemyAI::RestartRoutine(std::string_view name, Routine routine) {
+    StopRoutine(name);
+    StartRoutine(name, std::move(routine));
+}
+
+TALVORAN_COMPONENT(Bunker);
+
+void Bunker::OnStart() { damageReceiver = Get<DamageReceiver>(); }
+
+}  // namespace talvoran

@@ -1,0 +1,56 @@
+#include "game/enemies/ObjectDropper.h"
+
+#include "engine/physics/Body.h"
+#include "engine/scene/Type.h"
+#include "game/weapons/RandomVector.h"
+
+namespace talvoran {
+
+List<Ref<Object>> Payload::Load(Ref<Object> pref, int count, Vec3 position, Quat rotation, Ref<Object> carrier) {
+    List<Ref<Object>> objects;
+    for (int i = 0; i < count; ++i) {
+        objects.push_back(Instantiate(pref, position, rotation));
+        objects.back()->SetActive(false);
+        objects.back()->SetParent(carrier);
+    }
+    return objects;
+}
+
+void Payload::Release(Object& object, Vec3 push) {
+    object.SetParent(nullptr);
+    object.SetActive(true);
+    object.Get<Body>()->Push(push, Space::Self);
+}
+
+void ObjectDropper::Describe(Type<ObjectDropper>& type) {
+    type.Field("objPref", &ObjectDropper::objPref)
+        .Field("totalObjs", &ObjectDropper::totalObjs)
+        .Field("speed", &ObjectDropper::speed)
+        .Field("dropInterval", &ObjectDropper::dropInterval)
+        .Field("randomDirection", &ObjectDropper::randomDirection)
+        .Field("direction", &ObjectDropper::direction)
+        .Field("minDir", &ObjectDropper::minDir)
+        .Field("maxDir", &ObjectDropper::maxDir)
+        .Field("startRef", &ObjectDropper::startRef)
+        .Operation("Drop", &ObjectDropper::Drop);
+}
+TALVORAN_COMPONENT(ObjectDropper);
+
+void ObjectDropper::Started() {
+    if (!startRef) startRef = Owner();
+    objects = Payload::Load(objPref, totalObjs, startRef->Position(), Quat(), Owner());
+}
+
+void ObjectDropper::Drop() {
+    if (!IsRoutineRunning("Dropping")) StartRoutine("Dropping", Dropping());
+}
+
+Routine ObjectDropper::Dropping() {
+    for (const Ref<Object>& object : objects) {
+        if (!object) continue;
+        Payload::Release(*object, (randomDirection ? RandomBetween(minDir, maxDir) : direction) * speed);
+        co_await Seconds(dropInterval);
+    }
+}
+
+}  // namespace talvoran

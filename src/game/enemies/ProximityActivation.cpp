@@ -1,0 +1,45 @@
+#include "game/enemies/ProximityActivation.h"
+
+#include "engine/scene/Type.h"
+#include "game/enemies/EnemyAI.h"
+
+namespace talvoran {
+
+void ProximityActivation::Describe(Type<ProximityActivation>& type) {
+    type.Field("distance", &ProximityActivation::distance)
+        .Field("objectGroup", &ProximityActivation::objectGroup)
+        .Field("enemies", &ProximityActivation::enemies)
+        .Field("deactvateOnStart", &ProximityActivation::deactvateOnStart);
+}
+TALVORAN_COMPONENT(ProximityActivation);
+
+void ProximityActivation::Started() {
+    target = Object::FindWithTag("Player");
+    if (deactvateOnStart) StartRoutine("Disable", Disable());
+    StartRoutine(Watch());
+}
+
+bool ProximityActivation::IsPlayerNear() const {
+    return target && Distance(Owner().Position(), target->Position()) <= distance;
+}
+
+// The group's enemies get a moment to start first.
+Routine ProximityActivation::Disable() {
+    co_await Seconds(0.5f);
+    objectGroup->SetActive(false);
+}
+
+Routine ProximityActivation::Watch() {
+    while (true) {
+        while (!IsPlayerNear()) co_await Seconds(1);
+        StopRoutine("Disable");
+        objectGroup->SetActive(true);
+        for (const Ref<EnemyAI>& enemy : enemies)
+            if (enemy) enemy->Reactivate();
+
+        while (IsPlayerNear()) co_await Seconds(1);
+        objectGroup->SetActive(false);
+    }
+}
+
+}  // namespace talvoran

@@ -1,0 +1,89 @@
+#include "game/enemies/air/BomberAI.h"
+
+#include "engine/physics/Collider.h"
+#include "engine/scene/Type.h"
+#include "engine/system/Log.h"
+#include "game/enemies/ObjectDropper.h"
+#include "game/enemies/deaths/CustomDeath.h"
+#include "game/missions/objectives/DeffendTarget.h"
+#include "game/weapons/RandomVector.h"
+
+namespace talvoran {
+
+void BomberAI::Describe(Type<BomberAI>& type) {
+    type.Base<EnemyAI>()
+        .Field("bombPref", &BomberAI::bombPref)
+        .Field("bombAmmo", &BomberAI::bombAmmo)
+        .Field("bombingInterval", &BomberAI::bombingInterval)
+        .Field("bombSquareDistance", &BomberAI::bombSquareDistance)
+        .Field("bomb", &BomberAI::bomb)
+        .Field("setBombRotation", &BomberAI::setBombRotation)
+        .Field("checkForBombDistance", &BomberAI::checkForBombDistance)
+        .Field("randomDirection", &BomberAI::randomDirection)
+        .Field("bombDirection", &BomberAI::bombDirection)
+        .Field("bombMinDirection", &BomberAI::bombMinDirection)
+        .Field("bombMaxDirection", &BomberAI::bombMaxDirection)
+        .Field("defendTargetTag", &BomberAI::defendTargetTag)
+        .Operation("StartBombing", &BomberAI::StartBombing);
+}
+TALVORAN_COMPONENT(BomberAI);
+
+void BomberAI::OnStart() {
+    SearchTarget(defendTargetTag.empty() ? "DefendTarget" : defendTargetTag);
+    if (!bomb) return;
+    SetupBombs();
+    if (checkForBombDistance) StartRoutine(CheckBombDistance());
+}
+
+void BomberAI::SetupBombs() {
+    bombing = false;
+    const Vec3 heading = Owner().Euler();
+    const Quat rotation = setBombRotation ? Euler(120, heading.y, heading.z) : Quat();
+    bombs = Payload::Load(bombPref, bombAmmo, Owner().Position(), rotation, Owner());
+}
+
+Routine BomberAI::CheckBombDistance() {
+    while (!target) co_await NextFrame();
+    while (!bombing) {
+        co_await Seconds(0.5f);
+        if (target && SqrLength(target->Position() - Owner().Position()) < bombSquareDistance) StartBombing();
+    }
+}
+
+void BomberAI::StartBombing() {
+    if (!bomb || bombing) return;
+    bombing = true;
+    StartRoutine(Bombing());
+}
+
+Routine BomberAI::Bombing() {
+    for (const Ref<Object>& next : bombs) {
+        if (IsDead()) break;
+        Payload::Release(*next,
+                         (randomDirection ? RandomBetween(bombMinDirection, bombMaxDirection) : bombDirection) * velo);
+        co_await Seconds(bombingInterval);
+    }
+}
+
+void EnemieBomb::Describe(Type<EnemieBomb>& type) {
+    type.Field("targetTag", &EnemieBomb::targetTag)
+        .Field("useFlash", &EnemieBomb::useFlash)
+        .Field("damage", &EnemieBomb::damage)
+        .Field("fire", &EnemieBomb::fire);
+}
+TALVORAN_COMPONENT(EnemieBomb);
+
+void EnemieBomb::Collided(const Contact& contact) {
+    if (exploded) return;
+    Log::Info(contact.object->name);
+    if (contact.object->tag != targetTag) return;
+    exploded = true;
+    if (const Ref<DeffendTarget> deffTgt = defended ? defended->Get<DeffendTarget>() : nullptr)
+        deffTgt->ApplyDamage(damage);
+    if (useFlash) FlashScene();
+    ExplosionPool::Instance()->Explode(ExplosionPool::ExplosionType::huge, Owner().Position());
+    if (fire) Instantiate(fire, Owner().Position(), Quat());
+    Owner().Destroy();
+}
+
+}  // namespace talvoran

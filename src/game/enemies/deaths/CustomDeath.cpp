@@ -1,0 +1,85 @@
+#include "game/enemies/deaths/CustomDeath.h"
+
+#include "engine/animation/Animator.h"
+#include "engine/math/Random.h"
+#include "engine/physics/Body.h"
+#include "engine/physics/Collider.h"
+#include "engine/scene/Type.h"
+#include "game/presentation/effects/FlashFogAmbLight.h"
+
+namespace talvoran {
+
+void Debris::Describe(Type<Debris>& type) {
+    type.Field("piece", &Debris::piece)
+        .Field("staticExplosion", &Debris::staticExplosion)
+        .Field("explosionType", &Debris::explosionType)
+        .Field("torque", &Debris::torque)
+        .Field("torqueRot", &Debris::torqueRot)
+        .Field("force", &Debris::force)
+        .Field("forceDir", &Debris::forceDir);
+}
+
+void CustomDeath::Describe(Type<CustomDeath>& type) {
+    type.Field("baseMesh", &CustomDeath::baseMesh)
+        .Field("pieces", &CustomDeath::pieces)
+        .Field("explosionType", &CustomDeath::explosionType)
+        .Field("useFlash", &CustomDeath::useFlash)
+        .Field("destroyTime", &CustomDeath::destroyTime);
+}
+TALVORAN_COMPONENT(CustomDeath);
+
+void CustomDeath::Created() {
+    for (const Debris& debris : pieces) debris.piece->SetActive(false);
+}
+
+void CustomDeath::Die(float targetSpeed) {
+    speed = targetSpeed;
+    if (baseMesh) baseMesh->SetActive(false);
+    if (const auto collider = Get<Collider>()) collider->SetEnabled(false);
+    StartRoutine("WaitAndDie", WaitAndDie());
+}
+
+Routine CustomDeath::WaitAndDie() {
+    ExplosionPool::Instance()->Explode(explosionType, Owner().Position());
+    for (const Debris& debris : pieces) {
+        debris.piece->SetActive(true);
+        if (debris.staticExplosion) continue;
+        Body& body = *debris.piece->Get<Body>();
+        body.Spin(debris.torqueRot * Random::Range(-debris.torque, debris.torque), Space::Self);
+        body.Push(debris.forceDir * (debris.force + speed), Space::Self);
+    }
+    if (useFlash) FlashScene();
+    if (destroyTime <= 0) co_return;
+
+    co_await Seconds(destroyTime);
+    for (const Debris& debris : pieces) {
+        ExplosionPool::Instance()->Explode(debris.explosionType, debris.piece->Position());
+        debris.piece->Destroy();
+        co_await Seconds(1);
+    }
+    Owner().Destroy();
+}
+
+void ShipSink::Describe(Type<ShipSink>& type) { type.Base<CustomDeath>().Field("animName", &ShipSink::animName); }
+TALVORAN_COMPONENT(ShipSink);
+
+void ShipSink::Die(float targetSpeed) {
+    speed = targetSpeed;
+    baseMesh->Get<Animator>()->Play(animName);
+    StartRoutine("WaitAndDie", WaitAndDie());
+}
+
+Routine ShipSink::WaitAndDie() {
+    ExplosionPool::Instance()->Explode(explosionType, Owner().Position());
+    co_await Seconds(baseMesh->Get<Animator>()->Length(animName));
+    Owner().Parent()->Destroy();
+}
+
+void FlashScene() {
+    const Ref<FlashFogAmbLight> light = FlashFogAmbLight::instance;
+    if (!light) return;
+    light->flashTime = 1;
+    light->flash = true;
+}
+
+}  // namespace talvoran

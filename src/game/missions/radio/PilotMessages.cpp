@@ -1,0 +1,51 @@
+#include "game/missions/radio/PilotMessages.h"
+
+#include "engine/scene/Type.h"
+#include "engine/system/Time.h"
+
+namespace talvoran {
+
+namespace {
+
+constexpr float IncomingCooldown = 15;  ///< seconds
+
+/// In the order of `Message`.
+constexpr MessageGroup PilotMessages::*Groups[] = {&PilotMessages::incomingMissile,  &PilotMessages::planeHit,
+                                                   &PilotMessages::planeHitHard,     &PilotMessages::targetDestroyed,
+                                                   &PilotMessages::playerOutsideMap, &PilotMessages::missionCompleted,
+                                                   &PilotMessages::missionFailed,    &PilotMessages::death};
+
+}  // namespace
+
+void PilotMessages::Describe(Type<PilotMessages>& type) {
+    type.Field("incomingMissile", &PilotMessages::incomingMissile)
+        .Field("planeHit", &PilotMessages::planeHit)
+        .Field("planeHitHard", &PilotMessages::planeHitHard)
+        .Field("targetDestroyed", &PilotMessages::targetDestroyed)
+        .Field("playerOutsideMap", &PilotMessages::playerOutsideMap)
+        .Field("missionCompleted", &PilotMessages::missionCompleted)
+        .Field("missionFailed", &PilotMessages::missionFailed)
+        .Field("death", &PilotMessages::death);
+}
+TALVORAN_COMPONENT(PilotMessages);
+
+void PilotMessages::Created() { (void)RegisterOrDestroy(); }
+
+void PilotMessages::Started() {
+    for (const auto group : Groups) (this->*group).CreateMessages();
+}
+
+void PilotMessages::Frame() {
+    if (incomingTime > 0) incomingTime -= Time::Delta();
+}
+
+void PilotMessages::PlayMessage(Message msg) {
+    if (!instance) return;
+    if (msg == Message::INCOMING_MISSILE) {
+        if (instance->incomingTime > 0) return;
+        instance->incomingTime = IncomingCooldown;
+    }
+    (*instance.*Groups[static_cast<int>(msg)]).PlayNext();
+}
+
+}  // namespace talvoran

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+#include "engine/scene/SceneSingle.h"
+
+namespace talvoran {
+
+class Camera;
+class Sprite;
+class SpriteBar;
+class SpriteText;
+
+/// An enemy's inset: a small framed picture of it with its name, shown while it is locked, and the life bar beside its
+/// marker. It sits on a child of the enemy, which it keeps turned towards the player.
+class EnemyController : public Component {
+public:
+    Ref<Object> camObj;
+    float shakeDelta = 1;  ///< metres
+    bool isTextTop = true;
+
+    std::string enemyName;
+    bool isCamActive = false;  ///< growing, shown or shrinking
+
+    void ActivateCamera();
+    void CameraOff();
+    /// At once, without shrinking.
+    void DeactivateCamera();
+    /// At the enemy's death: frees its lock, shakes the picture, and removes this object.
+    void DetachCamera();
+    void HideLifeBar(bool hide);
+    /// `refPos` is the marker's centre, in pixels from the bottom left.
+    void lifeBarPosition(Vec3 refPos, float iconHalf);
+    void SetLifebarValue(float val);
+
+    static void Describe(Type<EnemyController>& type);
+
+private:
+    friend class EnemyCameraControl;
+
+    void Started() override;
+    void Step() override;
+    void Destroying() override;
+    void Grow();
+    void Shrink();
+    void HideName();
+    void EnableCamera(bool on);
+    Routine ShowingIn();
+    Routine ShowingOff();
+    Routine AfterDeathLock();
+
+    Ref<Sprite> camFrame;
+    Ref<SpriteBar> lifeBar;
+    Ref<SpriteText> enemyname;  ///< shared by all enemies
+};
+
+/// Lets one inset show at a time.
+class EnemyCameraControl : public Component, public SceneSingle<EnemyCameraControl> {
+public:
+    bool showing = false;
+    Ref<EnemyController> current;
+
+    /// Does nothing while another one shows.
+    void Show(EnemyController& cont);
+    void Hide(EnemyController& cont);
+    void Hide();
+    void Disable();
+
+private:
+    void Created() override;
+};
+
+}  // namespace talvoran

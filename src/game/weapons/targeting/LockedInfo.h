@@ -1,0 +1,36 @@
+#pragma once
+
+#include <limits>
+
+#include "engine/scene/Component.h"
+
+namespace talvoran {
+
+class EnemyAI;
+class EnemyController;
+class Sprite;
+
+/// One of the lock-on's marker slots: a target in view, its square, and the diamond that closes on it when locked.
+struct LockedInfo {
+    Ref<Sprite> sprite;
+    Ref<Sprite> lockspt;
+    Ref<Object> go;  ///< absent while the slot is free
+    Ref<EnemyAI> ai;
+    bool locked = false;
+    bool lockable = false;  ///< by the weapon that was selected when the target came into view
+    float timeUnlocked = std::numeric_limits<float>::lowest();
+    float timeLocked = 0;
+    bool fading = false;  ///< from the locked colour back to white
+
+    void Show(Ref<Object> target, bool canLock);
+    /// Refused for half a second after a release.
+    bool Lock();
+    void Unlock();
+    void Reset();
+    /// Centres the markers on a point given from the bottom left of the screen, and plays their animations.
+    void Draw(Vec3 screenPoint, Color lockColor);
+    void AlignLock();
+    Ref<EnemyController> Inset() const;
+};
+
+}  // namespace talvoran
