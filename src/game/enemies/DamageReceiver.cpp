@@ -1,6 +1,5 @@
 #include "game/enemies/DamageReceiver.h"
 
-#include "GameEventsManager.h"
 #include "engine/math/Random.h"
 #include "engine/physics/Body.h"
 #include "engine/physics/Collider.h"
@@ -14,6 +13,7 @@
 #include "game/missions/radio/PilotMessages.h"
 #include "game/presentation/hud/HUD.h"
 #include "game/presentation/targets/EnemyController.h"
+#include "game/services/events/GameEventsManager.h"
 
 namespace talvoran {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "EnemyKilledEvent.h"
+#include "game/services/events/GameEventsManager.h"
 #include "game/weapons/pools/ExplosionPool.h"
 
 namespace talvoran {
