@@ -143,7 +143,7 @@ private:
 
         for (int i = firstRoot; i < parent.ChildCount(); ++i) scope.roots.push_back(&parent.Child(i));
         if (scope.roots.size() != 1) scope.isGroup = true;
-        if (!scope.isGroup && scope.roots[0]->name.empty()) {
+        if (!scope.isGroup && !data.Find("name")) {
             const std::string fileName = file.substr(file.rfind('/') + 1);
             scope.roots[0]->name = Cut(fileName, '.').first;
         }

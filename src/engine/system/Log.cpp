@@ -4,13 +4,14 @@
 #include <cstdio>
 #include <fstream>
 #include <mutex>
+#include <utility>
 
 namespace talvoran::Log {
 namespace {
 
 std::mutex mutex;
 std::ofstream file;
-std::function<void(Level, std::string_view)> currentObserver;
+Observer currentObserver;
 std::atomic<int> errorCount;
 
 }  // namespace
@@ -27,7 +28,7 @@ void Write(Level level, std::string_view text) {
     if (file.is_open()) file << line << std::flush;
     if (currentObserver)
         currentObserver(level, text);
-    else if (level != Level::Info)
+    else if (level == Level::Error)
         std::fputs(line.c_str(), stderr);
 }
 
@@ -38,9 +39,9 @@ void Open(const std::string& path) {
     file = path.empty() ? std::ofstream() : std::ofstream(path);
 }
 
-void Observe(std::function<void(Level, std::string_view)> observer) {
+Observer Observe(Observer observer) {
     const std::lock_guard lock(mutex);
-    currentObserver = std::move(observer);
+    return std::exchange(currentObserver, std::move(observer));
 }
 
 int ErrorCount() { return errorCount; }

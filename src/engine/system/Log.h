@@ -7,7 +7,7 @@
 
 #include <fmt/core.h>
 
-/// Writes to log.txt in the data folder; warnings and errors also go to the terminal. Safe from any thread.
+/// Writes to log.txt in the data folder; errors also go to the terminal. Safe from any thread.
 namespace talvoran::Log {
 
 enum class Level { Info, Warning, Error };
@@ -33,8 +33,9 @@ void Error(fmt::format_string<const First&, const Rest&...> format, const First&
 
 /// Starts a new log file; an empty path closes the current one.
 void Open(const std::string& path);
-/// Sends every line to `observer` in place of the terminal.
-void Observe(std::function<void(Level, std::string_view)> observer);
+using Observer = std::function<void(Level, std::string_view)>;
+/// Sends every line to `observer` in place of the terminal, and returns the one before.
+Observer Observe(Observer observer);
 int ErrorCount();
 
 }  // namespace talvoran::Log

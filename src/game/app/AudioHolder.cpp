@@ -1,0 +1,36 @@
+#include "game/app/AudioHolder.h"
+
+#include "engine/scene/Type.h"
+#include "game/app/StateKeeper.h"
+
+namespace talvoran {
+
+void AudioHolder::Describe(Type<AudioHolder>& type) {
+    type.Order(-20)
+        .Field("click", &AudioHolder::click)
+        .Field("confirm", &AudioHolder::confirm)
+        .Field("cancel", &AudioHolder::cancel)
+        .Field("cash", &AudioHolder::cash)
+        .Field("denied", &AudioHolder::denied)
+        .Field("weaponReload", &AudioHolder::weaponReload)
+        .Operation("Click", [](AudioHolder&) { Click(); })
+        .Operation("Confirm", [](AudioHolder&) { Confirm(); })
+        .Operation("Cancel", [](AudioHolder&) { Cancel(); })
+        .Operation("Cash", [](AudioHolder&) { Cash(); })
+        .Operation("Denied", [](AudioHolder&) { Denied(); })
+        .Operation("WeaponReload", [](AudioHolder&) { WeaponReload(); });
+}
+TALVORAN_COMPONENT(AudioHolder);
+
+void AudioHolder::Created() {
+    RegisterIfFirst();
+    audioSrc = Get<AudioSource>();
+}
+
+bool AudioHolder::CanPlay() const { return StateKeeper::Instance().soundOn && audioSrc; }
+
+void AudioHolder::Play(Asset<AudioClip> AudioHolder::*sound) {
+    if (instance && instance->CanPlay()) instance->audioSrc->PlayOneShot(*instance.*sound);
+}
+
+}  // namespace talvoran

@@ -1,0 +1,25 @@
+#include "game/app/StaticStorage.h"
+
+#include "engine/scene/Type.h"
+
+namespace talvoran {
+
+void GameState::Describe(Type<GameState>& type) {
+    type.Field("playerName", &GameState::playerName)
+        .Field("planeIndex", &GameState::planeIndex)
+        .Field("fuel", &GameState::fuel)
+        .Field("bullets", &GameState::bullets)
+        .Field("missiles", &GameState::missiles);
+}
+
+void StaticStorage::Describe(Type<StaticStorage>& type) { type.Field("gameState", &StaticStorage::gameState); }
+TALVORAN_COMPONENT(StaticStorage);
+
+StaticStorage& StaticStorage::Instance() {
+    Ref<Object> object = SceneRoot().FindChild("STATIC_STORAGE");
+    if (!object) object = Object::Create("STATIC_STORAGE");
+    object->MakePersistent();
+    return object->GetOrAdd<StaticStorage>();
+}
+
+}  // namespace talvoran

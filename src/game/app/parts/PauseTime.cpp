@@ -1,0 +1,15 @@
+#include "game/app/parts/PauseTime.h"
+
+#include "engine/scene/Type.h"
+
+namespace talvoran {
+
+void PauseTime::Describe(Type<PauseTime>& type) {
+    type.Field("progress", &PauseTime::progress)
+        .Operation("Pause", &PauseTime::Pause)
+        .Operation("Unpause", &PauseTime::Unpause)
+        .Operation("SetTimeScale", &PauseTime::SetTimeScale);
+}
+TALVORAN_COMPONENT(PauseTime);
+
+}  // namespace talvoran

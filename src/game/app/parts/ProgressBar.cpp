@@ -1,0 +1,12 @@
+#include "game/app/parts/ProgressBar.h"
+
+#include "engine/scene/Type.h"
+
+namespace talvoran {
+
+void ProgressBar::Describe(Type<ProgressBar>& type) {
+    type.Field("imgBar", &ProgressBar::imgBar).Operation("Begin", &ProgressBar::Begin);
+}
+TALVORAN_COMPONENT(ProgressBar);
+
+}  // namespace talvoran

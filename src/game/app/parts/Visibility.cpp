@@ -1,0 +1,77 @@
+#include "game/app/parts/Visibility.h"
+
+#include "engine/input/Input.h"
+#include "engine/scene/Type.h"
+#include "engine/system/Preferences.h"
+#include "game/missions/events/ObjectSwitches.h"
+
+namespace talvoran {
+
+void KeepActiveState::Describe(Type<KeepActiveState>& type) {
+    type.Field("prefsKey", &KeepActiveState::prefsKey).Operation("SaveState", &KeepActiveState::SaveState);
+}
+TALVORAN_COMPONENT(KeepActiveState);
+
+void KeepActiveState::Created() {
+    if (Preferences::HasKey(prefsKey)) Owner().SetActive(Preferences::GetInt(prefsKey) > 0);
+}
+
+void KeepActiveState::SaveState() const { Preferences::SetInt(prefsKey, Owner().IsActiveSelf()); }
+
+void StateAsCounter::Describe(Type<StateAsCounter>& type) {
+    type.Field("isActiveCounterReach", &StateAsCounter::isActiveCounterReach)
+        .Field("counter", &StateAsCounter::counter)
+        .Field("prefsKey", &StateAsCounter::prefsKey)
+        .Field("oncePerExecution", &StateAsCounter::oncePerExecution)
+        .Field("checkOnCreate", &StateAsCounter::checkOnCreate)
+        .Field("checkOnStart", &StateAsCounter::checkOnStart)
+        .Operation("CheckState", &StateAsCounter::CheckState);
+}
+TALVORAN_COMPONENT(StateAsCounter);
+
+void StateAsCounter::Created() {
+    if (checkOnCreate) CheckState();
+}
+
+void StateAsCounter::Started() {
+    if (checkOnStart) CheckState();
+}
+
+void StateAsCounter::CheckState() {
+    const int count = Preferences::GetInt(prefsKey);
+    const bool checkedBefore = !keepDisable->insert(prefsKey).second;
+    if (count >= counter || (oncePerExecution && checkedBefore))
+        Owner().SetActive(isActiveCounterReach);
+    else
+        Preferences::SetInt(prefsKey, count + 1);
+}
+
+void DisableAfterTime::Describe(Type<DisableAfterTime>& type) {
+    type.Field("timeToDisable", &DisableAfterTime::timeToDisable).Field("executeOnce", &DisableAfterTime::executeOnce);
+}
+TALVORAN_COMPONENT(DisableAfterTime);
+
+void DisableAfterTime::Frame() {
+    counter += Time::Delta();
+    if (counter <= timeToDisable) return;
+    Owner().SetActive(false);
+    if (executeOnce) SetEnabled(false);
+}
+
+void DisableObjects::Describe(Type<DisableObjects>& type) {
+    type.Field("ObjectsEnabled", &DisableObjects::ObjectsEnabled)
+        .Field("Objects", &DisableObjects::Objects)
+        .Operation("SetObjectsEnabled", &DisableObjects::SetObjectsEnabled);
+}
+TALVORAN_COMPONENT(DisableObjects);
+
+void DisableObjects::Frame() {
+    if (Input::Pressed("HideShowObjects")) SetObjectsEnabled(!ObjectsEnabled);
+}
+
+void DisableObjects::SetObjectsEnabled(bool shown) {
+    ObjectsEnabled = shown;
+    SetAllActive(Objects, shown);
+}
+
+}  // namespace talvoran

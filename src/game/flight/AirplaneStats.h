@@ -1,0 +1,47 @@
+#pragma once
+
+#include <string>
+
+#include "engine/scene/Component.h"
+
+namespace talvoran {
+
+/// The facts of an aircraft. Its catalogue record states them, and its model takes them from there.
+struct AirplaneStats {
+    int id = 0;  ///< the catalogue id that profiles store; on the player's model, the pack index
+    std::string pName;
+    bool carrierLanding = false;
+    bool costCoins = false;  ///< rented for coins rather than bought
+    int coinsPrice = 0;
+    int rentalDuration = 2;  ///< missions
+    int price = 0;
+    float agility = 0;
+    float speed = 0;          ///< m/s at cruise
+    float boostSpeed = 0;     ///< m/s
+    float boostTime = 0;      ///< seconds at top speed
+    float boostCooldown = 0;  ///< seconds
+    float boostAccel = 100;   ///< m/s²
+    float defense = 0;        ///< total life
+    List<int> ammoLimit;      ///< by weapon slot
+
+    /// For the `Describe` of a class that derives from this.
+    static void DescribeStats(auto& type) {
+        type.Field("id", &AirplaneStats::id)
+            .Field("pName", &AirplaneStats::pName)
+            .Field("carrierLanding", &AirplaneStats::carrierLanding)
+            .Field("costCoins", &AirplaneStats::costCoins)
+            .Field("coinsPrice", &AirplaneStats::coinsPrice)
+            .Field("rentalDuration", &AirplaneStats::rentalDuration)
+            .Field("price", &AirplaneStats::price)
+            .Field("agility", &AirplaneStats::agility)
+            .Field("speed", &AirplaneStats::speed)
+            .Field("boostSpeed", &AirplaneStats::boostSpeed)
+            .Field("boostTime", &AirplaneStats::boostTime)
+            .Field("boostCooldown", &AirplaneStats::boostCooldown)
+            .Field("boostAccel", &AirplaneStats::boostAccel)
+            .Field("defense", &AirplaneStats::defense)
+            .Field("ammoLimit", &AirplaneStats::ammoLimit);
+    }
+};
+
+}  // namespace talvoran

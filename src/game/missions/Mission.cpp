@@ -1,0 +1,143 @@
+#include "game/missions/Mission.h"
+
+#include "engine/scene/Type.h"
+#include "engine/system/Format.h"
+#include "game/app/StateKeeper.h"
+#include "game/content/AirplaneMetadata.h"
+#include "game/content/LodablesWithAutomaticUnload.h"
+#include "game/localization/Localization.h"
+
+namespace talvoran {
+
+using LodablesWithAutomaticUnload::LoadAssetWithAutomaticUnload;
+
+void AirplaneRequisites::Describe(Type<AirplaneRequisites>& type) {
+    type.Field("hasRequirements", &AirplaneRequisites::hasRequirements)
+        .Field("idsRequisites", &AirplaneRequisites::idsRequisites)
+        .Field("requireCarrier", &AirplaneRequisites::requireCarrier)
+        .Field("requireAirport", &AirplaneRequisites::requireAirport);
+}
+
+bool AirplaneRequisites::HasRequisites(const AirplaneMetadata& p) const {
+    if (!hasRequirements) return true;
+    if (p.carrierLanding ? requireAirport : requireCarrier) return false;
+    return idsRequisites.empty() || idsRequisites.Contains(p.id);
+}
+
+void BriefingMessage::Describe(Type<BriefingMessage>& type) {
+    type.Field("l8nTag", &BriefingMessage::l8nTag)
+        .Field("textureOffset", &BriefingMessage::textureOffset)
+        .Field("textureTiling", &BriefingMessage::textureTiling);
+}
+
+void Mission::Describe(Type<Mission>& type) {
+    type.Field("type", &Mission::type)
+        .Field("difficult", &Mission::difficult)
+        .Field("missionID", &Mission::missionID)
+        .Field("scene", &Mission::scene)
+        .Field("requisitIsLastID", &Mission::requisitIsLastID)
+        .Field("prerequisite", &Mission::prerequisite)
+        .Field("airpRequisites", &Mission::airpRequisites)
+        .Field("achievementID", &Mission::achievementID)
+        .Field("extraMission", &Mission::extraMission)
+        .Field("newMission", &Mission::newMission)
+        .Field("reward", &Mission::reward)
+        .Field("restoreCost", &Mission::restoreCost)
+        .Field("skipCost", &Mission::skipCost)
+        .Field("costCoins", &Mission::costCoins)
+        .Field("coinsPrice", &Mission::coinsPrice)
+        .Field("rentalDuration", &Mission::rentalDuration)
+        .Field("topTime", &Mission::topTime)
+        .Field("spawnInterval", &Mission::spawnInterval)
+        .Field("timeToStart", &Mission::timeToStart)
+        .Field("waitForEventToEnd", &Mission::waitForEventToEnd)
+        .Field("ignoreCompass", &Mission::ignoreCompass)
+        .Field("HasTimeToWin", &Mission::HasTimeToWin)
+        .Field("TimeInSecondsToWin", &Mission::TimeInSecondsToWin)
+        .Field("RemoteConfigTimeToWin", &Mission::RemoteConfigTimeToWin)
+        .Field("textAsset", &Mission::textAsset)
+        .Field("isNumeredName", &Mission::isNumeredName)
+        .Field("numeredName", &Mission::numeredName)
+        .Field("l8ntag_name", &Mission::l8ntag_name)
+        .Field("l8nTagCampaignName", &Mission::l8nTagCampaignName)
+        .Field("msgOnEnd", &Mission::msgOnEnd)
+        .Field("msgOnFailed", &Mission::msgOnFailed)
+        .Field("successMessage", &Mission::successMessage)
+        .Field("failedMessage", &Mission::failedMessage)
+        .Field("briefingMessages", &Mission::briefingMessages)
+        .Field("_briefingSlidesReference", &Mission::_briefingSlidesReference)
+        .Field("_thumbnailMaterialReference", &Mission::_thumbnailMaterialReference)
+        .Field("briefingSlides_old", &Mission::briefingSlides_old)
+        .Field("thumbnail_old", &Mission::thumbnail_old);
+}
+TALVORAN_COMPONENT(Mission);
+
+List<int> Mission::PreRequisite() const {
+    return requisitIsLastID && prerequisite.empty() ? List<int>{missionID - 1} : prerequisite;
+}
+
+std::string Mission::TypeText() const {
+    constexpr const char* Keys[] = {"MAP_DEFENSE", "MAP_ATTACK", "MAP_FREEFLIGHT", "MAP_SURVIVAL", "MAP_LANDING"};
+    return Localization::GlobalStr(Keys[static_cast<int>(type)]);
+}
+
+std::string Mission::GetDifficult() const {
+    constexpr const char* Keys[] = {"MAP_DIFF_EASY", "MAP_DIFF_MED", "MAP_DIFF_HARD", "MAP_DIFF_EXTREME"};
+    return Localization::GlobalStr(Keys[static_cast<int>(difficult)]);
+}
+
+std::string Mission::CampaignName() const {
+    return l8nTagCampaignName.empty() ? " " : Localization::GlobalStr(l8nTagCampaignName);
+}
+
+Asset<Texture> Mission::BriefingSlides() const {
+    return briefingSlides_old ? briefingSlides_old : LoadAssetWithAutomaticUnload<Texture>(_briefingSlidesReference);
+}
+
+Asset<Material> Mission::Thumbnail() const {
+    return thumbnail_old.asset ? thumbnail_old.asset
+                               : LoadAssetWithAutomaticUnload<Material>(_thumbnailMaterialReference);
+}
+
+std::string Mission::TextIn(const std::string& key, const std::string& lang) const {
+    const std::string* text = texts ? texts->TextOf(key, lang) : nullptr;
+    return text ? *text : "[String not found]";
+}
+
+std::string Mission::NameIn(const std::string& lang) const {
+    if (!isNumeredName) return TextIn(l8ntag_name.empty() ? "M_NAME" : l8ntag_name, lang);
+    const std::string key = l8ntag_name.empty() ? "M_NAMEN" : l8ntag_name;
+    return Format(texts->Contains(key) ? TextIn(key, lang) : Localization::GlobalStr(key, lang), numeredName);
+}
+
+void Mission::LocalizeStrings() {
+    if (!textAsset.text) return Log::Error("Localized Text Asset file not found.");
+    if (!texts) texts = textAsset.GetParsedTexts();
+    const std::string& lang = StateKeeper::Instance().lang;
+    missionName = NameIn(lang);
+    missionNameInEnglish = NameIn(Localization::English);
+
+    for (int i = 0; i < briefingMessages.Count(); ++i) {
+        BriefingMessage& slide = briefingMessages[i];
+        const std::string key = slide.l8nTag.empty() ? "M_BF" + ToText(i + 1) : slide.l8nTag;
+        if (const std::string* text = texts->TextOf(key, lang))
+            slide.msg = *text;
+        else
+            Log::Info("Camp: {} Mission: {} Dont Contains Key: {} or dont contains Lang: {}", CampaignName(),
+                      missionName, key, lang);
+    }
+    if (msgOnEnd) successMessage.msg = TextIn(successMessage.tag, lang);
+    if (msgOnFailed) failedMessage.msg = TextIn(failedMessage.tag, lang);
+}
+
+const std::string& Mission::GetMissionNameInEnglish() {
+    if (!texts) LocalizeStrings();
+    return missionNameInEnglish;
+}
+
+std::string Mission::GetLocalizedMsg(const std::string& key) {
+    if (!texts) LocalizeStrings();
+    return TextIn(key, StateKeeper::Instance().lang);
+}
+
+}  // namespace talvoran

@@ -1,0 +1,50 @@
+#include "game/missions/MissionManager.h"
+
+#include "engine/scene/Type.h"
+#include "game/content/GameContentController.h"
+#include "game/profile/ContainerPlayers.h"
+
+namespace talvoran {
+
+void MissionManager::Describe(Type<MissionManager>& type) {
+    type.Order(-30)
+        .Field("loadCampaignOnly", &MissionManager::loadCampaignOnly)
+        .Field("currentMission", &MissionManager::currentMission)
+        .Operation("LoadCampaign", &MissionManager::LoadCampaign)
+        .Operation("LoadAllMissions", &MissionManager::LoadAllMissions);
+}
+TALVORAN_COMPONENT(MissionManager);
+
+void MissionManager::Created() {
+    if (!RegisterOrDestroy()) return;
+    if (loadCampaignOnly)
+        LoadCampaign();
+    else
+        LoadAllMissions();
+    if (!currentMission) currentMission = Owner().GetInChildren<Mission>();
+    if (currentMission) currentMission->LocalizeStrings();
+}
+
+void MissionManager::LoadCampaign() {
+    missions = GameContentController::GetMissionsFromCampaign(ContainerPlayers::CurrentSelected()->CampaignKey());
+}
+
+void MissionManager::LoadAllMissions() { missions = GameContentController::GetAllMissions(); }
+
+Ref<Mission> MissionManager::GetMissionByID(int id) const {
+    for (const Ref<Mission>& mission : missions)
+        if (mission->missionID == id) return mission;
+    return {};
+}
+
+Ref<Mission> MissionManager::GetNextMission() const {
+    return GetMissionByID(ContainerPlayers::CurrentSelected()->nextMissionID);
+}
+
+List<std::string> MissionManager::GetTips() const {
+    const Ref<Campaign> campaign =
+        GameContentController::GetCampaign(ContainerPlayers::CurrentSelected()->CampaignKey());
+    return campaign ? campaign->GetTips() : List<std::string>();
+}
+
+}  // namespace talvoran

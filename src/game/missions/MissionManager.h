@@ -1,0 +1,29 @@
+#pragma once
+
+#include "engine/scene/SceneSingle.h"
+#include "game/missions/Mission.h"
+
+namespace talvoran {
+
+/// The missions that a scene knows, and in a mission scene the one that is flown.
+class MissionManager : public Component, public SceneSingle<MissionManager> {
+public:
+    bool loadCampaignOnly = false;  ///< knows only the current campaign's missions
+    List<Ref<Mission>> missions;
+    Ref<Mission> currentMission;  ///< the one on or below its object if unset
+
+    void LoadCampaign();
+    void LoadAllMissions();
+    Ref<Mission> GetMissionByID(int id) const;
+    /// The one that the current profile has chosen.
+    Ref<Mission> GetNextMission() const;
+    /// Of the current profile's campaign.
+    List<std::string> GetTips() const;
+
+    static void Describe(Type<MissionManager>& type);
+
+private:
+    void Created() override;
+};
+
+}  // namespace talvoran

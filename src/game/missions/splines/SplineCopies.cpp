@@ -1,0 +1,69 @@
+#include "game/missions/splines/SplineCopies.h"
+
+#include <ranges>
+
+#include "engine/scene/Type.h"
+
+namespace talvoran {
+
+void InstantiateTemplateAlongSplineRuntime::Describe(Type<InstantiateTemplateAlongSplineRuntime>& type) {
+    using Self = InstantiateTemplateAlongSplineRuntime;
+    type.Field("template", &Self::templateObject)
+        .Field("parent", &Self::parent)
+        .Field("spline", &Self::spline)
+        .Field("easingFunc", &Self::easingFunc)
+        .Field("totalInstance", &Self::totalInstance)
+        .Field("invertedSplineDir", &Self::invertedSplineDir)
+        .Field("instantiateWhenCreated", &Self::instantiateWhenCreated)
+        .Field("changeScale", &Self::changeScale)
+        .Field("startScale", &Self::startScale)
+        .Field("endScale", &Self::endScale)
+        .Field("scaleEasingFunc", &Self::scaleEasingFunc)
+        .Operation("InstantiateAll", &Self::InstantiateAll)
+        .Operation("ClearParent", &Self::ClearParent);
+}
+TALVORAN_COMPONENT(InstantiateTemplateAlongSplineRuntime);
+
+void InstantiateTemplateAlongSplineRuntime::Created() {
+    if (!parent) parent = Owner();
+    if (instantiateWhenCreated) InstantiateAll();
+}
+
+void InstantiateTemplateAlongSplineRuntime::InstantiateAll() {
+    if (!templateObject || !spline || totalInstance == 0) return;
+    for (int i = 0; i <= totalInstance; ++i) {
+        const float even = static_cast<float>(i) / static_cast<float>(totalInstance);
+        const float place = Ease(easingFunc, invertedSplineDir ? 1 - even : even);
+        const Vec3 direction = spline->GetDirection(place) * (invertedSplineDir ? -1.f : 1.f);
+        const Ref<Object> copy = Instantiate(templateObject, spline->GetPoint(place), LookRotation(direction), parent);
+        if (!changeScale) continue;
+        const float blend = Ease(scaleEasingFunc, place);
+        copy->SetLocalScale(invertedSplineDir ? Lerp(endScale, startScale, blend) : Lerp(startScale, endScale, blend));
+    }
+}
+
+void InstantiateTemplateAlongSplineRuntime::ClearParent() {
+    const List<Ref<Object>> copies = parent->Children();
+    for (const Ref<Object>& copy : copies | std::views::reverse) copy->DestroyNow();
+}
+
+void SplineDecorator::Describe(Type<SplineDecorator>& type) {
+    type.Field("spline", &SplineDecorator::spline)
+        .Field("frequency", &SplineDecorator::frequency)
+        .Field("lookForward", &SplineDecorator::lookForward)
+        .Field("items", &SplineDecorator::items);
+}
+TALVORAN_COMPONENT(SplineDecorator);
+
+void SplineDecorator::Created() {
+    const int steps = frequency * items.Count();
+    for (int i = 0; i < steps; ++i) {
+        const float place =
+            static_cast<float>(i) / static_cast<float>(spline->Loop() || steps == 1 ? steps : steps - 1);
+        const Ref<Object> item = items[i % items.Count()];
+        Instantiate(item, spline->GetPoint(place),
+                    lookForward ? LookRotation(spline->GetDirection(place)) : item->Rotation(), Owner());
+    }
+}
+
+}  // namespace talvoran

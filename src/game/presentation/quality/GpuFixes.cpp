@@ -1,0 +1,94 @@
+#include "game/presentation/quality/GpuFixes.h"
+
+#include "engine/render/Camera.h"
+#include "engine/scene/Type.h"
+#include "engine/system/Device.h"
+#include "engine/system/Utf8.h"
+#include "game/app/StateKeeper.h"
+#include "game/missions/events/ObjectSwitches.h"
+
+namespace talvoran {
+
+namespace {
+
+void Share(const MaterialField& material, const List<Ref<Renderer>>& renderers) {
+    if (!material.asset) return;
+    for (const Ref<Renderer>& renderer : renderers) renderer->SetSharedMaterial(material.asset);
+}
+
+}  // namespace
+
+void ChangeMaterial::Describe(Type<ChangeMaterial>& type) {
+    type.Field("rend", &ChangeMaterial::rend)
+        .Field("mat", &ChangeMaterial::mat)
+        .Operation("Apply", &ChangeMaterial::Apply)
+        .Operation("ApplyShared", &ChangeMaterial::ApplyShared);
+}
+TALVORAN_COMPONENT(ChangeMaterial);
+
+void ChangeMaterial::Apply() {
+    ApplyShared();
+    for (const Ref<Renderer>& renderer : rend) renderer->OwnMaterial();
+}
+
+void ChangeMaterial::ApplyShared() { Share(mat, rend); }
+
+void RenderMaterialSettings::Describe(Type<RenderMaterialSettings>& type) {
+    using Self = RenderMaterialSettings;
+    type.Field("renderers", &Self::renderers).Field("material", &Self::material).Field("onApply", &Self::onApply);
+}
+
+void RenderMaterialSettings::Apply() const {
+    Share(material, renderers);
+    onApply();
+}
+
+void GpuSettings::Describe(Type<GpuSettings>& type) {
+    type.Field("gpuCode", &GpuSettings::gpuCode).Field("settings", &GpuSettings::settings);
+}
+
+bool GpuSettings::IsCurrentGPU() const {
+    constexpr const char* GPU_NAMES[] = {"mali-400", "sgx 540"};
+    return Utf8::ToLower(Device::GraphicsName()).find(GPU_NAMES[static_cast<int>(gpuCode)]) != std::string::npos;
+}
+
+void GpuSettings::Apply() const {
+    for (const RenderMaterialSettings& each : settings) each.Apply();
+}
+
+void ChangeSettingsOnGPU::Describe(Type<ChangeSettingsOnGPU>& type) {
+    type.Field("gpuSettings", &ChangeSettingsOnGPU::gpuSettings);
+}
+TALVORAN_COMPONENT(ChangeSettingsOnGPU);
+
+void ChangeSettingsOnGPU::Started() {
+    for (const GpuSettings& each : gpuSettings)
+        if (each.IsCurrentGPU()) return each.Apply();
+}
+
+void PixelatedTextureFix::Describe(Type<PixelatedTextureFix>& type) {
+    using Self = PixelatedTextureFix;
+    type.Field("mat", &Self::mat)
+        .Field("setupRenderers", &Self::setupRenderers)
+        .Field("swapObjects", &Self::swapObjects)
+        .Field("turnOffOcclusion", &Self::turnOffOcclusion)
+        .Field("toDisable", &Self::toDisable)
+        .Field("toEnable", &Self::toEnable)
+        .Field("renderers", &Self::renderers)
+        .Field("onUsePixFix", &Self::onUsePixFix);
+}
+TALVORAN_COMPONENT(PixelatedTextureFix);
+
+void PixelatedTextureFix::Started() {
+    if (!StateKeeper::UsePixelatedTextureFix()) return;
+    if (setupRenderers) Share(mat, renderers);
+    if (swapObjects) {
+        SetAllActive(toDisable, false);
+        SetAllActive(toEnable, true);
+    }
+    if (turnOffOcclusion)
+        for (const Ref<Camera>& camera : FindComponents<Camera>()) camera->occlusionCulling = false;
+    onUsePixFix();
+}
+
+}  // namespace talvoran
