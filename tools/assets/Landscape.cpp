@@ -3,6 +3,7 @@
 #include "Makers.h"
 #include "Noise.h"
 #include "Relief.h"
+#include "View.h"
 
 namespace talvoran::assets {
 namespace {
@@ -172,36 +173,6 @@ private:
     Grid<float> sunlit{2, 2};
 };
 
-/// A view over the land for mission cards, drawn column by column from near to far.
-Grid<vec3> DrawCard(const Recipe& card, const Relief& relief, const Grid<vec3>& colours) {
-    card.Allow({"from", "heading", "sky", "haze"});
-    constexpr int Width = 1536, Height = 864;
-    constexpr float Focal = 1150, Horizon = 250;
-    const vec3 eye = card["from"].Vec3(), sky = card["sky"].Colour(), haze = card["haze"].Colour();
-    const float heading = glm::radians(card["heading"].Number());
-    const vec2 ahead(std::sin(heading), std::cos(heading)), right(ahead.y, -ahead.x);
-    Grid<vec3> large(Width, Height);
-    large.Fill([&](vec2 pixel) {
-        const float up = std::max(0.0f, 1 - pixel.y / Horizon);
-        const float cloud = Fractal(vec2(pixel.x - Width / 2, 1400) / (up + 0.25f) / 620.0f, 5, relief.seed);
-        return glm::mix(glm::mix(haze, sky, std::pow(up, 0.8f)), glm::mix(haze, vec3(1), 0.7f),
-                        Ease(0.1f, 0.6f, cloud) * Ease(0, 0.4f, up));
-    });
-    for (int x = 0; x < Width; ++x) {
-        int top = Height;
-        for (float depth = 100; depth < 60000; depth *= 1.002f) {
-            const vec2 point = vec2(eye.x, eye.z) + (ahead + right * float(x - Width / 2) / Focal) * depth;
-            const int row = std::max(0, int(Horizon + (eye.y - std::max(0.0f, relief.Height(point))) * Focal / depth));
-            if (row >= top) continue;
-            const vec3 colour = glm::mix(haze, Under(colours, relief, point), std::exp(-std::pow(depth / 19000, 1.6f)));
-            while (top > row) large.At(x, --top) = colour;
-        }
-    }
-    Grid<vec3> picture(Width / 2, Height / 2);
-    picture.Fill([&](vec2 pixel) { return large.Sample(pixel * 2.0f + 0.5f); });
-    return picture;
-}
-
 }  // namespace
 
 void MakeLandscape(const Recipe& recipe, const std::string& stem) {
@@ -222,7 +193,8 @@ void MakeLandscape(const Recipe& recipe, const std::string& stem) {
         Survey<vec3>(relief, ColourSize, [&](vec2 point) { return ground.At(point).colour * daylight.At(point); });
     WritePng(stem + "/colour.png", colours);
     WritePng(stem + "/cover.png", Survey<vec3>(relief, CoverSize, [&](vec2 point) { return ground.At(point).cover; }));
-    WritePng(stem + "/card.png", DrawCard(recipe["card"], relief, colours));
+    WritePng(stem + "/card.png", DrawView(recipe["card"], recipe["card"],
+                                          {relief.side, relief.floor, relief.span, relief.seed, heights, colours}));
 }
 
 }  // namespace talvoran::assets

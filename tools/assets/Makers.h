@@ -8,6 +8,7 @@ namespace talvoran::assets {
 void MakeModel(const Recipe& recipe, const std::string& stem);
 void MakeTexture(const Recipe& recipe, const std::string& stem);
 void MakeLandscape(const Recipe& recipe, const std::string& stem);
+void MakeViews(const Recipe& recipe, const std::string& stem);
 void MakeSound(const Recipe& recipe, const std::string& stem);
 
 }  // namespace talvoran::assets

@@ -33,6 +33,29 @@ void Write(const std::string& path, const Grid<T>& grid, png_uint_32 format) {
     }
 }
 
+template <class Channel, class T>
+Grid<T> Read(const std::string& path, png_uint_32 format) {
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_file(&image, path.c_str())) throw std::runtime_error(path + ": " + image.message);
+    image.format = format;
+    std::vector<Channel> channels(PNG_IMAGE_SIZE(image) / sizeof(Channel));
+    if (!png_image_finish_read(&image, nullptr, channels.data(), 0, nullptr)) {
+        throw std::runtime_error(path + ": " + image.message);
+    }
+    Grid<T> grid(int(image.width), int(image.height));
+    const Channel* next = channels.data();
+    for (T& cell : grid.cells) {
+        if constexpr (std::is_same_v<T, vec3>)
+            cell = vec3(next[0], next[1], next[2]);
+        else
+            cell = next[0];
+        cell /= float(std::numeric_limits<Channel>::max());
+        next += PNG_IMAGE_PIXEL_CHANNELS(format);
+    }
+    return grid;
+}
+
 }  // namespace
 
 Ramp::Ramp(const Recipe& recipe) {
@@ -56,5 +79,7 @@ vec4 Ramp::operator()(float value) const {
 void WritePng(const std::string& path, const Grid<float>& grey) { Write<uint16_t>(path, grey, PNG_FORMAT_LINEAR_Y); }
 void WritePng(const std::string& path, const Grid<vec3>& colours) { Write<uint8_t>(path, colours, PNG_FORMAT_RGB); }
 void WritePng(const std::string& path, const Grid<vec4>& colours) { Write<uint8_t>(path, colours, PNG_FORMAT_RGBA); }
+Grid<float> ReadGreyPng(const std::string& path) { return Read<uint16_t, float>(path, PNG_FORMAT_LINEAR_Y); }
+Grid<vec3> ReadColourPng(const std::string& path) { return Read<uint8_t, vec3>(path, PNG_FORMAT_RGB); }
 
 }  // namespace talvoran::assets

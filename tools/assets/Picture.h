@@ -45,5 +45,7 @@ private:
 void WritePng(const std::string& path, const Grid<float>& grey);
 void WritePng(const std::string& path, const Grid<vec3>& colours);
 void WritePng(const std::string& path, const Grid<vec4>& colours);
+Grid<float> ReadGreyPng(const std::string& path);
+Grid<vec3> ReadColourPng(const std::string& path);
 
 }  // namespace talvoran::assets

@@ -17,6 +17,8 @@ Recipe Recipe::Load(const std::string& path) {
     }
 }
 
+std::string Recipe::Folder() const { return std::filesystem::absolute(file).parent_path(); }
+
 Recipe Recipe::LoadShared() const {
     const auto path = std::filesystem::path(file).parent_path() / (Text() + ".shared.yaml");
     if (!std::filesystem::exists(path)) Fail("there is no " + path.string());

@@ -24,6 +24,8 @@ public:
     static Recipe Load(const std::string& path);
     /// Loads the `.shared.yaml` file that this value names, relative to its own file.
     Recipe LoadShared() const;
+    /// Of the file that this value stands in.
+    std::string Folder() const;
 
     explicit operator bool() const { return present; }
     Recipe operator[](const std::string& key) const;

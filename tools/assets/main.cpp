@@ -17,10 +17,12 @@ int main(int argc, char** argv) {
             MakeTexture(recipe, argv[2]);
         } else if (path.ends_with(".land.yaml")) {
             MakeLandscape(recipe, argv[2]);
+        } else if (path.ends_with(".view.yaml")) {
+            MakeViews(recipe, argv[2]);
         } else if (path.ends_with(".sound.yaml")) {
             MakeSound(recipe, argv[2]);
         } else {
-            recipe.Fail("not a model, texture, land or sound recipe");
+            recipe.Fail("not a model, texture, land, view or sound recipe");
         }
     } catch (const std::exception& error) {
         std::cerr << error.what() << '\n';

@@ -20,6 +20,7 @@ std::optional<Enum> Named(std::span<const std::string_view> names, std::string_v
 
 }  // namespace
 
+std::string_view NameOf(Key key) { return KeyNames[int(key)]; }
 std::optional<Key> KeyNamed(std::string_view name) { return Named<Key>(KeyNames, name); }
 std::optional<PadAxis> PadAxisNamed(std::string_view name) { return Named<PadAxis>(PadAxisNames, name); }
 

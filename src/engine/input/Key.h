@@ -33,6 +33,7 @@ enum class Key : std::uint8_t {
 /// The sticks of a pad. Right and up are positive.
 enum class PadAxis : std::uint8_t { LeftX, LeftY, RightX, RightY, Count };
 
+std::string_view NameOf(Key key);
 std::optional<Key> KeyNamed(std::string_view name);
 std::optional<PadAxis> PadAxisNamed(std::string_view name);
 

@@ -184,8 +184,11 @@ private:
     void Apply(Object& object, std::string_view property, const Data& value, const Scope& scope) {
         if (const auto [label, field] = Cut(property, '.'); !field.empty()) {
             assignments.push_back({&ComponentOf(object, label, value), field, &value, &scope});
+        } else if (TypeInfo::Named(property)) {
+            ApplyComponent(object, property, value, scope);
         } else if (property == "components") {
-            for (const Data& entry : value.Entries()) Attempt(entry, [&] { ApplyComponent(object, entry, scope); });
+            for (const Data& entry : value.Entries())
+                Attempt(entry, [&] { ApplyComponent(object, entry.Key(), entry, scope); });
         } else if (property == "children") {
             AddAll(value, object, scope);
         } else if (property == "layer") {
@@ -205,11 +208,11 @@ private:
         for (int i = 0; i < object.ChildCount(); ++i) MoveToLayer(object.Child(i), from, to);
     }
 
-    void ApplyComponent(Object& object, const Data& entry, const Scope& scope) {
-        Component* component = FindComponent(object, entry.Key());
+    void ApplyComponent(Object& object, std::string_view label, const Data& entry, const Scope& scope) {
+        Component* component = FindComponent(object, label);
         if (!component) {
-            const TypeInfo* type = TypeInfo::Named(Cut(entry.Key(), '#').first);
-            if (!type) entry.Fail(fmt::format("unknown component \"{}\"", entry.Key()));
+            const TypeInfo* type = TypeInfo::Named(Cut(label, '#').first);
+            if (!type) entry.Fail(fmt::format("unknown component \"{}\"", label));
             component = &World::Get().Attach(object, type->make());
         }
         for (const Data& field : entry.Entries()) assignments.push_back({component, field.Key(), &field, &scope});

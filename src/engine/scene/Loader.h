@@ -18,6 +18,7 @@
 //       set:                         # changes within what `use` brought: "[path:]property" or "[path:]Kind.field"
 //         DamageReceiver.life: 300
 //         "Turret:active": false
+//         "Turret:Gun": {range: 900, damage: 2}              # several fields; the component is added if need be
 //         "Turret:children": [...]
 //         "Turret:Gun.onFire+": ["Horn:AudioSource.Play"]    # + adds to a list or event
 //

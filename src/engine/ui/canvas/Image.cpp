@@ -11,6 +11,8 @@ void Image::Paint(const Brush& brush, const Rect& rect) {
     const Rect frame = picture && keepAspect ? FitInside(rect, Vec2(picture->Width(), picture->Height())) : rect;
     if (fill >= Fill::Clockwise)
         PaintSector(brush, frame);
+    else if (picture && part != Rect{0, 0, 1, 1})
+        brush.Rectangle(frame, picture.get(), {part.x, 1 - part.y, part.width, -part.height});
     else if (picture)
         brush.Sliced(frame, *picture, border, pixelsPerUnit, FilledPart(frame));
     else
@@ -43,6 +45,7 @@ void Image::Describe(Type<Image>& type) {
         .Field("picture", &Image::picture)
         .Field("border", &Image::border)
         .Field("pixelsPerUnit", &Image::pixelsPerUnit)
+        .Field("part", &Image::part)
         .Field("keepAspect", &Image::keepAspect)
         .Field("fill", &Image::fill)
         .Field("fillAmount", &Image::fillAmount);

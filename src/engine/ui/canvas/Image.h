@@ -15,6 +15,7 @@ public:
     Asset<Texture> picture;
     Insets border;                           ///< pixels of the picture that keep their size while the middle stretches
     float pixelsPerUnit = ArtPixelsPerUnit;  ///< of the border
+    Rect part{0, 0, 1, 1};  ///< fractions from the picture's bottom left; less than all is neither sliced nor filled
     bool keepAspect = false;
     Fill fill = Fill::LeftToRight;
     float fillAmount = 1;

@@ -88,11 +88,12 @@ void SpriteLayer::Disabled() {
 }
 
 void SpriteLayer::Paint(Painter& painter) {
+    const Transform2D shift{viewpoint ? -Vec2(viewpoint->LocalPosition()) : Vec2()};
     for (const Ref<SpriteNode>& node : Shown()) {
         const Color color = node->color.WithAlpha(node->ShownAlpha());
         if (color.a <= 0) continue;
         painter.SetClip(node->Clip());
-        node->Paint({painter, node->ToScreen(), color});
+        node->Paint({painter, shift * node->ToScreen(), color});
     }
     painter.SetClip({});
 }
@@ -112,6 +113,7 @@ std::vector<ShownText> SpriteTexts() {
 
 void SpriteLayer::Describe(Type<SpriteLayer>& type) {
     type.Field("atlas", &SpriteLayer::atlas)
+        .Field("viewpoint", &SpriteLayer::viewpoint)
         .Field("order", &SpriteLayer::order)
         .Field("textOutline", &SpriteLayer::textOutline);
 }

@@ -12,6 +12,7 @@ public:
     std::string atlas;                 ///< the content folder of its pictures, such as "art/hud"
     int order = 0;                     ///< a higher layer is in front, whatever the depths of the elements
     Color textOutline{0, 0, 0, 0.6f};  ///< given to its new texts
+    Ref<Object> viewpoint;             ///< its local x and y, in pixels, shift what is drawn the other way
 
     /// A picture of the atlas by its file name, such as "compass.png". A missing one raises an error.
     Asset<Texture> Picture(std::string_view name) const;

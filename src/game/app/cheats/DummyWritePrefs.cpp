@@ -1,0 +1,24 @@
+#include "game/app/cheats/DummyWritePrefs.h"
+
+#include "engine/scene/Type.h"
+#include "engine/system/Preferences.h"
+
+namespace talvoran {
+
+void DummyWritePrefs::Describe(Type<DummyWritePrefs>& type) {
+    type.Field("keysStrings", &DummyWritePrefs::keysStrings)
+        .Field("valuesStrings", &DummyWritePrefs::valuesStrings)
+        .Field("keysFloats", &DummyWritePrefs::keysFloats)
+        .Field("valuesFloats", &DummyWritePrefs::valuesFloats)
+        .Field("keysInts", &DummyWritePrefs::keysInts)
+        .Field("valuesInts", &DummyWritePrefs::valuesInts);
+}
+TALVORAN_COMPONENT(DummyWritePrefs);
+
+void DummyWritePrefs::Started() {
+    for (int i = 0; i < keysStrings.Count(); ++i) Preferences::SetString(keysStrings[i], valuesStrings[i]);
+    for (int i = 0; i < keysFloats.Count(); ++i) Preferences::SetFloat(keysFloats[i], valuesFloats[i]);
+    for (int i = 0; i < keysInts.Count(); ++i) Preferences::SetInt(keysInts[i], valuesInts[i]);
+}
+
+}  // namespace talvoran

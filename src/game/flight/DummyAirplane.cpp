@@ -1,0 +1,70 @@
+#include "game/flight/DummyAirplane.h"
+
+#include "engine/scene/Type.h"
+#include "game/app/StateKeeper.h"
+#include "game/content/PlaneManager.h"
+#include "game/missions/tutorial/TutorialProgress.h"
+#include "game/profile/ContainerPlayers.h"
+#include "game/profile/Player.h"
+
+namespace talvoran {
+
+void DummyAirplane::Describe(Type<DummyAirplane>& type) {
+    type.Field("usePlayerSelected", &DummyAirplane::usePlayerSelected)
+        .Field("instantiateAtStart", &DummyAirplane::instantiateAtStart)
+        .Field("useIDIfFirstTime", &DummyAirplane::useIDIfFirstTime)
+        .Field("activateBoost", &DummyAirplane::activateBoost)
+        .Field("useTemplateOffset", &DummyAirplane::useTemplateOffset)
+        .Field("showLandingGears", &DummyAirplane::showLandingGears)
+        .Field("animateLandingGears", &DummyAirplane::animateLandingGears)
+        .Field("landingGearsAnimTime", &DummyAirplane::landingGearsAnimTime)
+        .Field("customPlaneId", &DummyAirplane::customPlaneId)
+        .Field("positionOffset", &DummyAirplane::positionOffset)
+        .Field("rotationOffset", &DummyAirplane::rotationOffset)
+        .Operation("Instantiate", &DummyAirplane::Instantiate)
+        .Operation("InstantiateByID", &DummyAirplane::InstantiateByID)
+        .Operation("ShowAnimatedLandingGears", &DummyAirplane::ShowAnimatedLandingGears)
+        .Operation("SetTransformAndParent", &DummyAirplane::SetTransformAndParent)
+        .Operation("ShowBoost", &DummyAirplane::ShowBoost)
+        .Operation("ShowTrail", &DummyAirplane::ShowTrail);
+}
+TALVORAN_COMPONENT(DummyAirplane);
+
+void DummyAirplane::Started() {
+    if (useIDIfFirstTime && TutorialProgress::IsPlayerFirstTime()) usePlayerSelected = false;
+    if (instantiateAtStart) Instantiate();
+}
+
+void DummyAirplane::Instantiate() {
+    if (!usePlayerSelected) return InstantiateByID(customPlaneId);
+    const auto profile = ContainerPlayers::CurrentSelected();
+    InstantiateByID(profile ? profile->airplaneIDSelected : StateKeeper::Instance().freeAirplane);
+}
+
+void DummyAirplane::InstantiateByID(int id) {
+    const PlaneManager& catalogue = *PlaneManager::Instance();
+    Vec3 templatePosition;
+    airplane =
+        catalogue.InstantiateCopyNoRotation(catalogue.CheckIDExists(id) < 0 ? customPlaneId : id, templatePosition);
+    Object& model = airplane->Owner();
+    model.SetParent(Owner(), false);
+    model.SetLocalPosition(useTemplateOffset ? templatePosition + positionOffset : positionOffset);
+    model.SetLocalEuler(rotationOffset);
+    if (activateBoost) airplane->StartBoost();
+    airplane->ShowLandingGears(showLandingGears);
+    if (showLandingGears && animateLandingGears) ShowAnimatedLandingGears();
+}
+
+void DummyAirplane::ShowAnimatedLandingGears() { airplane->ShowLandingGearsAnimated(landingGearsAnimTime); }
+
+void DummyAirplane::SetTransformAndParent(Ref<Object> reference) {
+    Owner().SetParent(reference->Parent());
+    Owner().SetPosition(reference->Position());
+    Owner().SetRotation(reference->Rotation());
+}
+
+void DummyAirplane::ShowBoost(bool show) { show ? airplane->StartBoost() : airplane->EndBoost(); }
+
+void DummyAirplane::ShowTrail(bool show) { show ? airplane->TrailOn() : airplane->TrailOff(); }
+
+}  // namespace talvoran

@@ -1,0 +1,31 @@
+#include "game/flight/SpawnPoints.h"
+
+#include "engine/scene/Type.h"
+#include "game/content/PlaneManager.h"
+#include "game/flight/AirplaneMotion.h"
+
+namespace talvoran {
+
+void SpawnAirplane::Describe(Type<SpawnAirplane>& type) { type.Field("pMan", &SpawnAirplane::pMan); }
+TALVORAN_COMPONENT(SpawnAirplane);
+
+Routine SpawnAirplane::Spawn() {
+    const Ref<Airplane> airplane = pMan->Airplane();
+    airplane->Owner().SetPosition(Owner().Position());
+    airplane->Owner().SetRotation(Owner().Rotation());
+    airplane->ShowLandingGears(false);
+    co_await Seconds(0.1f);
+    airplane->StartBoost();
+    airplane->SetEnabled(false);
+}
+
+TALVORAN_COMPONENT(SpawnPointController);
+
+void SpawnPointController::Frame() {
+    const Ref<AirplaneMotion> player = AirplaneMotion::Instance();
+    if (!player) return;
+    Owner().LookAt(player->Owner().Position());
+    Owner().SetEuler({0, Owner().Euler().y, 0});
+}
+
+}  // namespace talvoran

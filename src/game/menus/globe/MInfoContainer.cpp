@@ -1,0 +1,115 @@
+#include "game/menus/globe/MInfoContainer.h"
+
+#include <utility>
+
+#include "engine/render/Texture.h"
+#include "engine/scene/Type.h"
+#include "engine/system/Log.h"
+#include "game/app/StateKeeper.h"
+#include "game/content/Campaign.h"
+#include "game/menus/globe/Button3D.h"
+#include "game/menus/globe/MissionInfo.h"
+#include "game/menus/globe/RotateDragSphere.h"
+#include "game/missions/Mission.h"
+#include "game/profile/ContainerPlayers.h"
+#include "game/profile/Player.h"
+
+namespace talvoran {
+
+void MInfo::Describe(Type<MInfo>& type) {
+    type.Field("place", &MInfo::place)
+        .Field("transform", &MInfo::transform)
+        .Field("mission", &MInfo::mission)
+        .Field("targetScrnPos", &MInfo::targetScrnPos)
+        .Field("customDotTexture", &MInfo::customDotTexture)
+        .Field("useCustomDotTexture", &MInfo::useCustomDotTexture)
+        .Field("optionalMission", &MInfo::optionalMission)
+        .Field("commingSoon", &MInfo::commingSoon);
+}
+
+void MInfoContainer::Describe(Type<MInfoContainer>& type) {
+    type.Field("missionInfos", &MInfoContainer::missionInfos)
+        .Field("mInfoPref", &MInfoContainer::mInfoPref)
+        .Field("dotScale", &MInfoContainer::dotScale)
+        .Field("radius", &MInfoContainer::radius)
+        .Operation("SetAllActive", &MInfoContainer::SetAllActive)
+        .Operation("Clear", &MInfoContainer::Clear);
+}
+TALVORAN_COMPONENT(MInfoContainer);
+
+MInfoContainer& MInfoContainer::Create(Ref<Object> source, Object& globe) {
+    const Ref<Object> copy = Instantiate(source, globe);
+    copy->SetLocalPosition({});
+    copy->SetLocalRotation({});
+    copy->SetLocalScale(Vec3(1));
+    return *copy->Get<MInfoContainer>();
+}
+
+MInfoContainer& MInfoContainer::Create(Ref<Object> source, const Campaign& campaign, Object& globe) {
+    MInfoContainer& container = Create(source, globe);
+    for (int i = 0; i < container.missionInfos.Count(); ++i)
+        if (!container.missionInfos[i].mission) container.missionInfos[i].mission = campaign.missions[i];
+    return container;
+}
+
+void MInfoContainer::SetupMI(Ref<RotateDragSphere> earth, Ref<Object> lookTgt, bool dotOnly) {
+    mInfos.clear();
+    for (const MInfo& record : missionInfos) {
+        const Vec3 place = Owner().PointToWorld(Euler(record.place.x, -record.place.y, 0) * Vec3(0, 0, -radius));
+        const Pose pose = record.transform ? record.transform->WorldPose() : Pose{place, {}};
+        MissionInfo& point = *Instantiate(mInfoPref, pose.position, pose.rotation, Owner())->Get<MissionInfo>();
+        mInfos.push_back(point);
+        point.earth = earth;
+        point.record = record;
+        point.Get<LookAtTarget>()->target = lookTgt;
+        if (dotOnly) {
+            point.record.targetScrnPos = {25, 60, 0};
+            point.SetupDotOnly();
+        } else {
+            point.Setup();
+        }
+        point.SetDotScale(dotScale);
+    }
+}
+
+void MInfoContainer::SetAllActive(bool val) {
+    for (const Ref<MissionInfo>& point : mInfos) point->Owner().SetActive(val);
+}
+
+void MInfoContainer::Clear() {
+    for (const Ref<MissionInfo>& point : std::exchange(mInfos, {})) point->Owner().Destroy();
+}
+
+int MInfoContainer::LastMissionIndex() const {
+    const int id = ContainerPlayers::CurrentSelected()->LastMissionCurrentCampaign();
+    for (int i = 0; i < missionInfos.Count(); ++i)
+        if (missionInfos[i].mission->missionID == id) return i;
+    return -1;
+}
+
+void MInfoSelector::Describe(Type<MInfoSelector>& type) {
+    type.Field("parent", &MInfoSelector::parent)
+        .Field("lookAt", &MInfoSelector::lookAt)
+        .Field("earth", &MInfoSelector::earth)
+        .Field("campaignPoints", &MInfoSelector::campaignPoints)
+        .Field("survivalPoints", &MInfoSelector::survivalPoints)
+        .Field("freeFlightPoints", &MInfoSelector::freeFlightPoints);
+}
+TALVORAN_COMPONENT(MInfoSelector);
+
+List<Ref<MissionInfo>> MInfoSelector::getMInfos() {
+    const auto build = [this](const char* mode, Ref<Object> source) {
+        Log::Info(mode);
+        MInfoContainer& container = MInfoContainer::Create(source, *parent);
+        container.SetupMI(earth, lookAt, false);
+        return container.GetInfos();
+    };
+    switch (StateKeeper::Instance().GameMode()) {
+        case StateKeeper::gameMode::CAMPAIGN: return build("CAMPAIGN.", campaignPoints);
+        case StateKeeper::gameMode::SURVIVAL: return build("SURVIVAL.", survivalPoints);
+        case StateKeeper::gameMode::FREE_FLIGHT: return build("FREE_FLIGHT.", freeFlightPoints);
+        default: return {};
+    }
+}
+
+}  // namespace talvoran

@@ -1,0 +1,213 @@
+#include "game/menus/globe/MissionInfo.h"
+
+#include "engine/animation/Animator.h"
+#include "engine/input/Input.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Texture.h"
+#include "engine/scene/Type.h"
+#include "engine/system/Format.h"
+#include "engine/system/Screen.h"
+#include "engine/ui/text/WorldText.h"
+#include "game/app/AudioHolder.h"
+#include "game/app/Utilities.h"
+#include "game/localization/L8nText.h"
+#include "game/localization/Localization.h"
+#include "game/menus/globe/Button3D.h"
+#include "game/menus/globe/RotateDragSphere.h"
+#include "game/menus/globe/SelectMission.h"
+#include "game/menus/selection/MissionLocks.h"
+#include "game/missions/Mission.h"
+#include "game/profile/ContainerPlayers.h"
+#include "game/profile/Player.h"
+
+namespace talvoran {
+
+namespace {
+
+constexpr float CustomDotScale = 0.25f;
+constexpr float BadgeScale = 0.4650243f;
+
+}  // namespace
+
+void MissionInfo::Describe(Type<MissionInfo>& type) {
+    type.Field("mapSpot", &MissionInfo::mapSpot)
+        .Field("selectMissison", &MissionInfo::selectMissison)
+        .Field("dialog", &MissionInfo::dialog)
+        .Field("pulsingObj", &MissionInfo::pulsingObj)
+        .Field("newMissionLabel", &MissionInfo::newMissionLabel)
+        .Field("missionName", &MissionInfo::missionName)
+        .Field("missionReward", &MissionInfo::missionReward)
+        .Field("missionType", &MissionInfo::missionType)
+        .Field("selectTxt", &MissionInfo::selectTxt)
+        .Field("progressTxt", &MissionInfo::progressTxt)
+        .Field("renderHide", &MissionInfo::renderHide)
+        .Field("lockedMaterial", &MissionInfo::lockedMaterial)
+        .Field("checkedMaterial", &MissionInfo::checkedMaterial)
+        .Field("freeMaterial", &MissionInfo::freeMaterial)
+        .Field("badgesTextures", &MissionInfo::badgesTextures)
+        .Field("spotRend", &MissionInfo::spotRend)
+        .Field("thumb", &MissionInfo::thumb)
+        .Operation("ShowDialog", &MissionInfo::ShowDialog)
+        .Operation("HideDialog", &MissionInfo::HideDialog)
+        .Operation("ActivateButtons", &MissionInfo::ActivateButtons)
+        .Operation("DeactivateButtons", &MissionInfo::DeactivateButtons);
+}
+TALVORAN_COMPONENT(MissionInfo);
+
+void MissionInfo::Setup() {
+    record.mission->LocalizeStrings();
+    dialog->SetActive(false);
+    mapSpot->onEnter = [this] { ShowDialog(); };
+    mapSpot->onBecameInvisible = renderHide->onHide = [this] { HideDialog(); };
+    selectMissison->onExit = [this] { Choose(); };
+    targetScrnPos = {InvertedScreenY(Vec2(record.targetScrnPos) * Screen::Size() / 100.f), record.targetScrnPos.z};
+    ShowTexts();
+    ShowState();
+}
+
+void MissionInfo::SetupDotOnly() {
+    dotOnly = true;
+    DeactivateButtons();
+    ShowState();
+    dialog->SetActive(false);
+    pulsingObj->SetActive(false);
+    targetScrnPos = {Vec2(record.targetScrnPos) * Screen::Size() / 100.f, record.targetScrnPos.z};
+}
+
+void MissionInfo::ShowTexts() {
+    const Mission& mission = *record.mission;
+    missionName->SetText(mission.missionName);
+    const bool paysReward = mission.type != MissionType::FREEFLIGHT && mission.type != MissionType::SURVIVAL;
+    missionReward->text =
+        paysReward ? Localization::GlobalStr("MAP_REWARD") + ": $" + ToText(mission.reward, "00,0") : "";
+    missionType->text = MissionLocks::TypeLine(mission);
+    selectTxt->text = MissionLocks::NeedsRental(mission)
+                          ? Format(Localization::GlobalStr("MAP_RENT_FOR"), mission.coinsPrice)
+                          : Localization::GlobalStr("MENU_SELECT");
+    if (const Asset<Material> thumbnail = mission.Thumbnail()) thumb->OwnMaterial().main = thumbnail->main;
+}
+
+void MissionInfo::ShowState() {
+    if (record.optionalMission) spotRend->SetSharedMaterial(freeMaterial.asset);
+    if (!record.commingSoon && MissionLocks::ArePrerequisitesCompleted(*record.mission))
+        SetupOpen();
+    else
+        SetupLocked();
+}
+
+void MissionInfo::SetupOpen() {
+    const Mission& mission = *record.mission;
+    progressTxt->text = mission.GetDifficult();
+    if (ContainerPlayers::CurrentSelected()->IsMissionCompleted(mission.missionID)) {
+        SetupCompleted();
+    } else {
+        newMissionLabel->SetActive(mission.newMission);
+        if (record.useCustomDotTexture) ShowPicture(record.customDotTexture, CustomDotScale);
+    }
+    if (!mission.extraMission || MissionLocks::HavePrerequisitesFiveStars(mission)) return;
+    locked = true;
+    mapSpot->onEnter = MissionLocks::ShowExtraMissionMessage;
+    StartRoutine("BlinkExtra", BlinkExtra());
+}
+
+void MissionInfo::SetupCompleted() {
+    const Mission& mission = *record.mission;
+    if (const int rank = ContainerPlayers::CurrentSelected()->MissionRank(mission.missionID);
+        badgesTextures.HasIndex(rank))
+        ShowPicture(badgesTextures[rank], BadgeScale);
+    else
+        spotRend->SetSharedMaterial(checkedMaterial.asset);
+    progressTxt->text = mission.type == MissionType::FREEFLIGHT ? MissionLocks::BestTimeText(mission)
+                                                                : Localization::GlobalStr("MAP_MISS_COMP");
+}
+
+void MissionInfo::SetupLocked() {
+    locked = true;
+    spotRend->SetSharedMaterial(lockedMaterial.asset);
+    selectMissison->onExit = [this] { AlertLocked(); };
+    progressTxt->text = MissionLocks::LockedText(record.commingSoon);
+    newMissionLabel->SetActive(record.mission->newMission);
+}
+
+void MissionInfo::ShowPicture(Asset<Texture> picture, float scale) {
+    spotRend->OwnMaterial().color = {};
+    spotRend->OwnMaterial().main.texture = std::move(picture);
+    spotRend->Owner().SetLocalScale(Vec3(scale));
+}
+
+void MissionInfo::SetDotScale(float scale) { mapSpot->Owner().SetLocalScale(Vec3(scale)); }
+
+void MissionInfo::OnFocus(bool focus) {
+    if (focus) earth->CenterPosition(targetScrnPos, Owner());
+    if (dotOnly) pulsingObj->SetActive(focus);
+}
+
+void MissionInfo::ShowDialog() {
+    AudioHolder::Click();
+    earth->StopRotation();
+    if (showingDialog) return HideDialog();
+    if (const Ref<SelectMission> view = SelectMission::Instance()) view->HideAll();
+    showingDialog = true;
+    StopRoutine("Closing");
+    dialog->SetActive(true);
+    dialog->Get<Animator>()->Play("showOut");
+    earth->CenterPosition(targetScrnPos, Owner());
+}
+
+void MissionInfo::HideDialog() {
+    if (!Owner().IsActive() || !showingDialog) return;
+    StartRoutine("Closing", Closing());
+    showingDialog = false;
+}
+
+Routine MissionInfo::Closing() {
+    const Ref<Animator> animator = dialog->Get<Animator>();
+    animator->CrossFade("showIn");
+    co_await Seconds(animator->Length("showIn"));
+    dialog->SetActive(false);
+}
+
+void MissionInfo::Disabled() {
+    showingDialog = false;
+    if (dialog) dialog->SetActive(false);
+}
+
+void MissionInfo::CheckTouch(const Touch& touch) {
+    mapSpot->CheckTouch(touch);
+    if (showingDialog) selectMissison->CheckTouch(touch);
+}
+
+void MissionInfo::EnableButtons(bool on) {
+    mapSpot->SetEnabled(on);
+    selectMissison->SetEnabled(on);
+}
+
+void MissionInfo::Choose() {
+    HideDialog();
+    AudioHolder::Confirm();
+    SelectMission::Instance()->ChooseLevel(*record.mission);
+}
+
+void MissionInfo::AlertLocked() {
+    AudioHolder::Denied();
+    StartRoutine("BlinkLock", BlinkLock());
+    if (record.commingSoon) MissionLocks::ShowComingSoonMessage(*record.mission);
+}
+
+Routine MissionInfo::BlinkLock() {
+    for (int step = 0; step < 5; ++step) {
+        spotRend->OwnMaterial().color = step % 2 == 0 ? Color{1, 0, 0, 1} : Color{};
+        co_await Seconds(0.1f);
+    }
+    spotRend->OwnMaterial().color = {};
+}
+
+Routine MissionInfo::BlinkExtra() {
+    const Asset<Material> usual = spotRend->SharedMaterial();
+    for (bool lit = true;; lit = !lit) {
+        co_await Seconds(0.25f);
+        spotRend->SetSharedMaterial(lit ? freeMaterial.asset : usual);
+    }
+}
+
+}  // namespace talvoran

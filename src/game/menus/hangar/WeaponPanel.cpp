@@ -1,0 +1,78 @@
+#include "game/menus/hangar/WeaponPanel.h"
+
+#include "engine/scene/Type.h"
+#include "engine/system/Format.h"
+#include "engine/ui/canvas/Image.h"
+#include "engine/ui/canvas/Text.h"
+#include "game/app/AudioHolder.h"
+#include "game/menus/widgets/ScrollingInfoText.h"
+#include "game/profile/Player.h"
+#include "game/services/coins/ui/CoinsManager.h"
+#include "game/services/coins/ui/CurrencyPopups.h"
+
+namespace talvoran {
+
+void WeaponPanel::Describe(Type<WeaponPanel>& type) {
+    type.Field("_weaponNameText", &WeaponPanel::_weaponNameText)
+        .Field("_priceText", &WeaponPanel::_priceText)
+        .Field("_quantityText", &WeaponPanel::_quantityText)
+        .Field("_fullDescriptionText", &WeaponPanel::_fullDescriptionText)
+        .Field("_weaponIcon", &WeaponPanel::_weaponIcon)
+        .Field("_scrollingInfoText", &WeaponPanel::_scrollingInfoText)
+        .Field("FirstAddOrRemoveAmmoDelay", &WeaponPanel::FirstAddOrRemoveAmmoDelay)
+        .Field("AddOrRemoveAmmoDelay", &WeaponPanel::AddOrRemoveAmmoDelay)
+        .Field("OnAddAmmo", &WeaponPanel::OnAddAmmo)
+        .Field("OnRemoveAmmo", &WeaponPanel::OnRemoveAmmo)
+        .Operation("StartAddingAmmo", &WeaponPanel::StartAddingAmmo)
+        .Operation("StopAddingAmmo", &WeaponPanel::StopAddingAmmo)
+        .Operation("StartRemovingAmmo", &WeaponPanel::StartRemovingAmmo)
+        .Operation("StopRemovingAmmo", &WeaponPanel::StopRemovingAmmo);
+}
+TALVORAN_COMPONENT(WeaponPanel);
+
+void WeaponPanel::Setup(std::shared_ptr<CAmmoContainer> ammo, Ref<Player> player, Ref<CoinsManager> coinsManager) {
+    _ammoContainer = ammo;
+    _player = player;
+    _coinsManager = coinsManager;
+    _weaponNameText->text = ammo->aName;
+    _weaponIcon->picture = ammo->iconSprite;
+    _priceText->text = Format("{0} / unit", ammo->price);
+    _scrollingInfoText->SetText(ammo->discription);
+    _fullDescriptionText->text = ammo->discription;
+    UpdateQuantity();
+}
+
+void WeaponPanel::UpdateQuantity() {
+    if (_ammoContainer) _quantityText->text = _ammoContainer->AmmoQuantityText();
+}
+
+Routine WeaponPanel::Repeat(bool (WeaponPanel::*trade)()) {
+    for (float delay = FirstAddOrRemoveAmmoDelay; (this->*trade)(); delay = AddOrRemoveAmmoDelay)
+        co_await Seconds(delay);
+}
+
+bool WeaponPanel::TryAddAmmo() {
+    if (!_ammoContainer || _ammoContainer->amount >= _ammoContainer->maxAmount) return false;
+    if (int missing = 0; !_player->TrySpendScore(_ammoContainer->price, missing)) {
+        SoftCurrencyPopupController::Show(_coinsManager, missing);
+        AudioHolder::Denied();
+        return false;
+    }
+    ++_ammoContainer->amount;
+    UpdateQuantity();
+    AudioHolder::Click();
+    OnAddAmmo();
+    return true;
+}
+
+bool WeaponPanel::TryRemoveAmmo() {
+    if (!_ammoContainer || _ammoContainer->amount <= 0) return false;
+    --_ammoContainer->amount;
+    _player->AddScore(_ammoContainer->price);
+    UpdateQuantity();
+    AudioHolder::Click();
+    OnRemoveAmmo();
+    return true;
+}
+
+}  // namespace talvoran

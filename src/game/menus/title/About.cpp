@@ -1,0 +1,88 @@
+#include "game/menus/title/About.h"
+
+#include "engine/render/Texture.h"
+#include "engine/scene/Type.h"
+#include "engine/system/Device.h"
+#include "engine/system/Format.h"
+#include "engine/system/Screen.h"
+#include "game/app/StateKeeper.h"
+#include "game/app/Utilities.h"
+#include "game/localization/Localization.h"
+
+namespace talvoran {
+
+void About::Describe(Type<About>& type) {
+    type.Field("URLsite", &About::URLsite)
+        .Field("URLfacebook", &About::URLfacebook)
+        .Field("URLtwitter", &About::URLtwitter)
+        .Field("URLyoutybe", &About::URLyoutybe)
+        .Field("webIcon", &About::webIcon)
+        .Field("facebook", &About::facebook)
+        .Field("twitter", &About::twitter)
+        .Field("youtube", &About::youtube)
+        .Field("bgArea", &About::bgArea)
+        .Field("logo", &About::logo)
+        .Field("bgBorder", &About::bgBorder)
+        .Field("bgAreaProp", &About::bgAreaProp)
+        .Field("textAreaProp", &About::textAreaProp)
+        .Field("logoProp", &About::logoProp)
+        .Field("btnProp", &About::btnProp)
+        .Field("spacing", &About::spacing)
+        .Field("btnLinksH", &About::btnLinksH)
+        .Field("textStyle", &About::textStyle)
+        .Field("btnStyle", &About::btnStyle)
+        .Field("textFntProp", &About::textFntProp)
+        .Field("managerName", &About::managerName)
+        .Field("designerName", &About::designerName)
+        .Field("programmerName", &About::programmerName)
+        .Operation("Back", &About::Back);
+}
+TALVORAN_COMPONENT(About);
+
+void About::Started() {
+    const auto text = [](const char* key) { return Localization::GlobalStr(key); };
+    message = Format("{0}: {1}\n\n{2}:\n{3} - {4}\n{5} - {6}\n{7} - {8}\n\n{9}\n\n{10}", text("ABOUT_VERSION"),
+                     StateKeeper::Version(), text("ABOUT_STAFF"), text("ABOUT_PM"), managerName, text("ABOUT_GD"),
+                     designerName, text("ABOUT_PROG"), programmerName, text("ABOUT_PERFM"), text("ABOUT_MORE_INF"));
+    textStyle.fontSize = std::trunc(textFntProp * RectUtility::PropToRect(textAreaProp).height);
+    SetEnabled(false);
+    Owner().SetActive(false);
+}
+
+void About::Show(Callback call) {
+    callback = std::move(call);
+    SetEnabled(true);
+    Owner().SetActive(true);
+}
+
+void About::Back() {
+    Owner().SetActive(false);
+    if (callback) callback();
+}
+
+void About::Gui() {
+    const Vec2 screen = Screen::Size();
+    const GuiPen pen;
+    pen.Picture(RectUtility::PropToRect(bgAreaProp), bgArea, bgBorder);
+    pen.Label(RectUtility::PropToRect(textAreaProp), message, textStyle);
+
+    const float side = btnProp * screen.y, pitch = side + spacing * screen.y;
+    Rect btnRct{screen.x / 2 - 2 * pitch, btnLinksH * screen.y, side, side};
+    const auto link = [&](const std::string& url, const Asset<Texture>& icon) {
+        if (!url.empty()) {
+            if (pen.Button(btnRct, "", btnStyle)) Device::OpenUrl(url);
+            pen.Picture(btnRct, icon);
+        }
+        btnRct.x += pitch;
+    };
+    link(URLsite, webIcon);
+    link(URLfacebook, facebook);
+    link(URLtwitter, twitter);
+    link(URLyoutybe, youtube);
+
+    Rect logoRct = RectUtility::PropToRectHSqr(logoProp);
+    logoRct.x = (screen.x - logoRct.width) / 2;
+    pen.Picture(logoRct, logo);
+}
+
+}  // namespace talvoran

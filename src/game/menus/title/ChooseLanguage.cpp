@@ -1,0 +1,54 @@
+#include "game/menus/title/ChooseLanguage.h"
+
+#include <utility>
+
+#include "engine/scene/Type.h"
+#include "engine/ui/canvas/Text.h"
+
+namespace talvoran {
+
+void LangButton::Describe(Type<LangButton>& type) {
+    type.Field("text", &LangButton::text)
+        .Field("onLangSelected", &LangButton::onLangSelected)
+        .Operation("OnButton", &LangButton::OnButton);
+}
+TALVORAN_COMPONENT(LangButton);
+
+void LangButton::Setup(const Language& language) {
+    lang = language;
+    text->text = lang.name;
+}
+
+void ChooseLanguage::Describe(Type<ChooseLanguage>& type) {
+    type.Field("canvas", &ChooseLanguage::canvas)
+        .Field("panel", &ChooseLanguage::panel)
+        .Field("btnPref", &ChooseLanguage::btnPref)
+        .Field("onLanguageChanged", &ChooseLanguage::onLanguageChanged)
+        .Operation("Back", &ChooseLanguage::Back);
+}
+TALVORAN_COMPONENT(ChooseLanguage);
+
+void ChooseLanguage::Show(Callback call) {
+    callback = std::move(call);
+    canvas->SetActive(true);
+    if (std::exchange(btnsReady, true)) return;
+    for (const Language& language : LanguageManager::Instance().languages) {
+        LangButton& button = *Instantiate(btnPref, panel)->Get<LangButton>();
+        button.Owner().name = "btn Language";
+        button.Owner().SetLocalScale(Vec3(0.9f));
+        button.Setup(language);
+        button.onLangSelected.Subscribe(this, &ChooseLanguage::SelectedLanguage);
+    }
+}
+
+void ChooseLanguage::Back() {
+    canvas->SetActive(false);
+    if (callback) callback();
+}
+
+void ChooseLanguage::SelectedLanguage(const Language& language) {
+    LanguageManager::Instance().ChangeLanguage(language);
+    onLanguageChanged();
+}
+
+}  // namespace talvoran

@@ -1,0 +1,13 @@
+#include "game/menus/widgets/BlockableUIScrollableHorizontalLayout.h"
+
+#include "engine/ui/canvas/UiRect.h"
+#include "game/app/Utilities.h"
+
+namespace talvoran {
+
+bool BlockableUIScrollableHorizontalLayout::HitTest(Vec2 point) const {
+    if (BlockingRectTransform && BlockingRectTransform->Contains(InvertedScreenY(point))) return false;
+    return SpriteScroller::HitTest(point);
+}
+
+}  // namespace talvoran

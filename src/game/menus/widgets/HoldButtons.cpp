@@ -1,0 +1,51 @@
+#include "game/menus/widgets/HoldButtons.h"
+
+#include "engine/render/Texture.h"
+#include "engine/scene/Type.h"
+#include "engine/system/Time.h"
+#include "engine/ui/canvas/Image.h"
+#include "engine/ui/canvas/ScrollView.h"
+
+namespace talvoran {
+
+void UIStateBtn::Describe(Type<UIStateBtn>& type) {
+    type.Field("targetImage", &UIStateBtn::targetImage)
+        .Field("normal", &UIStateBtn::normal)
+        .Field("pressed", &UIStateBtn::pressed)
+        .Field("onDown", &UIStateBtn::onDown)
+        .Field("onUp", &UIStateBtn::onUp);
+}
+TALVORAN_COMPONENT(UIStateBtn);
+
+void UIStateBtn::Started() { targetImage->picture = normal; }
+
+void UIStateBtn::OnPointerDown(const PointerEvent&) {
+    onDown();
+    targetImage->picture = pressed;
+}
+
+void UIStateBtn::OnPointerUp(const PointerEvent&) {
+    onUp();
+    targetImage->picture = normal;
+}
+
+void ScrollButton::Describe(Type<ScrollButton>& type) {
+    type.Field("ScrollRect", &ScrollButton::ScrollRect)
+        .Field("Speed", &ScrollButton::Speed)
+        .Operation("StartScrolling", &ScrollButton::StartScrolling)
+        .Operation("StopScrolling", &ScrollButton::StopScrolling);
+}
+TALVORAN_COMPONENT(ScrollButton);
+
+void ScrollButton::StartScrolling() {
+    if (!IsScrolling()) scrolling = StartRoutine(Scroll());
+}
+
+Routine ScrollButton::Scroll() {
+    for (;;) {
+        ScrollRect->SetNormalizedPosition(ScrollRect->NormalizedPosition() + Speed * Time::UnscaledDelta());
+        co_await NextFrame();
+    }
+}
+
+}  // namespace talvoran

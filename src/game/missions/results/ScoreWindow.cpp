@@ -1,0 +1,42 @@
+#include "game/missions/results/ScoreWindow.h"
+
+#include "engine/animation/Animator.h"
+#include "engine/scene/Type.h"
+#include "engine/ui/canvas/Text.h"
+
+namespace talvoran {
+
+void ScoreWindow::Describe(Type<ScoreWindow>& type) {
+    type.Field("title", &ScoreWindow::title)
+        .Field("leftBlock", &ScoreWindow::leftBlock)
+        .Field("rightBlock", &ScoreWindow::rightBlock)
+        .Field("animator", &ScoreWindow::animator)
+        .Field("delayBtn", &ScoreWindow::delayBtn)
+        .Operation("ActivateElements", &ScoreWindow::ActivateElements)
+        .Operation("Close", &ScoreWindow::Close);
+}
+TALVORAN_COMPONENT(ScoreWindow);
+
+void ScoreWindow::Show(const std::string& titleStr, const std::string& leftBlk, const std::string& rightBlk,
+                       Callback onClose) {
+    title->text = titleStr;
+    leftBlock->text = leftBlk;
+    rightBlock->text = rightBlk;
+    callback = std::move(onClose);
+    if (delayBtn > 0)
+        CallAfter("ActivateElements", delayBtn, [this] { ActivateElements(); });
+    else
+        ActivateElements();
+}
+
+void ScoreWindow::ActivateElements() {
+    Owner().SetActive(true);
+    animator->SetTrigger("show");
+}
+
+void ScoreWindow::Close() {
+    Owner().SetActive(false);
+    if (const Callback call = callback) call();
+}
+
+}  // namespace talvoran

@@ -1,0 +1,306 @@
+#include "game/presentation/hud/HUD.h"
+
+#include "engine/input/Input.h"
+#include "engine/scene/Type.h"
+#include "engine/system/Format.h"
+#include "engine/system/Screen.h"
+#include "engine/ui/canvas/Image.h"
+#include "engine/ui/canvas/Text.h"
+#include "game/app/StateKeeper.h"
+#include "game/app/Utilities.h"
+#include "game/flight/AirplaneMotion.h"
+#include "game/flight/MoverController.h"
+#include "game/menus/kit/ShowHideUIElement.h"
+#include "game/missions/Mission.h"
+#include "game/missions/MissionManager.h"
+#include "game/missions/landing/LandingManager.h"
+#include "game/presentation/hud/SafeAreaLayoutGroup.h"
+#include "game/presentation/hud/UIManager.h"
+#include "game/presentation/input/ScreenInput.h"
+#include "game/presentation/pause/InGameOptions.h"
+
+namespace talvoran {
+
+void HUD::Describe(Type<HUD>& type) {
+    type.Order(21)
+        .Field("lifeProp", &HUD::lifeProp)
+        .Field("msgDuration", &HUD::msgDuration)
+        .Field("_hudCanvas", &HUD::_hudCanvas)
+        .Field("_healthText", &HUD::_healthText)
+        .Field("_healthFill", &HUD::_healthFill)
+        .Field("remainingEnemiesObj", &HUD::remainingEnemiesObj)
+        .Field("remainingEnemiesTxt", &HUD::remainingEnemiesTxt)
+        .Field("warningElmnt", &HUD::warningElmnt)
+        .Field("tgtDestElmnt", &HUD::tgtDestElmnt)
+        .Field("missileWarningPanel", &HUD::missileWarningPanel)
+        .Field("targetLifeBar", &HUD::targetLifeBar)
+        .Field("targetLifeBarImg", &HUD::targetLifeBarImg)
+        .Field("targetLifeBarName", &HUD::targetLifeBarName)
+        .Field("_mediumLifeValue", &HUD::_mediumLifeValue)
+        .Field("_lowLifeValue", &HUD::_lowLifeValue)
+        .Field("_mediumLifeColor", &HUD::_mediumLifeColor)
+        .Field("_lowLifeColor", &HUD::_lowLifeColor)
+        .Field("_mainAmmoAmountText", &HUD::_mainAmmoAmountText)
+        .Field("_rocketAmmoAmountText", &HUD::_rocketAmmoAmountText)
+        .Field("_mainAmmoNameText", &HUD::_mainAmmoNameText)
+        .Field("_mainAmmoImage", &HUD::_mainAmmoImage)
+        .Field("_ammoSprites", &HUD::_ammoSprites)
+        .Field("_ammoStringLocalization", &HUD::_ammoStringLocalization)
+        .Field("_ammoSelectionBalls", &HUD::_ammoSelectionBalls)
+        .Field("_ammoSelectionBallOn", &HUD::_ammoSelectionBallOn)
+        .Field("_ammoSelectionBallOff", &HUD::_ammoSelectionBallOff)
+        .Field("_ammoSelectionBallDisabled", &HUD::_ammoSelectionBallDisabled)
+        .Field("_refillAmmoButton", &HUD::_refillAmmoButton)
+        .Field("_gunSelectedImage", &HUD::_gunSelectedImage)
+        .Field("_redMainWeaponImage", &HUD::_redMainWeaponImage)
+        .Field("_redRocketImage", &HUD::_redRocketImage)
+        .Field("_redBoostIcon", &HUD::_redBoostIcon)
+        .Field("_gunFeedbackTime", &HUD::_gunFeedbackTime)
+        .Field("_boostButtonTransform", &HUD::_boostButtonTransform)
+        .Field("_boostAccelerometerAnchoredPosition", &HUD::_boostAccelerometerAnchoredPosition)
+        .Field("_safeAreaLayoutGroup", &HUD::_safeAreaLayoutGroup)
+        .Operation("PausePressed", &HUD::PausePressed)
+        .Operation("SwitchCamera", &HUD::SwitchCamera)
+        .Operation("BoostEnter", &HUD::BoostEnter)
+        .Operation("BoostExit", &HUD::BoostExit)
+        .Operation("MachineGunPress", &HUD::MachineGunPress)
+        .Operation("MachineGunRelease", &HUD::MachineGunRelease)
+        .Operation("FireMainWeapon", &HUD::FireMainWeapon)
+        .Operation("FireRocket", &HUD::FireRocket)
+        .Operation("NextWeapon", &HUD::NextWeapon)
+        .Operation("PreviousWeapon", &HUD::PreviousWeapon)
+        .Operation("RefillAmmo", &HUD::RefillAmmo)
+        .Operation("RefreshWeaponVisuals", &HUD::RefreshWeaponVisuals)
+        .Operation("Reset", &HUD::Reset)
+        .Operation("Disable", &HUD::Disable)
+        .Operation("SetHudCanvasActive", &HUD::SetHudCanvasActive)
+        .Operation("Warning", &HUD::Warning)
+        .Operation("ConstantWarning", &HUD::ConstantWarning)
+        .Operation("StopConstantWarning", &HUD::StopConstantWarning);
+}
+TALVORAN_COMPONENT(HUD);
+
+void HUD::Created() {
+    if (!RegisterOrDestroy()) return;
+    // Targets may report their life before the display starts.
+    _highLifeColor = targetLifeBarImg->color;
+}
+
+void HUD::Started() {
+    const Ref<Object> player = Object::FindWithTag("Player");
+    if (!player) return;
+    plane = (player->Parent() ? player->Parent() : player)->Get<AirplaneMotion>();
+
+    BuildMoveStats();
+    StartRoutine("UpdateText", UpdateText());
+    if (remainingEnemiesObj) remainingEnemiesObj->SetActive(false);
+    CallAfter("CheckUpdateRemainingTarget", 0.2f, [this] { CheckUpdateRemainingTarget(); });
+    _refillAmmoButton->SetActive(false);
+    StartRoutine(DelayedStart());
+
+    _boostTouchScreenAnchoredPosition = _boostButtonTransform->position;
+    _boostTouchScreenAnchorMin = _boostButtonTransform->anchorMin;
+    _boostTouchScreenAnchorMax = _boostButtonTransform->anchorMax;
+    InGameOptions::OnChangeTouchTypeEvent().Subscribe(this, &HUD::UpdateBoostButtonPosition);
+    UpdateBoostButtonPosition(StateKeeper::Instance().mmcontrol);
+}
+
+Routine HUD::DelayedStart() {
+    co_await NextFrame();
+    RefreshWeaponVisuals();
+}
+
+void HUD::Frame() {
+    // These keys fire and change weapons without passing through the handlers.
+    if (plane && (Input::Released(Key::F) || Input::Released(Key::Comma))) RefreshWeaponVisuals();
+}
+
+void HUD::BuildMoveStats() {
+    const UIManager& layers = *UIManager::Instance();
+    const float textScale = RectUtility::PropToRect(lifeProp).height * 0.0085f;
+    const auto addReadOut = [&](float offset, Anchor alignment) -> SpriteText& {
+        const Vec2 at = Screen::Size() * Vec2(0.5f + offset, 0.5f);
+        Sprite& frame = layers.uiGameplay->AddSprite("HUD-RECTANGLES.png", at);
+        frame.pivot = AnchorPoint(Anchor::Center);
+        frame.scale = Vec2(Sign(offset), 1) * Screen::Size().y * 0.0013f;
+        SpriteText& text = layers.uiText->AddText("0.0f", at, textScale, alignment);
+        text.bold = true;
+        moveStats.insert(moveStats.end(), {frame, text});
+        return text;
+    };
+    altitude = addReadOut(0.2f, Anchor::Right);
+    speed = addReadOut(-0.2f, Anchor::Left);
+}
+
+void HUD::ShowMoveStats(bool show) {
+    for (const Ref<SpriteNode>& node : moveStats) node->hidden = !show;
+}
+
+Routine HUD::UpdateText() {
+    for (;;) {
+        const MoverController& mover = *MoverController::Instance();
+        altitude->text = Format("Alt: {0} Ft", mover.AltitudeFt());
+        speed->text = Format("{0} kts", mover.SpeedKnots());
+        co_await Seconds(0.15f);
+    }
+}
+
+void HUD::Reset() {
+    SetEnabled(true);
+    EndMessages();
+    StopRoutine("UpdateText");
+    if (plane) StartRoutine("UpdateText", UpdateText());
+    HideMissileWarning();
+    ShowMoveStats(true);
+    if (tgtLifeShow) targetLifeBar->SetActive(true);
+    CheckUpdateRemainingTarget();
+    RefreshWeaponVisuals();
+}
+
+void HUD::Disable() {
+    SetEnabled(false);
+    HideAllButMoveStats();
+    HideMissileWarning();
+    ShowMoveStats(false);
+}
+
+void HUD::HideAllButMoveStats() {
+    EndMessages();
+    if (tgtLifeShow) targetLifeBar->SetActive(false);
+}
+
+void HUD::PlayerDamaged() {
+    if (!plane) return;
+    const float life = Clamp01(plane->LifeNormalized());
+    _healthText->text = Format("{0}%", ToInt(life * 100));
+    Object& fill = _healthFill->Owner();
+    fill.SetLocalScale({fill.LocalScale().x, life, fill.LocalScale().z});
+}
+
+void HUD::CheckUpdateRemainingTarget() {
+    if (!remainingEnemiesObj) return;
+    const StateKeeper& state = StateKeeper::Instance();
+    remainingEnemiesObj->SetActive(state.GameMode() == StateKeeper::gameMode::CAMPAIGN &&
+                                   !LandingManager::IsLandingScene() && !state.isOnTutorial());
+    UpdateRemainingTarget();
+}
+
+void HUD::UpdateRemainingTarget() {
+    const Ref<MissionManager> manager = MissionManager::Instance();
+    if (remainingEnemiesObj && remainingEnemiesObj->IsActiveSelf() && manager && manager->currentMission)
+        remainingEnemiesTxt->text = manager->currentMission->KillsBalanceSpaced();
+}
+
+void HUD::CreateTgtLifeBar(const std::string& targetName) {
+    targetLifeBar->SetActive(true);
+    targetLifeBarName->text = targetName;
+    tgtLifeShow = true;
+}
+
+void HUD::DefendTargetHit(float normLife) {
+    targetLifeBarImg->fillAmount = Clamp01(normLife);
+    targetLifeBarImg->color = normLife < _lowLifeValue      ? _lowLifeColor
+                              : normLife < _mediumLifeValue ? _mediumLifeColor
+                                                            : _highLifeColor;
+}
+
+void HUD::HideTgtLifebar() {
+    if (std::exchange(tgtLifeShow, false)) targetLifeBar->SetActive(false);
+}
+
+void HUD::TargetDestroyed() {
+    UpdateRemainingTarget();
+    if (!showMessage) BeginMessage(tgtDestElmnt, ShowMessage());
+}
+
+void HUD::Warning() {
+    if (!showMessage) BeginMessage(warningElmnt, BlinkWarning(4));
+}
+
+void HUD::ConstantWarning() {
+    if (constant || !IsEnabled()) return;
+    // The message that it replaces must neither hide it nor end it later.
+    EndMessages();
+    constant = true;
+    BeginMessage(warningElmnt, BlinkWarning(0));
+}
+
+void HUD::StopConstantWarning() {
+    if (std::exchange(constant, false)) EndMessages();
+}
+
+void HUD::BeginMessage(Ref<ShowHideUIElement> element, Routine routine) {
+    showMessage = true;
+    currentSprite = element;
+    StartRoutine("Message", std::move(routine));
+}
+
+void HUD::EndMessages() {
+    if (constant) return;
+    StopRoutine("Message");
+    ShowElement(false);
+    showMessage = false;
+}
+
+void HUD::ShowElement(bool show) {
+    // Hiding fades out from full strength, so it would flash an element that is gone already.
+    if (std::exchange(elementShown, show) != show) show ? currentSprite->Show() : currentSprite->Hide();
+}
+
+Routine HUD::ShowMessage() {
+    ShowElement(true);
+    co_await Seconds(msgDuration);
+    ShowElement(false);
+    co_await Seconds(0.5f);
+    showMessage = false;
+}
+
+Routine HUD::BlinkWarning(int times) {
+    for (int blink = 0; constant || blink < times; ++blink) {
+        ShowElement(true);
+        co_await Seconds(0.5f);
+        ShowElement(false);
+        co_await Seconds(0.5f);
+    }
+    showMessage = false;
+}
+
+void HUD::ShowMissileWarning() {
+    StopRoutine("ShowingMissileWarning");
+    StartRoutine("ShowingMissileWarning", ShowingMissileWarning());
+}
+
+void HUD::HideMissileWarning() {
+    StopRoutine("ShowingMissileWarning");
+    missileWarningPanel->SetActive(false);
+}
+
+Routine HUD::ShowingMissileWarning() {
+    for (;;) {
+        missileWarningPanel->SetActive(!missileWarningPanel->IsActiveSelf());
+        co_await Seconds(0.25f);
+    }
+}
+
+void HUD::UpdateBoostButtonPosition(MovementControl inputType) {
+    _safeAreaLayoutGroup->SetEnabled(false);
+    UiRect& button = *_boostButtonTransform;
+    if (inputType == MovementControl::Accelerometer) {
+        button.anchorMin = button.anchorMax = {};
+        button.position = _boostAccelerometerAnchoredPosition;
+    } else if (inputType == MovementControl::TouchPad) {
+        button.anchorMin = _boostTouchScreenAnchorMin;
+        button.anchorMax = _boostTouchScreenAnchorMax;
+        button.position = _boostTouchScreenAnchoredPosition;
+    }
+    _safeAreaLayoutGroup->SetEnabled(true);
+}
+
+void HUD::PausePressed() { ScreenInput::Instance()->PausePressed(); }
+void HUD::SwitchCamera() { ScreenInput::Instance()->CameraExit(); }
+void HUD::BoostEnter() { ScreenInput::Instance()->BoostEnter(); }
+void HUD::BoostExit() { ScreenInput::Instance()->BoostExit(); }
+void HUD::MachineGunPress() { ScreenInput::Instance()->MachineGunEnter(); }
+void HUD::MachineGunRelease() { ScreenInput::Instance()->MachineGunExit(); }
+
+}  // namespace talvoran

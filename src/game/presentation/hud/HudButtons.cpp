@@ -1,0 +1,68 @@
+#include "game/presentation/hud/HudButtons.h"
+
+#include "engine/input/Bindings.h"
+#include "engine/input/Input.h"
+#include "engine/scene/Type.h"
+#include "engine/ui/canvas/Text.h"
+
+namespace talvoran {
+
+namespace {
+
+/// As it is printed on the keyboard. Empty when nothing is bound.
+std::string Cap(const std::vector<Key>& keys) {
+    if (keys.empty()) return {};
+    std::string_view name = NameOf(keys.front());
+    for (const std::string_view prefix : {"Left", "Right", "Digit"})
+        if (name.starts_with(prefix) && name != prefix) name.remove_prefix(prefix.size());
+    return std::string(name);
+}
+
+}  // namespace
+
+TALVORAN_COMPONENT(CustomButton);
+
+void CustomButton::DoStateTransition(ControlState newState, bool instant) {
+    switch (newState) {
+        case ControlState::Normal: OnNormalEvent(); break;
+        case ControlState::Highlighted: OnHighlightedEvent(); break;
+        case ControlState::Pressed: OnPressedEvent(); break;
+        case ControlState::Selected: OnSelectedEvent(); break;
+        case ControlState::Disabled: OnDisabledEvent(); break;
+    }
+    Button::DoStateTransition(newState, instant);
+}
+
+void InputButton::Describe(Type<InputButton>& type) {
+    type.Field("_onClick", &InputButton::_onClick).Field("_onRelease", &InputButton::_onRelease);
+}
+TALVORAN_COMPONENT(InputButton);
+
+void InputButton::Created() {
+    CustomButton& button = *Get<CustomButton>();
+    button.OnNormalEvent.Subscribe(this, &InputButton::ButtonReleased);
+    button.OnSelectedEvent.Subscribe(this, &InputButton::ButtonReleased);
+    button.OnHighlightedEvent.Subscribe(this, &InputButton::ButtonPressed);
+    button.OnPressedEvent.Subscribe(this, &InputButton::ButtonPressed);
+}
+
+void InputButton::ScaleTo(float scale) {
+    _tween.Kill();
+    _tween = Tween::ScaleTo(Owner(), Vec3(scale), 0.1f);
+}
+
+void KeyCaption::Describe(Type<KeyCaption>& type) {
+    type.Field("button", &KeyCaption::button).Field("axes", &KeyCaption::axes);
+}
+TALVORAN_COMPONENT(KeyCaption);
+
+void KeyCaption::Created() {
+    const Bindings& bindings = Input::CurrentBindings();
+    std::string& text = Get<Text>()->text;
+    if (const auto keys = bindings.buttons.find(button); keys != bindings.buttons.end()) text = Cap(keys->second);
+    for (const std::string& name : axes)
+        if (const auto axis = bindings.axes.find(name); axis != bindings.axes.end())
+            text += (text.empty() ? "" : "   ") + Cap(axis->second.negative) + " " + Cap(axis->second.positive);
+}
+
+}  // namespace talvoran

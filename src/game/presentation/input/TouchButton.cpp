@@ -1,0 +1,50 @@
+#include "game/presentation/input/TouchButton.h"
+
+#include "engine/scene/Type.h"
+#include "engine/system/Screen.h"
+#include "engine/ui/ImmediateGui.h"
+
+namespace talvoran {
+
+namespace {
+
+Rect Flipped(const Rect& rect) { return {rect.x, float(Screen::Height()) - rect.Max().y, rect.width, rect.height}; }
+
+}  // namespace
+
+void TouchButton::Describe(Type<TouchButton>& type) {
+    type.Field("rect", &TouchButton::rect)
+        .Field("onNormal", &TouchButton::onNormal)
+        .Field("onPressed", &TouchButton::onPressed)
+        .Field("onActive", &TouchButton::onActive)
+        .Field("texture", &TouchButton::texture);
+}
+
+TouchButton::TouchButton(const Rect& place, Asset<Texture> normal, Asset<Texture> pressedPicture)
+    : area(Flipped(place)), onNormal(normal), onPressed(std::move(pressedPicture)), texture(normal) {}
+
+void TouchButton::SetRectAndArea(const Rect& rct) {
+    rect = rct;
+    SetArea();
+}
+
+void TouchButton::SetArea() { area = Flipped(rect); }
+
+void TouchButton::CheckTouch(const Touch& tch) {
+    const bool inside = area.Contains(tch.position);
+    if (pressed ? tch.fingerId != fingerId || (inside && !tch.IsOver()) : tch.phase != TouchPhase::Began || !inside)
+        return;
+    pressed = !pressed;
+    fingerId = tch.fingerId;
+    if (const Callback action = pressed ? onEnter : onExit) action();
+}
+
+void TouchButton::Draw(int depth) const { GuiPen{depth, {}}.Picture(rect, texture ? texture : onNormal); }
+
+void TouchButton::CheckAndDrawOnGUI(int depth) {
+    if (!Input::Touches().empty()) CheckTouch(Input::Touches().front());
+    Draw(depth);
+    if (pressed) GuiPen{depth, {}}.Picture(rect, onActive);
+}
+
+}  // namespace talvoran

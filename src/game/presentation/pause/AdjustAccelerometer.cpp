@@ -1,0 +1,55 @@
+#include "game/presentation/pause/AdjustAccelerometer.h"
+
+#include "engine/render/Texture.h"
+#include "engine/scene/Type.h"
+#include "engine/system/Screen.h"
+#include "game/app/Utilities.h"
+#include "game/localization/Localization.h"
+#include "game/presentation/input/GameInput.h"
+
+namespace talvoran {
+
+void AdjustAccelerometer::Describe(Type<AdjustAccelerometer>& type) {
+    type.Field("areaTexture", &AdjustAccelerometer::areaTexture)
+        .Field("areaBorder", &AdjustAccelerometer::areaBorder)
+        .Field("areaProp", &AdjustAccelerometer::areaProp)
+        .Field("txtProp", &AdjustAccelerometer::txtProp)
+        .Field("btnProp", &AdjustAccelerometer::btnProp)
+        .Field("textPropSize", &AdjustAccelerometer::textPropSize)
+        .Field("textstyle", &AdjustAccelerometer::textstyle)
+        .Field("centerBtn", &AdjustAccelerometer::centerBtn)
+        .Operation("Calibrate", &AdjustAccelerometer::Calibrate);
+}
+TALVORAN_COMPONENT(AdjustAccelerometer);
+
+void AdjustAccelerometer::Started() {
+    area = RectUtility::PropToRect(areaProp);
+    txtRct = RectUtility::PropToRect(txtProp);
+    textstyle.fontSize = std::trunc(textPropSize * Screen::Size().y);
+    Rect button = RectUtility::PropToRectHSqr(btnProp);
+    button.x = area.Center().x - button.width / 2;
+    centerBtn.SetRectAndArea(button);
+    centerBtn.onExit = [this] { Calibrate(); };
+    msg = Localization::GlobalStr("OPT_ACCEL_CAL");
+    SetEnabled(false);
+}
+
+void AdjustAccelerometer::Show(Callback call) {
+    callback = std::move(call);
+    SetEnabled(true);
+}
+
+void AdjustAccelerometer::Gui() {
+    const GuiPen pen{.depth = -1100};
+    pen.Picture(area, areaTexture, areaBorder);
+    pen.Label(txtRct, msg, textstyle);
+    centerBtn.CheckAndDrawOnGUI(pen.depth);
+}
+
+void AdjustAccelerometer::Calibrate() {
+    if (const auto input = GameInput::Instance()) input->CalibrateAccelerometer();
+    SetEnabled(false);
+    if (const Callback call = callback) call();
+}
+
+}  // namespace talvoran
