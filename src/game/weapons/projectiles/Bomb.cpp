@@ -65,7 +65,7 @@ void Bomb::SetFalling(bool falling) {
     Body& body = *Get<Body>();
     body.useGravity = falling;
     body.isKinematic = !falling;
-    body.velocity = falling ? MoverController::RigidbodyInstance()->velocity : Vec3();
+    body.velocity = falling ? MoverController::RigidbodyInstance->velocity : Vec3();
 }
 
 void Bomb::RewindClip() {

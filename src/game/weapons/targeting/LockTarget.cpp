@@ -141,9 +141,9 @@ void LockTarget::ClearTargets() {
     if (const auto insets = EnemyCameraControl::Instance()) insets->Hide();
 }
 
-void LockTarget::CameraChanged(Ref<AirplaneCamera> airpCam) {
-    currentCam = airpCam;
-    frontCam = airpCam->cam;
+void LockTarget::CameraChanged(const AirplaneCamera& airpCam) {
+    showLockTarget = airpCam.showLockTarget;
+    frontCam = airpCam.cam;
     ClearTargets();
 }
 
@@ -173,7 +173,7 @@ void LockTarget::RestartScan() {
 
 Routine LockTarget::Scanning() {
     while (true) {
-        if (currentCam && currentCam->showLockTarget) Scan();
+        if (showLockTarget) Scan();
         co_await Seconds(scanInterval);
     }
 }
