@@ -1,5 +1,7 @@
 #include "support/Pilot.h"
 
+#include <algorithm>
+
 #include "engine/input/Bindings.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Physics.h"

@@ -1,5 +1,7 @@
 #include "game/enemies/DamageReceiver.h"
 
+#include <algorithm>
+
 #include "engine/math/Random.h"
 #include "engine/physics/Body.h"
 #include "engine/physics/Collider.h"

@@ -1,5 +1,7 @@
 #include "game/weapons/projectiles/Bomb.h"
 
+#include <algorithm>
+
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/Body.h"

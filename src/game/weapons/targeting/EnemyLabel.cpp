@@ -1,5 +1,7 @@
 #include "game/weapons/targeting/EnemyLabel.h"
 
+#include <algorithm>
+
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Type.h"

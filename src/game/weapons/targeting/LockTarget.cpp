@@ -1,5 +1,7 @@
 #include "game/weapons/targeting/LockTarget.h"
 
+#include <algorithm>
+
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"

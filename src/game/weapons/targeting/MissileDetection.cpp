@@ -1,5 +1,7 @@
 #include "game/weapons/targeting/MissileDetection.h"
 
+#include <algorithm>
+
 #include <limits>
 
 #include "engine/audio/AudioSource.h"
