@@ -1,7 +1,5 @@
 #include "game/missions/GameController.h"
 
-#include "?IngameTutorial.h"
-#include "?LandingManager.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/input/Input.h"
 #include "engine/render/Light.h"
@@ -89,10 +87,7 @@ void GameController::Created() {
 void GameController::Started() {
     radarCameraObj = Object::Find("RadarCamera");
     SetUpLighting();
-    if (LandingManager::IsLandingScene())
-        LandingManager::Instance()->SetupAndStart();
-    else
-        SetupMission();
+    SetupMission();
 }
 
 void GameController::SetUpLighting() {
@@ -201,7 +196,7 @@ void GameController::AskQuit() {
 }
 
 bool GameController::ShouldHideRadar() {
-    return !StateKeeper::Instance().isOnTutorial() && !LandingManager::IsLandingScene();
+    return !StateKeeper::Instance().isOnTutorial();
 }
 
 void GameController::HideRadar(bool hide) {
@@ -256,8 +251,6 @@ void GameController::QuitGame() {
     loadLevel = MissionScreenName;
     if (IsTutorial()) {
         LeaveTutorialUnfinished();
-    } else if (LandingManager::IsLandingScene()) {
-        // A landing has no result to keep.
     } else if (MissionManager::Instance()->CurrentMission()->type == MissionType::FREEFLIGHT) {
         ContainerPlayers::CurrentSelected()->PopulateCurrentMissionRemainingMissiles();
     } else {
@@ -272,7 +265,6 @@ void GameController::QuitGame() {
 void GameController::LeaveTutorialUnfinished() {
     if (!IsTutorial()) return;
     loadLevel = StateKeeper::TitleScreenName;
-    IngameTutorial::PlayerSkipedTutorial();
 }
 
 void GameController::Load(bool lockTime) {

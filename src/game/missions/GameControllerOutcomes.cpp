@@ -1,4 +1,3 @@
-#include "?LandingManager.h"
 #include "engine/scene/Scenes.h"
 #include "game/app/StateKeeper.h"
 #include "game/content/PlaneManager.h"
@@ -107,7 +106,6 @@ Routine GameController::ClearingMemory() {
 }
 
 void GameController::Dead() {
-    if (LandingManager::IsLandingScene()) return LandingManager::Instance()->AirplaneExploded();
     if (leaving) return;
     Result().lostAirplane = true;
     GameEventsManager::Instance().Died(missionName, airplaneName);

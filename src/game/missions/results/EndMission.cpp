@@ -1,6 +1,5 @@
 #include "game/missions/results/EndMission.h"
 
-#include "?FreeFlightManager.h"
 #include "engine/animation/Animator.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Type.h"
@@ -52,7 +51,7 @@ bool IsFreeFlight() { return StateKeeper::Instance().GameMode() == Mode::FREE_FL
 Player& Profile() { return *ContainerPlayers::CurrentSelected(); }
 MissionResult& Result() { return *Profile().CurrentMission(); }
 Mission& CurrentMission() { return *MissionManager::Instance()->CurrentMission(); }
-float CourseTime() { return FreeFlightManager::Instance()->timer->CurrentTime(); }
+float CourseTime() { return Time::Now() - MissionManager::Instance()->StartTime(); }
 std::string Dollars(int amount) { return "$" + ToText(amount, "N2"); }
 
 void ShowSpriteLayers(bool shown) {
@@ -190,7 +189,6 @@ void EndMission::FreeFlightScores() {
     statsScores[0] = ToText(score, "N2");
     statsScores[1] = Timer::FormatFloatTime(time);
     statsScores[2] = Timer::FormatFloatTime(std::min(time, Profile().GetMissionTime(CurrentMission().missionID)));
-    badgeIndex = std::max(FreeFlightManager::Instance()->CalcRank(badgeTags.Count()) - 1, 0);
     Result().time = time;
 }
 

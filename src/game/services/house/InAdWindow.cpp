@@ -69,8 +69,8 @@ void InAdWindow::Gui() {
     GuiPen{.depth = -100, .color = bgColor}.Picture({0, 0, Screen::Size().x, Screen::Size().y}, background);
     const GuiPen pen{.depth = -100, .color = gColor};
     pen.Picture(area, areaImage);
-    btnClose.CheckAndDrawOnGUI(pen);
-    btnStore.CheckAndDrawOnGUI(pen);
+    btnClose.CheckAndDrawOnGUI(pen.depth, gColor);
+    btnStore.CheckAndDrawOnGUI(pen.depth, gColor);
     pen.Picture(btnClose.rect, btnClose.texture);  // it overlaps the picture's corner
 }
 
