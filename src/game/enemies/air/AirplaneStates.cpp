@@ -1,5 +1,7 @@
 #include "game/enemies/air/AirplaneStates.h"
 
+#include <algorithm>
+
 #include "engine/audio/AudioSource.h"
 #include "engine/math/Random.h"
 #include "engine/scene/Type.h"

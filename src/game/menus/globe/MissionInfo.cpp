@@ -81,7 +81,9 @@ void MissionInfo::ShowTexts() {
     missionReward->text =
         paysReward ? Localization::GlobalStr("MAP_REWARD") + ": $" + ToText(mission.reward, "00,0") : "";
     missionType->text = MissionLocks::TypeLine(mission);
-    selectTxt->text = MissionLocks::NeedsRental(mission) ? Format(Localization::GlobalStr("MAP_RENT_FOR"), mission.coinsPrice) : Localization::GlobalStr("MENU_SELECT");
+    selectTxt->text = MissionLocks::NeedsRental(mission)
+                          ? Format(Localization::GlobalStr("MAP_RENT_FOR"), mission.coinsPrice)
+                          : Localization::GlobalStr("MENU_SELECT");
     if (const Asset<Material> thumbnail = mission.Thumbnail()) thumb->OwnMaterial().main = thumbnail->main;
 }
 

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "coins/ZarvelIAP.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scenes.h"
@@ -18,9 +17,11 @@
 #include "game/menus/globe/MissionInfo.h"
 #include "game/menus/globe/RotateDragSphere.h"
 #include "game/menus/selection/CampaignSelector.h"
+#include "game/menus/selection/MissionLocks.h"
 #include "game/missions/Mission.h"
 #include "game/profile/ContainerPlayers.h"
 #include "game/profile/Player.h"
+#include "game/services/coins/ZarvelIAP.h"
 #include "game/services/coins/ui/CoinsManager.h"
 
 namespace talvoran {

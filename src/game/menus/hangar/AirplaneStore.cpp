@@ -2,12 +2,10 @@
 
 #include <utility>
 
-#include "coins/ZarvelIAP.h"
 #include "engine/animation/Animator.h"
 #include "engine/scene/Type.h"
 #include "engine/system/Format.h"
 #include "engine/system/Time.h"
-#include "events/GameEventsManager.h"
 #include "game/app/AudioHolder.h"
 #include "game/content/AirplaneMetadata.h"
 #include "game/content/PlaneManager.h"
@@ -22,8 +20,10 @@
 #include "game/missions/MissionManager.h"
 #include "game/profile/ContainerPlayers.h"
 #include "game/profile/Player.h"
+#include "game/services/coins/ZarvelIAP.h"
 #include "game/services/coins/ui/CoinsManager.h"
 #include "game/services/coins/ui/MoneyUi.h"
+#include "game/services/events/GameEventsManager.h"
 
 namespace talvoran {
 

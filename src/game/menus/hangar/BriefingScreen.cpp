@@ -7,7 +7,6 @@
 #include "engine/scene/Type.h"
 #include "engine/system/Utf8.h"
 #include "engine/ui/canvas/Text.h"
-#include "events/GameEventsManager.h"
 #include "game/app/AudioHolder.h"
 #include "game/app/LoadingScreen.h"
 #include "game/app/Utilities.h"
@@ -15,7 +14,8 @@
 #include "game/missions/MissionManager.h"
 #include "game/presentation/menucamera/FollowTargetLerp.h"
 #include "game/presentation/menucamera/MouseOrbitImproved.h"
-#include "remote/RemoteConfigManager.h"
+#include "game/services/events/GameEventsManager.h"
+#include "game/services/remote/RemoteConfigManager.h"
 
 namespace talvoran {
 

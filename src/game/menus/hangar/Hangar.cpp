@@ -9,7 +9,6 @@
 #include "engine/system/Format.h"
 #include "engine/system/Log.h"
 #include "engine/ui/canvas/Toggle.h"
-#include "events/GameEventsManager.h"
 #include "game/app/AudioHolder.h"
 #include "game/app/LoadingScreen.h"
 #include "game/app/StateKeeper.h"
@@ -26,6 +25,7 @@
 #include "game/presentation/menucamera/MouseOrbitImproved.h"
 #include "game/profile/ContainerPlayers.h"
 #include "game/profile/Player.h"
+#include "game/services/events/GameEventsManager.h"
 #include "game/weapons/WeaponManager.h"
 
 namespace talvoran {

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <utility>
 
-#include "coins/ZarvelIAP.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/scene/Type.h"
@@ -19,11 +18,12 @@
 #include "game/menus/widgets/ToggleLooks.h"
 #include "game/profile/ContainerPlayers.h"
 #include "game/profile/Player.h"
+#include "game/services/coins/ZarvelIAP.h"
 #include "game/services/coins/ui/CoinsManager.h"
 #include "game/services/coins/ui/MoneyUi.h"
+#include "game/services/remote/RemoteConfigManager.h"
 #include "game/weapons/CAmmoContainer.h"
 #include "game/weapons/WeaponManager.h"
-#include "remote/RemoteConfigManager.h"
 
 namespace talvoran {
 

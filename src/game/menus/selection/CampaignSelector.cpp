@@ -7,7 +7,6 @@
 #include "engine/system/Log.h"
 #include "engine/ui/canvas/Image.h"
 #include "engine/ui/canvas/Text.h"
-#include "events/GameEventsManager.h"
 #include "game/app/AudioHolder.h"
 #include "game/app/StateKeeper.h"
 #include "game/content/Campaign.h"
@@ -15,6 +14,7 @@
 #include "game/localization/Localization.h"
 #include "game/profile/ContainerPlayers.h"
 #include "game/profile/Player.h"
+#include "game/services/events/GameEventsManager.h"
 
 namespace talvoran {
 

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <any>
 
-#include "coins/ZarvelIAP.h"
 #include "engine/render/Material.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Type.h"
@@ -16,6 +15,7 @@
 #include "game/missions/Mission.h"
 #include "game/profile/ContainerPlayers.h"
 #include "game/profile/Player.h"
+#include "game/services/coins/ZarvelIAP.h"
 #include "game/services/coins/ui/CoinsManager.h"
 
 namespace talvoran {

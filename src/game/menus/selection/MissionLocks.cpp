@@ -5,6 +5,7 @@
 #include "engine/system/Format.h"
 #include "engine/system/Log.h"
 #include "game/app/parts/Timer.h"
+#include "game/content/Rentals.h"
 #include "game/localization/Localization.h"
 #include "game/menus/kit/WindowMessage.h"
 #include "game/missions/Mission.h"
@@ -29,7 +30,8 @@ bool HavePrerequisitesFiveStars(const Mission& mission) {
 }
 
 bool NeedsRental(const Mission& mission) {
-return mission.costCoins && !MissionRental::Instance().IsMissionRented(mission) && !ContainerPlayers::CurrentSelected()->IsMissionCompleted(mission.missionID);
+    return mission.costCoins && !MissionRental::Instance().IsMissionRented(mission) &&
+           !ContainerPlayers::CurrentSelected()->IsMissionCompleted(mission.missionID);
 }
 
 std::string LockedText(bool comingSoon) {

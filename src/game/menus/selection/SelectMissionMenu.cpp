@@ -7,7 +7,6 @@
 #include "engine/system/Log.h"
 #include "engine/system/Preferences.h"
 #include "engine/ui/canvas/Canvas.h"
-#include "events/GameEventsManager.h"
 #include "game/app/LoadingScreen.h"
 #include "game/content/Campaign.h"
 #include "game/menus/globe/MInfoContainer.h"
@@ -17,6 +16,7 @@
 #include "game/missions/Mission.h"
 #include "game/profile/ContainerPlayers.h"
 #include "game/profile/Player.h"
+#include "game/services/events/GameEventsManager.h"
 
 namespace talvoran {
 
