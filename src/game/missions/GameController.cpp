@@ -15,8 +15,10 @@
 #include "game/localization/Localization.h"
 #include "game/missions/ConfirmDialog.h"
 #include "game/missions/MissionManager.h"
+#include "game/missions/landing/LandingManager.h"
 #include "game/missions/radio/AvatarPlayback.h"
 #include "game/missions/results/ScoreManager.h"
+#include "game/missions/tutorial/IngameTutorial.h"
 #include "game/presentation/effects/MovementEffect.h"
 #include "game/presentation/hud/MinimapCamera.h"
 #include "game/presentation/hud/RadarCamera.h"
@@ -87,13 +89,16 @@ void GameController::Created() {
 void GameController::Started() {
     radarCameraObj = Object::Find("RadarCamera");
     SetUpLighting();
-    SetupMission();
+    if (LandingManager::IsLandingScene())
+        LandingManager::Instance()->SetupAndStart();
+    else
+        SetupMission();
 }
 
 void GameController::SetUpLighting() {
     const Ref<Object> sun = Object::Find("Directional light");
     const Ref<Light> light = sun ? sun->Get<Light>() : nullptr;
-    if (light) light->shadows = ShadowMode::None;
+    if (light) light->shadows = ShadowMode::Disabled;
     if (StateKeeper::Instance().useClouds) return;
     if (const auto tunnel = MovementEffect::Instance()) tunnel->Owner().SetActive(false);
     Environment::current->fog = false;
@@ -196,7 +201,7 @@ void GameController::AskQuit() {
 }
 
 bool GameController::ShouldHideRadar() {
-    return !StateKeeper::Instance().isOnTutorial();
+    return !StateKeeper::Instance().isOnTutorial() && !LandingManager::IsLandingScene();
 }
 
 void GameController::HideRadar(bool hide) {
@@ -251,6 +256,8 @@ void GameController::QuitGame() {
     loadLevel = MissionScreenName;
     if (IsTutorial()) {
         LeaveTutorialUnfinished();
+    } else if (LandingManager::IsLandingScene()) {
+        // A landing has no result to keep.
     } else if (MissionManager::Instance()->CurrentMission()->type == MissionType::FREEFLIGHT) {
         ContainerPlayers::CurrentSelected()->PopulateCurrentMissionRemainingMissiles();
     } else {
@@ -265,6 +272,7 @@ void GameController::QuitGame() {
 void GameController::LeaveTutorialUnfinished() {
     if (!IsTutorial()) return;
     loadLevel = StateKeeper::TitleScreenName;
+    IngameTutorial::PlayerSkipedTutorial();
 }
 
 void GameController::Load(bool lockTime) {

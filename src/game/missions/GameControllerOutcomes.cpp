@@ -8,6 +8,7 @@
 #include "game/missions/GameController.h"
 #include "game/missions/MissionManager.h"
 #include "game/missions/StaticMethods.h"
+#include "game/missions/landing/LandingManager.h"
 #include "game/missions/objectives/TimeCountDown.h"
 #include "game/missions/radio/AvatarPlayback.h"
 #include "game/missions/results/EndMission.h"
@@ -106,6 +107,7 @@ Routine GameController::ClearingMemory() {
 }
 
 void GameController::Dead() {
+    if (LandingManager::IsLandingScene()) return LandingManager::Instance()->AirplaneExploded();
     if (leaving) return;
     Result().lostAirplane = true;
     GameEventsManager::Instance().Died(missionName, airplaneName);

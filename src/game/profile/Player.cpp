@@ -108,7 +108,7 @@ void Player::PopulateCurrentMissionRemainingMissiles() {
     MissionResult& result = *CurrentMission();
     int slot = 0;
     for (int* left : {&result.remMissiles, &result.remMultis, &result.remBombs, &result.remAGM, &result.remRockets})
-        *left = AirplaneCombat::Instance()->missiles[slot++].amount;
+        *left = AirplaneCombat::Instance()->Missiles()[slot++].amount;
 }
 
 void Player::SkippedMission() {

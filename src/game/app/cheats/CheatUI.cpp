@@ -44,7 +44,7 @@ void CheatUI::RestoreLife() { AirplaneMotion::Instance()->RestoreLife(); }
 void CheatUI::TakeAllDamage() { AirplaneMotion::Instance()->ApplyDamage(9999); }
 
 void CheatUI::FillWeapons() {
-    for (CAmmoContainer& slot : AirplaneCombat::Instance()->missiles) ++slot.amount;
+    for (CAmmoContainer& slot : AirplaneCombat::Instance()->Missiles()) ++slot.amount;
 }
 
 void CheatUI::GiveMoney() {

@@ -19,6 +19,7 @@
 #include "game/menus/kit/ShowHideUIElement.h"
 #include "game/missions/GameController.h"
 #include "game/missions/MissionManager.h"
+#include "game/missions/freeflight/FreeFlightManager.h"
 #include "game/missions/objectives/TimeCountDown.h"
 #include "game/missions/radio/AvatarPlayback.h"
 #include "game/missions/results/EndingSequence.h"
@@ -51,7 +52,7 @@ bool IsFreeFlight() { return StateKeeper::Instance().GameMode() == Mode::FREE_FL
 Player& Profile() { return *ContainerPlayers::CurrentSelected(); }
 MissionResult& Result() { return *Profile().CurrentMission(); }
 Mission& CurrentMission() { return *MissionManager::Instance()->CurrentMission(); }
-float CourseTime() { return Time::Now() - MissionManager::Instance()->StartTime(); }
+float CourseTime() { return FreeFlightManager::Instance()->timer->CurrentTime(); }
 std::string Dollars(int amount) { return "$" + ToText(amount, "N2"); }
 
 void ShowSpriteLayers(bool shown) {
@@ -189,6 +190,7 @@ void EndMission::FreeFlightScores() {
     statsScores[0] = ToText(score, "N2");
     statsScores[1] = Timer::FormatFloatTime(time);
     statsScores[2] = Timer::FormatFloatTime(std::min(time, Profile().GetMissionTime(CurrentMission().missionID)));
+    badgeIndex = std::max(FreeFlightManager::Instance()->CalcRank(badgeTags.Count()) - 1, 0);
     Result().time = time;
 }
 
