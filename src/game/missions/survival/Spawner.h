@@ -1,0 +1,27 @@
+#pragma once
+
+#include "game/missions/survival/Wave.h"
+
+namespace talvoran::Survival {
+
+/// Creates the enemies of a wave, taking the points of each height in rotation.
+class Spawner : public Component {
+public:
+    List<Ref<Object>> airSpawnPoints, lowAltitudeSpawnPoints, growndSpawnPoints;
+    bool randomizeOffset = true;
+    float randomRate = 300;  ///< metres to either side, on each axis
+    Event<Ref<Object>> onSpawned;
+    Event<> finishedSpawning;
+
+    void Spawn(Wave& wave);
+    void SpawnWavePref(Wave::WavePref& group);
+    Object& GetNextSpawnPoint(Wave::SpawnPosition height);
+    void SpawnNext(Ref<Object> enemy, const Object& point);
+
+    static void Describe(Type<Spawner>& type);
+
+private:
+    int airSpwnIndx = 0, lowAltSpwnIndx = 0, groundSpwnIndx = 0;
+};
+
+}  // namespace talvoran::Survival
