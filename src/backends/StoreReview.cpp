@@ -15,7 +15,9 @@ class LocalStoreReview final : public StoreReview {
 
     std::shared_ptr<const Operation> LaunchFlow() override {
         const auto operation = std::make_shared<Operation>();
-        const LocalCard card{"Thank you!", "A store's review form would open here. This copy belongs to no store, so nothing is sent.", 0, [operation](bool) { operation->isDone = true; }};
+        const LocalCard card{
+            "Thank you!", "A store's review form would open here. This copy belongs to no store, so nothing is sent.",
+            0, [operation](bool) { operation->isDone = true; }};
         if (!card.Show()) *operation = {true, "ScreenBusy"};
         return operation;
     }

@@ -58,6 +58,9 @@ public:
     void Tap(const std::string& button) { Tap(KeyOf(button)); }
     /// Pushes the pad's left stick so that "Horizontal" and "Vertical" read these values, and leaves it there.
     void Steer(Vec2 axes);
+    /// For `beforeEachFrame`, where no frame may be run.
+    static void PostSteering(Vec2 axes);
+    static Key KeyOf(const std::string& button);
     void Tilt(Vec3 acceleration) { Send(TiltEvent{acceleration}); }
 
     // The mouse, which is a finger while it is pressed. Points are pixels from the bottom left.
@@ -102,8 +105,6 @@ public:
     std::unique_ptr<Engine> engine;
 
 private:
-    static Key KeyOf(const std::string& button);
-
     std::unique_ptr<Window> window;
     std::string folder;
     bool begun = false;

@@ -58,12 +58,16 @@ Key Play::KeyOf(const std::string& button) {
 }
 
 void Play::Steer(Vec2 axes) {
+    PostSteering(axes);
+    RunFrames();
+}
+
+void Play::PostSteering(Vec2 axes) {
     for (const auto& [name, value] : {std::pair("Horizontal", axes.x), std::pair("Vertical", axes.y)}) {
         const AxisBinding& axis = Input::CurrentBindings().axes.at(name);
         const float push = value == 0 ? 0 : std::copysign(Lerp(axis.deadZone, 1, std::abs(value)), value);
         Input::Post(PadAxisEvent{axis.stick.value(), push});
     }
-    RunFrames();
 }
 
 void Play::MovePointer(Vec2 point) { Send(MouseMoveEvent{point, point - Input::PointerPosition()}); }

@@ -1,6 +1,7 @@
 #include "game/enemies/DamageReceiver.h"
 
-#include "GameEventsManager.h"
+#include <algorithm>
+
 #include "engine/math/Random.h"
 #include "engine/physics/Body.h"
 #include "engine/physics/Collider.h"
@@ -14,6 +15,7 @@
 #include "game/missions/radio/PilotMessages.h"
 #include "game/presentation/hud/HUD.h"
 #include "game/presentation/targets/EnemyController.h"
+#include "game/services/events/GameEventsManager.h"
 
 namespace talvoran {
 

@@ -1,12 +1,13 @@
 #pragma once
 
-#include "EnemyKilledEvent.h"
+#include "game/services/events/GameEventsManager.h"
 #include "game/weapons/pools/ExplosionPool.h"
 
 namespace talvoran {
 
 class CustomDeath;
 class EnemyAI;
+class EnemyKilledEvent;
 class Renderer;
 
 /// Whatever the player can destroy. It keeps the hit points, and when they run out it dies (in its own way, by
@@ -26,7 +27,7 @@ public:
     float fallingTorqueRange = 20;  ///< radians per second
     Ref<Object> minimapSprite;
     Ref<EnemyAI> ai;
-    EnemyKilledEvent enemyEvent;
+    Ref<EnemyKilledEvent> enemyEvent;
     Event<> onDeath;
 
     float hitPointsLeft = 100;

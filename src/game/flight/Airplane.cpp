@@ -1,6 +1,5 @@
 #include "game/flight/Airplane.h"
 
-<<<<<<< HEAD
 #include "engine/animation/Animator.h"
 #include "engine/scene/Type.h"
 #include "game/content/LodablesWithAutomaticUnload.h"
@@ -98,12 +97,4 @@ void Airplane::ShowLandingGearsAnimated(float animTime) {
                      Easing::QuadraticEaseOut);
 }
 
-=======
-#include "engine/scene/Type.h"
-
-namespace talvoran {
-
-TALVORAN_COMPONENT(Airplane);
-
->>>>>>> main
 }  // namespace talvoran

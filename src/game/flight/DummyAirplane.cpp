@@ -37,7 +37,7 @@ void DummyAirplane::Started() {
 
 void DummyAirplane::Instantiate() {
     if (!usePlayerSelected) return InstantiateByID(customPlaneId);
-    const auto profile = ContainerPlayers::CurrentPlayer();
+    const auto profile = ContainerPlayers::CurrentSelected();
     InstantiateByID(profile ? profile->airplaneIDSelected : StateKeeper::Instance().freeAirplane);
 }
 

@@ -7,7 +7,7 @@
 #include "game/flight/AirplaneMotion.h"
 #include "game/missions/Mission.h"
 #include "game/missions/MissionManager.h"
-#include "game/missions/landing/LandingScene.h"
+#include "game/missions/landing/LandingManager.h"
 #include "game/presentation/camera/FollowAirplane.h"
 #include "game/presentation/effects/MovementEffect.h"
 #include "game/presentation/input/GameInput.h"
@@ -73,8 +73,8 @@ void MoverController::Started() {
     StoreStartTransf();
     CheckControls();
     ReactivateAltitudeMeasurement();
-    ShouldCheckAltitude =
-        !IsLandingScene() && StateKeeper::UseAvoidGroundCollision() && MissionDifficulty() < Difficult::HARD;
+    ShouldCheckAltitude = !LandingManager::IsLandingScene() && StateKeeper::UseAvoidGroundCollision() &&
+                          MissionDifficulty() < Difficult::HARD;
 }
 
 void MoverController::SetIsStart(bool flying) {

@@ -8,7 +8,17 @@
 
 namespace talvoran {
 
-void ConfirmDialog::Describe(Type<ConfirmDialog>& type) { type.Field("btnStyle", &ConfirmDialog::btnStyle).Field("labelStyle", &ConfirmDialog::labelStyle).Field("textPropSize", &ConfirmDialog::textPropSize).Field("backGround", &ConfirmDialog::backGround).Field("backGroundBorder", &ConfirmDialog::backGroundBorder).Field("bgProp", &ConfirmDialog::bgProp).Field("msgProp", &ConfirmDialog::msgProp).Field("yesProp", &ConfirmDialog::yesProp).Field("noProp", &ConfirmDialog::noProp); }
+void ConfirmDialog::Describe(Type<ConfirmDialog>& type) {
+    type.Field("btnStyle", &ConfirmDialog::btnStyle)
+        .Field("labelStyle", &ConfirmDialog::labelStyle)
+        .Field("textPropSize", &ConfirmDialog::textPropSize)
+        .Field("backGround", &ConfirmDialog::backGround)
+        .Field("backGroundBorder", &ConfirmDialog::backGroundBorder)
+        .Field("bgProp", &ConfirmDialog::bgProp)
+        .Field("msgProp", &ConfirmDialog::msgProp)
+        .Field("yesProp", &ConfirmDialog::yesProp)
+        .Field("noProp", &ConfirmDialog::noProp);
+}
 TALVORAN_COMPONENT(ConfirmDialog);
 
 void ConfirmDialog::Started() {

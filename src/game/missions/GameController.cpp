@@ -1,22 +1,5 @@
 #include "game/missions/GameController.h"
 
-#include "?AdmobManager.h"
-#include "?AirplaneMotion.h"
-#include "?AvatarPlayback.h"
-#include "?EnemyAI.h"
-#include "?GameEventsManager.h"
-#include "?GameInput.h"
-#include "?IngameTutorial.h"
-#include "?LandingManager.h"
-#include "?MinimapCamera.h"
-#include "?MovementEffect.h"
-#include "?MoverController.h"
-#include "?PlaneManager.h"
-#include "?RadarCamera.h"
-#include "?RemoteConfigManager.h"
-#include "?ScreenInput.h"
-#include "?UIManager.h"
-#include "?WeaponManager.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/input/Input.h"
 #include "engine/render/Light.h"
@@ -25,15 +8,32 @@
 #include "engine/system/Format.h"
 #include "game/app/LoadingScreen.h"
 #include "game/app/StateKeeper.h"
+#include "game/content/PlaneManager.h"
+#include "game/enemies/EnemyAI.h"
+#include "game/flight/AirplaneMotion.h"
+#include "game/flight/MoverController.h"
 #include "game/localization/Localization.h"
 #include "game/missions/ConfirmDialog.h"
 #include "game/missions/MissionManager.h"
+#include "game/missions/landing/LandingManager.h"
+#include "game/missions/radio/AvatarPlayback.h"
 #include "game/missions/results/ScoreManager.h"
+#include "game/missions/tutorial/IngameTutorial.h"
+#include "game/presentation/effects/MovementEffect.h"
+#include "game/presentation/hud/MinimapCamera.h"
+#include "game/presentation/hud/RadarCamera.h"
+#include "game/presentation/hud/UIManager.h"
+#include "game/presentation/input/GameInput.h"
+#include "game/presentation/input/ScreenInput.h"
 #include "game/presentation/pause/AdjustAccelerometer.h"
 #include "game/presentation/pause/InGameMenu.h"
 #include "game/presentation/pause/InGameOptions.h"
 #include "game/profile/ContainerPlayers.h"
+#include "game/services/ads/AdmobManager.h"
+#include "game/services/events/GameEventsManager.h"
 #include "game/services/house/AdMessage.h"
+#include "game/services/remote/RemoteConfigManager.h"
+#include "game/weapons/WeaponManager.h"
 
 namespace talvoran {
 
@@ -42,12 +42,41 @@ namespace {
 void ShowSpriteLayers(bool shown) {
     const Ref<UIManager> ui = UIManager::Instance();
     if (!ui) return;
-    for (const auto& layer : {ui->screenInput, ui->uiGameplay, ui->uiText, ui->uiHangarEnd}) layer->Owner().SetActive(shown);
+    for (const auto& layer : {ui->ScreenInput(), ui->uiGameplay, ui->uiText, ui->uiHangarEnd})
+        layer->Owner().SetActive(shown);
 }
 
 }  // namespace
 
-void GameController::Describe(Type<GameController>& type) { type.Order(100).Field("confirmDial", &GameController::confirmDial).Field("inGameMenu", &GameController::inGameMenu).Field("inOptions", &GameController::inOptions).Field("adjustAccel", &GameController::adjustAccel).Field("crvnWindPref", &GameController::crvnWindPref).Field("optionsBannerInfo", &GameController::optionsBannerInfo).Field("retryBannerInfo", &GameController::retryBannerInfo).Field("eventSystem", &GameController::eventSystem).Field("onMissionFailed", &GameController::onMissionFailed).Field("onMissionEnd", &GameController::onMissionEnd).Field("onPause", &GameController::onPause).Field("onUnpause", &GameController::onUnpause).Field("onRestoredAirplane", &GameController::onRestoredAirplane).Operation("TogglePause", &GameController::TogglePause).Operation("Pause", &GameController::Pause).Operation("Unpause", &GameController::Unpause).Operation("QuitGame", &GameController::QuitGame).Operation("GoToMissionScreen", &GameController::GoToMissionScreen).Operation("MissionCompleted", &GameController::MissionCompleted).Operation("MissionInstantCompleted", &GameController::MissionInstantCompleted).Operation("MissionFailed", &GameController::MissionFailed).Operation("MissionInstantFailed", &GameController::MissionInstantFailed).Operation("HideAndDisableRadarUI", &GameController::HideAndDisableRadarUI).Operation("SetActiveEventSystem", &GameController::SetActiveEventSystem).Operation("KeepEventSystemActivated", &GameController::KeepEventSystemActivated).Operation("LoadInvertAxisFromRemoteConfig", &GameController::LoadInvertAxisFromRemoteConfig); }
+void GameController::Describe(Type<GameController>& type) {
+    type.Order(100)
+        .Field("confirmDial", &GameController::confirmDial)
+        .Field("inGameMenu", &GameController::inGameMenu)
+        .Field("inOptions", &GameController::inOptions)
+        .Field("adjustAccel", &GameController::adjustAccel)
+        .Field("crvnWindPref", &GameController::crvnWindPref)
+        .Field("optionsBannerInfo", &GameController::optionsBannerInfo)
+        .Field("retryBannerInfo", &GameController::retryBannerInfo)
+        .Field("eventSystem", &GameController::eventSystem)
+        .Field("onMissionFailed", &GameController::onMissionFailed)
+        .Field("onMissionEnd", &GameController::onMissionEnd)
+        .Field("onPause", &GameController::onPause)
+        .Field("onUnpause", &GameController::onUnpause)
+        .Field("onRestoredAirplane", &GameController::onRestoredAirplane)
+        .Operation("TogglePause", &GameController::TogglePause)
+        .Operation("Pause", &GameController::Pause)
+        .Operation("Unpause", &GameController::Unpause)
+        .Operation("QuitGame", &GameController::QuitGame)
+        .Operation("GoToMissionScreen", &GameController::GoToMissionScreen)
+        .Operation("MissionCompleted", &GameController::MissionCompleted)
+        .Operation("MissionInstantCompleted", &GameController::MissionInstantCompleted)
+        .Operation("MissionFailed", &GameController::MissionFailed)
+        .Operation("MissionInstantFailed", &GameController::MissionInstantFailed)
+        .Operation("HideAndDisableRadarUI", &GameController::HideAndDisableRadarUI)
+        .Operation("SetActiveEventSystem", &GameController::SetActiveEventSystem)
+        .Operation("KeepEventSystemActivated", &GameController::KeepEventSystemActivated)
+        .Operation("LoadInvertAxisFromRemoteConfig", &GameController::LoadInvertAxisFromRemoteConfig);
+}
 TALVORAN_COMPONENT(GameController);
 
 void GameController::Created() {
@@ -69,7 +98,7 @@ void GameController::Started() {
 void GameController::SetUpLighting() {
     const Ref<Object> sun = Object::Find("Directional light");
     const Ref<Light> light = sun ? sun->Get<Light>() : nullptr;
-    if (light) light->shadows = ShadowMode::None;
+    if (light) light->shadows = ShadowMode::Disabled;
     if (StateKeeper::Instance().useClouds) return;
     if (const auto tunnel = MovementEffect::Instance()) tunnel->Owner().SetActive(false);
     Environment::current->fog = false;
@@ -86,10 +115,10 @@ void GameController::SetupMission() {
     Mission& mission = *MissionManager::Instance()->CurrentMission();
     missionName = mission.GetMissionNameInEnglish();
     missionID = ToText(mission.missionID);
-    airplaneName = PlaneManager::Airplane()->pName;
+    airplaneName = PlaneManager::Instance()->Airplane()->pName;
     Player& player = *ContainerPlayers::CurrentSelected();
     player.NewMission(missionName, mission.difficult, airplaneName, mission.achievementID);
-    GameEventsManager::Instance().BeganMission(player.CurrentMission().Get());
+    GameEventsManager::Instance().BeganMission(*player.CurrentMission());
     if (mission.type == MissionType::FREEFLIGHT) player.CurrentMission()->freeFlight = true;
     MissionManager::Instance()->StartMission();
 }
@@ -167,10 +196,13 @@ void GameController::BackFromOptions() {
 }
 
 void GameController::AskQuit() {
-    confirmDial->Confirm(Localization::GlobalStr("MENU_ARE_YOU_SURE"), [this] { QuitGame(); }, [this] { ShowInGameMenu(); });
+    confirmDial->Confirm(
+        Localization::GlobalStr("MENU_ARE_YOU_SURE"), [this] { QuitGame(); }, [this] { ShowInGameMenu(); });
 }
 
-bool GameController::ShouldHideRadar() { return !StateKeeper::Instance().isOnTutorial() && !LandingManager::IsLandingScene(); }
+bool GameController::ShouldHideRadar() {
+    return !StateKeeper::Instance().isOnTutorial() && !LandingManager::IsLandingScene();
+}
 
 void GameController::HideRadar(bool hide) {
     if (radarCameraObj) radarCameraObj->SetActive(!hide);
@@ -201,7 +233,8 @@ void GameController::UnmuteAudio() {
 }
 
 void GameController::LogNotice(std::string_view notice, bool value) const {
-    Log::Info(Format("{0} {1} enabled:{2} firstP:{3} missionended:{4}paused:{5}", notice, value, IsEnabled(), firstPause, missionEnded, paused));
+    Log::Info(Format("{0} {1} enabled:{2} firstP:{3} missionended:{4}paused:{5}", notice, value, IsEnabled(),
+                     firstPause, missionEnded, paused));
 }
 
 void GameController::FocusChanged(bool hasFocus) {
@@ -229,7 +262,7 @@ void GameController::QuitGame() {
         ContainerPlayers::CurrentSelected()->PopulateCurrentMissionRemainingMissiles();
     } else {
         loadLevel = StateKeeper::TitleScreenName;
-        WeaponManager::ResetBoost();
+        WeaponManager::Instance()->ResetBoost();
         GameEventsManager::Instance().QuitMission(missionID, missionName, airplaneName);
     }
     Load(true);
@@ -281,6 +314,8 @@ void GameController::ShowLocalAd(Callback call, const std::string& title) {
     adWindow->Show(std::move(call), title);
 }
 
-void GameController::LoadInvertAxisFromRemoteConfig() { StateKeeper::Instance().invertY = RemoteConfigManager::GetDefaultYAxisInverted(); }
+void GameController::LoadInvertAxisFromRemoteConfig() {
+    StateKeeper::Instance().invertY = RemoteConfigManager::GetDefaultYAxisInverted();
+}
 
 }  // namespace talvoran

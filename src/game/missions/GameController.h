@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/scene/SceneSingle.h"
-#include "game/menus/kit/ABackButtonHandler.h"
+#include "game/menus/kit/BackButton.h"
 #include "game/services/ads/AdInfo.h"
 
 namespace talvoran {

@@ -1,32 +1,32 @@
-#include "?AdmobManager.h"
-#include "?AirplaneMotion.h"
-#include "?AirplaneRental.h"
-#include "?AmmoPool.h"
-#include "?AvatarPlayback.h"
-#include "?EnemyCameraControl.h"
-#include "?GameEventsManager.h"
-#include "?LandingManager.h"
-#include "?MissionRental.h"
-#include "?PlaneManager.h"
-#include "?WeaponManager.h"
 #include "engine/scene/Scenes.h"
 #include "game/app/StateKeeper.h"
+#include "game/content/PlaneManager.h"
+#include "game/content/Rentals.h"
+#include "game/flight/AirplaneMotion.h"
 #include "game/localization/Localization.h"
 #include "game/missions/ConfirmDialog.h"
 #include "game/missions/GameController.h"
 #include "game/missions/MissionManager.h"
 #include "game/missions/StaticMethods.h"
+#include "game/missions/landing/LandingManager.h"
 #include "game/missions/objectives/TimeCountDown.h"
+#include "game/missions/radio/AvatarPlayback.h"
 #include "game/missions/results/EndMission.h"
+#include "game/presentation/targets/EnemyController.h"
 #include "game/profile/ContainerPlayers.h"
+#include "game/services/ads/AdmobManager.h"
 #include "game/services/coins/ui/IngameRetryCoins.h"
+#include "game/services/events/GameEventsManager.h"
+#include "game/weapons/WeaponManager.h"
+#include "game/weapons/pools/AmmoPool.h"
 
 // How a mission ends: its outcome, the player's death, and the ways on from both.
 namespace talvoran {
 
 namespace {
 
-constexpr float DiveWindow = 7;  ///< seconds after the start in which a dive into the ground points to a bad calibration
+constexpr float DiveWindow =
+    7;  ///< seconds after the start in which a dive into the ground points to a bad calibration
 
 MissionResult& Result() { return *ContainerPlayers::CurrentSelected()->CurrentMission(); }
 
@@ -47,9 +47,9 @@ bool GameController::AcceptOutcome(bool success) {
     loadLevel = MissionScreenName;
     Result().success = success;
     if (success)
-        WeaponManager::ResetBoost();
+        WeaponManager::Instance()->ResetBoost();
     else
-        GameEventsManager::Instance().MissionFailed(&Result());
+        GameEventsManager::Instance().MissionFailed(Result());
     TickRental();
     return true;
 }
@@ -78,8 +78,8 @@ void GameController::MissionInstantFailAndLoad() {
 }
 
 void GameController::TickRental() {
-    AirplaneRental::RentalTick(PlaneManager::Airplane());
-    MissionRental::RentalTick(ContainerPlayers::CurrentSelected()->selectedMission);
+    AirplaneRental::Instance().RentalTick(PlaneManager::Instance()->Airplane());
+    MissionRental::Instance().RentalTick(ContainerPlayers::CurrentSelected()->selectedMission);
 }
 
 void GameController::EndStage() {
@@ -101,7 +101,7 @@ Routine GameController::ClearingMemory() {
     MissionManager::Instance()->CurrentMission()->DestroyEnemies();
     DestroyTagged("Enemy");
     co_await Seconds(1);
-    if (const auto inset = EnemyCameraControl::Instance(); inset && inset->current) inset->current->Destroy();
+    if (const auto inset = EnemyCameraControl::Instance(); inset && inset->current) inset->current->Owner().Destroy();
     co_await Seconds(1);
     AmmoPool::Instance()->DestroyBullets();
 }
@@ -117,7 +117,9 @@ void GameController::Dead() {
 }
 
 void GameController::CheckDiveDown() {
-    if (Time::Now() - MissionManager::Instance()->StartTime() >= DiveWindow || !AirplaneMotion::Instance()->HasDivedDown()) return;
+    if (Time::Now() - MissionManager::Instance()->StartTime() >= DiveWindow ||
+        !AirplaneMotion::Instance()->HasDivedDown())
+        return;
     Log::Info("Dive down");
     StateKeeper::Instance().calibAccelThisSession = false;
     GameEventsManager::Instance().DivedDown(missionID, missionName, airplaneName);
@@ -136,12 +138,12 @@ void GameController::CheckRetryCoins() {
     const Callback giveUp = [this] {
         CloseContinueOffer();
         MissionInstantFailAndLoad();
-        WeaponManager::ResetBoost();
+        WeaponManager::Instance()->ResetBoost();
     };
     const Callback skip = [this] {
         CloseContinueOffer();
         MissionSkipped();
-        WeaponManager::ResetBoost();
+        WeaponManager::Instance()->ResetBoost();
     };
     const Callback restart = [this] {
         CloseContinueOffer();
@@ -177,7 +179,8 @@ void GameController::MissionSkipped() {
 void GameController::CheckRetry(Callback denied) {
     AD::AdmobManager::Instance()->Show(retryBannerInfo);
     deniedCallback = std::move(denied);
-    confirmDial->Confirm(Localization::GlobalStr("ING_RETRY"), [this] { Retry(); }, [this] { DeniedRetry(); });
+    confirmDial->Confirm(
+        Localization::GlobalStr("ING_RETRY"), [this] { Retry(); }, [this] { DeniedRetry(); });
 }
 
 void GameController::Retry() {
@@ -185,13 +188,13 @@ void GameController::Retry() {
     AD::AdmobManager::Instance()->Hide(retryBannerInfo);
     if (paused) Unpause();
     GameEventsManager::Instance().RetriedMissionFailed(missionID, missionName, airplaneName);
-    WeaponManager::Retry();
+    WeaponManager::Instance()->Retry();
     Scenes::Load(Scenes::ActiveName());
 }
 
 void GameController::DeniedRetry() {
     AD::AdmobManager::Instance()->Hide(retryBannerInfo);
-    WeaponManager::ResetBoost();
+    WeaponManager::Instance()->ResetBoost();
     GameEventsManager::Instance().DidNotRetriedMissionFailed(missionID, missionName, airplaneName);
     LeaveTutorialUnfinished();
     if (deniedCallback) deniedCallback();

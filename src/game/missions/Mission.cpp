@@ -6,6 +6,7 @@
 #include "game/content/AirplaneMetadata.h"
 #include "game/content/LodablesWithAutomaticUnload.h"
 #include "game/localization/Localization.h"
+#include "game/missions/objectives/EnemyContainer.h"
 
 namespace talvoran {
 
@@ -31,7 +32,12 @@ void BriefingMessage::Describe(Type<BriefingMessage>& type) {
 }
 
 void Mission::Describe(Type<Mission>& type) {
+    type.Operation("EnemyInstatiated", &Mission::EnemyInstatiated)
+        .Operation("EnemyActivated", &Mission::EnemyActivated)
+        .Operation("SuccessMessage", &Mission::SuccessMessage)
+        .Operation("ForcePass", &Mission::ForcePass);
     type.Field("type", &Mission::type)
+        .Field("enemies", &Mission::enemies)
         .Field("difficult", &Mission::difficult)
         .Field("missionID", &Mission::missionID)
         .Field("scene", &Mission::scene)

@@ -11,6 +11,8 @@
 
 namespace talvoran {
 
+class DamageReceiver;
+class EnemyContainer;
 class AirplaneMetadata;
 
 enum class MissionType { DEFEND, DESTROY, FREEFLIGHT, SURVIVAL, LANDING };
@@ -83,6 +85,11 @@ public:
 
     std::string missionName;  ///< in the player's language, after `LocalizeStrings`
 
+    List<Ref<EnemyContainer>> enemies;  ///< the groups that it makes once it is set up
+    List<Ref<DamageReceiver>> targets;  ///< those still alive
+    float totalEnemies = 0;
+    float enemiesKilled = 0;  ///< targets included
+
     List<int> PreRequisite() const;
     std::string TypeText() const;
     std::string GetDifficult() const;
@@ -96,9 +103,35 @@ public:
     const std::string& GetMissionNameInEnglish();
     std::string GetLocalizedMsg(const std::string& key);
 
+    // In its scene.
+    void StartMission();
+    /// Counts the enemies that are there, and begins to make its groups.
+    virtual void Setup();
+    void AddEnemies(const List<Ref<Object>>& objects);
+    void EnemyInstatiated() { ++totalEnemies; }
+    void EnemyActivated(Ref<Object>) {}
+    /// For an enemy that is no target.
+    void EnemyKilled();
+    virtual void TargetDestroyed(DamageReceiver& tgt);
+    /// 3/10
+    std::string KillsBalance() const;
+    /// 3 / 10
+    std::string KillsBalanceSpaced() const;
+    float KillsProp() const { return totalEnemies == 0 ? 0 : enemiesKilled / totalEnemies; }
+    void SuccessMessage();
+    void FailedMessage();
+    void TimeOut();
+    void DestroyEnemies();
+    /// Wins it, with its success line.
+    void ForcePass();
+    /// Wins it after destroying every enemy.
+    void PassDestroingEnemies();
+
     static void Describe(Type<Mission>& type);
 
 private:
+    Routine WaitToStart();
+    Routine InstantiateEnemies();
     std::string TextIn(const std::string& key, const std::string& lang) const;
     std::string NameIn(const std::string& lang) const;
 

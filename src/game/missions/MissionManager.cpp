@@ -2,6 +2,7 @@
 
 #include "engine/scene/Type.h"
 #include "game/content/GameContentController.h"
+#include "game/missions/GameController.h"
 #include "game/profile/ContainerPlayers.h"
 
 namespace talvoran {
@@ -10,6 +11,10 @@ void MissionManager::Describe(Type<MissionManager>& type) {
     type.Order(-30)
         .Field("loadCampaignOnly", &MissionManager::loadCampaignOnly)
         .Field("currentMission", &MissionManager::currentMission)
+        .Operation("FollowerArrived", &MissionManager::FollowerArrived)
+        .Operation("SuccessMessage", &MissionManager::SuccessMessage)
+        .Operation("EnemyInstatiated", &MissionManager::EnemyInstatiated)
+        .Operation("ActivatedEnemy", &MissionManager::ActivatedEnemy)
         .Operation("LoadCampaign", &MissionManager::LoadCampaign)
         .Operation("LoadAllMissions", &MissionManager::LoadAllMissions);
 }
@@ -45,6 +50,20 @@ List<std::string> MissionManager::GetTips() const {
     const Ref<Campaign> campaign =
         GameContentController::GetCampaign(ContainerPlayers::CurrentSelected()->CampaignKey());
     return campaign ? campaign->GetTips() : List<std::string>();
+}
+
+void MissionManager::StartMission() {
+    startTime = Time::Now();
+    currentMission->StartMission();
+}
+
+void MissionManager::FollowerArrived() {
+    if (currentMission->type == MissionType::DEFEND) currentMission->ForcePass();
+}
+
+void MissionManager::DeffTargetDestr() {
+    ContainerPlayers::CurrentSelected()->FailedToDefendTarget();
+    GameController::Instance()->TargetFriendDestroyed();
 }
 
 }  // namespace talvoran

@@ -20,10 +20,26 @@ public:
     /// Of the current profile's campaign.
     List<std::string> GetTips() const;
 
+    // In a mission scene.
+    Ref<Mission> CurrentMission() const { return currentMission; }
+    /// In seconds of game time.
+    float StartTime() const { return startTime; }
+    void StartMission();
+    void EnemyKilled() { currentMission->EnemyKilled(); }
+    void EnemyInstatiated() { currentMission->EnemyInstatiated(); }
+    void ActivatedEnemy(Ref<Object>) {}
+    void SuccessMessage() { currentMission->SuccessMessage(); }
+    /// The defended convoy has reached the end of its path.
+    void FollowerArrived();
+    /// A defended target has been lost.
+    void DeffTargetDestr();
+
     static void Describe(Type<MissionManager>& type);
 
 private:
     void Created() override;
+
+    float startTime = 0;
 };
 
 }  // namespace talvoran

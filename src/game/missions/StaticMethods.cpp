@@ -1,10 +1,10 @@
 #include "game/missions/StaticMethods.h"
 
-#include "?AirplaneMotion.h"
-#include "?AvatarPlayback.h"
-#include "?PilotMessages.h"
+#include "game/flight/AirplaneMotion.h"
 #include "game/missions/GameController.h"
 #include "game/missions/MissionManager.h"
+#include "game/missions/radio/AvatarPlayback.h"
+#include "game/missions/radio/PilotMessages.h"
 #include "game/profile/ContainerPlayers.h"
 
 namespace talvoran {

@@ -7,6 +7,7 @@
 #include "game/content/GameContentController.h"
 #include "game/profile/ContainerPlayers.h"
 #include "game/services/events/GameEventsManager.h"
+#include "game/weapons/AirplaneCombat.h"
 
 namespace talvoran {
 
@@ -101,6 +102,13 @@ void Player::AddMissionResult(const MissionResult& mr) {
         GameEventsManager::Instance().GotFiveStar();
     RecordOf(mr.missionID) = {mr.missionID, MissionData::State::Completed, mr.rank, mr.time};
     GameEventsManager::Instance().MissionCompleted(&mr);
+}
+
+void Player::PopulateCurrentMissionRemainingMissiles() {
+    MissionResult& result = *CurrentMission();
+    int slot = 0;
+    for (int* left : {&result.remMissiles, &result.remMultis, &result.remBombs, &result.remAGM, &result.remRockets})
+        *left = AirplaneCombat::Instance()->Missiles()[slot++].amount;
 }
 
 void Player::SkippedMission() {

@@ -100,6 +100,8 @@ public:
     void AddMissionResult(int rank, int receivedMoney);
     void AddMissionResult(int rank, int receivedMoney, float time);
     void FailedToDefendTarget() { CurrentMission()->failedToProtectedTarget = true; }
+    /// Notes in the open result what ammunition the aircraft has left.
+    void PopulateCurrentMissionRemainingMissiles();
     void SkippedMission();
 
     int MissionsPlayed() const { return ToInt(static_cast<double>(missionsCompleted) + deaths); }

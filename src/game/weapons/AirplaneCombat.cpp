@@ -35,7 +35,7 @@ void AirplaneCombat::Created() { (void)RegisterOrDestroy(); }
 
 void AirplaneCombat::Started() {
     weaponAudio = MutedBySettings(Owner().FindChild("Sounds")->Get<AudioSource>());
-    mPositions = PlaneManager::Instance()->GetAirplane()->missileLaunchPos;
+    mPositions = PlaneManager::Instance()->Airplane()->missileLaunchPos;
 }
 
 void AirplaneCombat::Frame() {

@@ -31,7 +31,7 @@ TALVORAN_COMPONENT(MachineGun);
 
 void MachineGun::Started() {
     gunAudio = MutedBySettings(Owner().FindChild("MachinegunAudio")->Get<AudioSource>());
-    canonPositions = PlaneManager::Instance()->GetAirplane()->cannonPos;
+    canonPositions = PlaneManager::Instance()->Airplane()->cannonPos;
     ShowMuzzles(false);
 }
 

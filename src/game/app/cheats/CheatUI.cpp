@@ -1,14 +1,14 @@
 #include "game/app/cheats/CheatUI.h"
 
-#include "?AirplaneCombat.h"
-#include "?AirplaneMotion.h"
-#include "?DamageReceiver.h"
-#include "?ZarvelIAP.h"
 #include "engine/Engine.h"
 #include "engine/scene/Type.h"
+#include "game/enemies/DamageReceiver.h"
+#include "game/flight/AirplaneMotion.h"
 #include "game/missions/GameController.h"
 #include "game/missions/MissionManager.h"
 #include "game/profile/ContainerPlayers.h"
+#include "game/services/coins/ZarvelIAP.h"
+#include "game/weapons/AirplaneCombat.h"
 
 namespace talvoran {
 
@@ -18,7 +18,17 @@ Mission& CurrentMission() { return *MissionManager::Instance()->CurrentMission()
 
 }  // namespace
 
-void CheatUI::Describe(Type<CheatUI>& type) { type.Operation("HideCheat", &CheatUI::HideCheat).Operation("GiveCoins", &CheatUI::GiveCoins).Operation("RestoreLife", &CheatUI::RestoreLife).Operation("TakeAllDamage", &CheatUI::TakeAllDamage).Operation("FillWeapons", &CheatUI::FillWeapons).Operation("GiveMoney", &CheatUI::GiveMoney).Operation("ApplyDamageEnemies", &CheatUI::ApplyDamageEnemies).Operation("PassDestroingEnemies", &CheatUI::PassDestroingEnemies).Operation("PassNormal", &CheatUI::PassNormal); }
+void CheatUI::Describe(Type<CheatUI>& type) {
+    type.Operation("HideCheat", &CheatUI::HideCheat)
+        .Operation("GiveCoins", &CheatUI::GiveCoins)
+        .Operation("RestoreLife", &CheatUI::RestoreLife)
+        .Operation("TakeAllDamage", &CheatUI::TakeAllDamage)
+        .Operation("FillWeapons", &CheatUI::FillWeapons)
+        .Operation("GiveMoney", &CheatUI::GiveMoney)
+        .Operation("ApplyDamageEnemies", &CheatUI::ApplyDamageEnemies)
+        .Operation("PassDestroingEnemies", &CheatUI::PassDestroingEnemies)
+        .Operation("PassNormal", &CheatUI::PassNormal);
+}
 TALVORAN_COMPONENT(CheatUI);
 
 void CheatUI::Created() {
@@ -27,14 +37,14 @@ void CheatUI::Created() {
     Owner().Destroy();
 }
 
-void CheatUI::GiveCoins() { ZarvelIAP::GiveCoins(1); }
+void CheatUI::GiveCoins() { ZarvelIAP::Instance().GiveCoins(1); }
 
 void CheatUI::RestoreLife() { AirplaneMotion::Instance()->RestoreLife(); }
 
 void CheatUI::TakeAllDamage() { AirplaneMotion::Instance()->ApplyDamage(9999); }
 
 void CheatUI::FillWeapons() {
-    for (const auto& slot : AirplaneCombat::Instance()->missiles) ++slot->amount;
+    for (CAmmoContainer& slot : AirplaneCombat::Instance()->Missiles()) ++slot.amount;
 }
 
 void CheatUI::GiveMoney() {
@@ -57,7 +67,9 @@ void CheatUI::PassDestroingEnemies() { CurrentMission().PassDestroingEnemies(); 
 
 void CheatUI::PassNormal() { CurrentMission().ForcePass(); }
 
-void FinishMissiondbg::Describe(Type<FinishMissiondbg>& type) { type.Operation("OnBtnAct", &FinishMissiondbg::OnBtnAct); }
+void FinishMissiondbg::Describe(Type<FinishMissiondbg>& type) {
+    type.Operation("OnBtnAct", &FinishMissiondbg::OnBtnAct);
+}
 TALVORAN_COMPONENT(FinishMissiondbg);
 
 void FinishMissiondbg::OnBtnAct() { GameController::Instance()->MissionCompleted(); }

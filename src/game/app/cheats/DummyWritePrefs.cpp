@@ -5,7 +5,14 @@
 
 namespace talvoran {
 
-void DummyWritePrefs::Describe(Type<DummyWritePrefs>& type) { type.Field("keysStrings", &DummyWritePrefs::keysStrings).Field("valuesStrings", &DummyWritePrefs::valuesStrings).Field("keysFloats", &DummyWritePrefs::keysFloats).Field("valuesFloats", &DummyWritePrefs::valuesFloats).Field("keysInts", &DummyWritePrefs::keysInts).Field("valuesInts", &DummyWritePrefs::valuesInts); }
+void DummyWritePrefs::Describe(Type<DummyWritePrefs>& type) {
+    type.Field("keysStrings", &DummyWritePrefs::keysStrings)
+        .Field("valuesStrings", &DummyWritePrefs::valuesStrings)
+        .Field("keysFloats", &DummyWritePrefs::keysFloats)
+        .Field("valuesFloats", &DummyWritePrefs::valuesFloats)
+        .Field("keysInts", &DummyWritePrefs::keysInts)
+        .Field("valuesInts", &DummyWritePrefs::valuesInts);
+}
 TALVORAN_COMPONENT(DummyWritePrefs);
 
 void DummyWritePrefs::Started() {

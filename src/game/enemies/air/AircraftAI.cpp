@@ -57,7 +57,7 @@ void AircraftAI::OnFixedUpdate() {
 }
 
 void AircraftAI::Charge(float distance) {
-    const float lead = Length(MoverController::RigidbodyInstance()->velocity) * distance / LeadSpeed;
+    const float lead = Length(MoverController::RigidbodyInstance->velocity) * distance / LeadSpeed;
     if (machinegun) machinegun->LookAt(target->Position() + target->Forward() * lead);
     Owner().LookAt(target->Position());
     if (delay <= 0 && distance <= missileAimDistance) LaunchMissile();

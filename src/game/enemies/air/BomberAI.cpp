@@ -4,9 +4,10 @@
 #include "engine/scene/Type.h"
 #include "engine/system/Log.h"
 #include "game/enemies/ObjectDropper.h"
-#include "game/enemies/deaths/CustomDeath.h"
 #include "game/missions/objectives/DeffendTarget.h"
+#include "game/presentation/effects/FlashFogAmbLight.h"
 #include "game/weapons/RandomVector.h"
+#include "game/weapons/pools/ExplosionPool.h"
 
 namespace talvoran {
 
@@ -80,7 +81,7 @@ void EnemieBomb::Collided(const Contact& contact) {
     exploded = true;
     if (const Ref<DeffendTarget> deffTgt = defended ? defended->Get<DeffendTarget>() : nullptr)
         deffTgt->ApplyDamage(damage);
-    if (useFlash) FlashScene();
+    if (useFlash && FlashFogAmbLight::instance) FlashFogAmbLight::instance->Flash();
     ExplosionPool::Instance()->Explode(ExplosionPool::ExplosionType::huge, Owner().Position());
     if (fire) Instantiate(fire, Owner().Position(), Quat());
     Owner().Destroy();

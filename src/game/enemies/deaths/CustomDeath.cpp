@@ -48,7 +48,7 @@ Routine CustomDeath::WaitAndDie() {
         body.Spin(debris.torqueRot * Random::Range(-debris.torque, debris.torque), Space::Self);
         body.Push(debris.forceDir * (debris.force + speed), Space::Self);
     }
-    if (useFlash) FlashScene();
+    if (useFlash && FlashFogAmbLight::instance) FlashFogAmbLight::instance->Flash();
     if (destroyTime <= 0) co_return;
 
     co_await Seconds(destroyTime);
@@ -73,13 +73,6 @@ Routine ShipSink::WaitAndDie() {
     ExplosionPool::Instance()->Explode(explosionType, Owner().Position());
     co_await Seconds(baseMesh->Get<Animator>()->Length(animName));
     Owner().Parent()->Destroy();
-}
-
-void FlashScene() {
-    const Ref<FlashFogAmbLight> light = FlashFogAmbLight::instance;
-    if (!light) return;
-    light->flashTime = 1;
-    light->flash = true;
 }
 
 }  // namespace talvoran

@@ -52,7 +52,4 @@ private:
     Routine WaitAndDie() override;
 };
 
-/// Lights up the whole scene for a second, if it has such an effect.
-void FlashScene();
-
 }  // namespace talvoran

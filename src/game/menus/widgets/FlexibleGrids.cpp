@@ -16,11 +16,14 @@ void FlexibleCellSizeGridLayoutGroup::Arrange(int axis) {
     GridLayout::Arrange(axis);
 }
 
-void FlexibleCellSizeWithAspectGridLayoutGroup::Describe(Type<FlexibleCellSizeWithAspectGridLayoutGroup>& type) { type.Base<GridLayout>().Field("Aspect", &FlexibleCellSizeWithAspectGridLayoutGroup::Aspect); }
+void FlexibleCellSizeWithAspectGridLayoutGroup::Describe(Type<FlexibleCellSizeWithAspectGridLayoutGroup>& type) {
+    type.Base<GridLayout>().Field("Aspect", &FlexibleCellSizeWithAspectGridLayoutGroup::Aspect);
+}
 TALVORAN_COMPONENT(FlexibleCellSizeWithAspectGridLayoutGroup);
 
 Vec2 FlexibleCellSizeWithAspectGridLayoutGroup::Shape(Vec2 filling) const {
-    return constraint == Constraint::FixedColumnCount ? Vec2(filling.x, filling.x / Aspect) : Vec2(filling.y * Aspect, filling.y);
+    return constraint == Constraint::FixedColumnCount ? Vec2(filling.x, filling.x / Aspect)
+                                                      : Vec2(filling.y * Aspect, filling.y);
 }
 
 }  // namespace talvoran

@@ -11,7 +11,15 @@ void CircleArcGraphic::Describe(Type<CircleArcGraphic>& type) {
 }
 TALVORAN_COMPONENT(CircleArcGraphic);
 
-void RadialTimer::Describe(Type<RadialTimer>& type) { type.Field("_timerText", &RadialTimer::_timerText).Field("_timerFill", &RadialTimer::_timerFill).Field("Duration", &RadialTimer::Duration).Field("StartTimerOnEnable", &RadialTimer::StartTimerOnEnable).Field("OnTimeout", &RadialTimer::OnTimeout).Operation("StartTimer", &RadialTimer::StartTimer).Operation("StopTimer", &RadialTimer::StopTimer); }
+void RadialTimer::Describe(Type<RadialTimer>& type) {
+    type.Field("_timerText", &RadialTimer::_timerText)
+        .Field("_timerFill", &RadialTimer::_timerFill)
+        .Field("Duration", &RadialTimer::Duration)
+        .Field("StartTimerOnEnable", &RadialTimer::StartTimerOnEnable)
+        .Field("OnTimeout", &RadialTimer::OnTimeout)
+        .Operation("StartTimer", &RadialTimer::StartTimer)
+        .Operation("StopTimer", &RadialTimer::StopTimer);
+}
 TALVORAN_COMPONENT(RadialTimer);
 
 void RadialTimer::Enabled() {

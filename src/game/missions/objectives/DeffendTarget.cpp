@@ -1,11 +1,11 @@
 #include "game/missions/objectives/DeffendTarget.h"
 
-#include "?AirplaneMotion.h"
-#include "?AvatarPlayback.h"
-#include "?HUD.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/Type.h"
+#include "game/flight/AirplaneMotion.h"
 #include "game/missions/MissionManager.h"
+#include "game/missions/radio/AvatarPlayback.h"
+#include "game/presentation/hud/HUD.h"
 
 namespace talvoran {
 
@@ -19,11 +19,37 @@ void PlayOnce(AvtMessage& line) {
 
 }  // namespace
 
-void DamageParticles::Describe(Type<DamageParticles>& type) { type.Field("particle", &DamageParticles::particle).Field("percentage", &DamageParticles::percentage); }
+void DamageParticles::Describe(Type<DamageParticles>& type) {
+    type.Field("particle", &DamageParticles::particle).Field("percentage", &DamageParticles::percentage);
+}
 
-void OnLifeReached::Describe(Type<OnLifeReached>& type) { type.Field("amountLifeTriggered", &OnLifeReached::amountLifeTriggered).Field("onReached", &OnLifeReached::onReached); }
+void OnLifeReached::Describe(Type<OnLifeReached>& type) {
+    type.Field("amountLifeTriggered", &OnLifeReached::amountLifeTriggered)
+        .Field("onReached", &OnLifeReached::onReached);
+}
 
-void DeffendTarget::Describe(Type<DeffendTarget>& type) { type.Field("defendName", &DeffendTarget::defendName).Field("life", &DeffendTarget::life).Field("showMessage", &DeffendTarget::showMessage).Field("messages", &DeffendTarget::messages).Field("deathMessage", &DeffendTarget::deathMessage).Field("showParticle", &DeffendTarget::showParticle).Field("destroyOnPlayerCol", &DeffendTarget::destroyOnPlayerCol).Field("useArrow", &DeffendTarget::useArrow).Field("useL8nTag", &DeffendTarget::useL8nTag).Field("ignoreL8n", &DeffendTarget::ignoreL8n).Field("ignoreLifeBar", &DeffendTarget::ignoreLifeBar).Field("arrow", &DeffendTarget::arrow).Field("particles", &DeffendTarget::particles).Field("weakToMachineGun", &DeffendTarget::weakToMachineGun).Field("onLifeReacheds", &DeffendTarget::onLifeReacheds).Operation("ApplyDamage", [](DeffendTarget& self, float damage) { self.ApplyDamage(ToInt(damage)); }).Operation("UpdateLifebar", &DeffendTarget::UpdateLifebar).Operation("SetIgnoreLifebar", &DeffendTarget::SetIgnoreLifebar).Operation("WaitAndActivateAndUpdateLifebar", &DeffendTarget::WaitAndActivateAndUpdateLifebar).Operation("ActivateAndUpdateLifebar", &DeffendTarget::ActivateAndUpdateLifebar); }
+void DeffendTarget::Describe(Type<DeffendTarget>& type) {
+    type.Field("defendName", &DeffendTarget::defendName)
+        .Field("life", &DeffendTarget::life)
+        .Field("showMessage", &DeffendTarget::showMessage)
+        .Field("messages", &DeffendTarget::messages)
+        .Field("deathMessage", &DeffendTarget::deathMessage)
+        .Field("showParticle", &DeffendTarget::showParticle)
+        .Field("destroyOnPlayerCol", &DeffendTarget::destroyOnPlayerCol)
+        .Field("useArrow", &DeffendTarget::useArrow)
+        .Field("useL8nTag", &DeffendTarget::useL8nTag)
+        .Field("ignoreL8n", &DeffendTarget::ignoreL8n)
+        .Field("ignoreLifeBar", &DeffendTarget::ignoreLifeBar)
+        .Field("arrow", &DeffendTarget::arrow)
+        .Field("particles", &DeffendTarget::particles)
+        .Field("weakToMachineGun", &DeffendTarget::weakToMachineGun)
+        .Field("onLifeReacheds", &DeffendTarget::onLifeReacheds)
+        .Operation("ApplyDamage", [](DeffendTarget& self, float damage) { self.ApplyDamage(ToInt(damage)); })
+        .Operation("UpdateLifebar", &DeffendTarget::UpdateLifebar)
+        .Operation("SetIgnoreLifebar", &DeffendTarget::SetIgnoreLifebar)
+        .Operation("WaitAndActivateAndUpdateLifebar", &DeffendTarget::WaitAndActivateAndUpdateLifebar)
+        .Operation("ActivateAndUpdateLifebar", &DeffendTarget::ActivateAndUpdateLifebar);
+}
 TALVORAN_COMPONENT(DeffendTarget);
 
 void DeffendTarget::Started() {
@@ -39,7 +65,9 @@ void DeffendTarget::Started() {
 
 Routine DeffendTarget::Introduce() {
     co_await Seconds(0.2f);
-    if (!ignoreL8n) defendName = MissionManager::Instance()->CurrentMission()->GetLocalizedMsg(useL8nTag ? defendName : "M_DEF_NAME");
+    if (!ignoreL8n)
+        defendName =
+            MissionManager::Instance()->CurrentMission()->GetLocalizedMsg(useL8nTag ? defendName : "M_DEF_NAME");
     if (!ignoreLifeBar) HUD::Instance()->CreateTgtLifeBar(defendName);
 }
 
@@ -66,7 +94,8 @@ void DeffendTarget::ApplyDamage(int damage) {
 
 void DeffendTarget::ReportLifeBand() {
     for (int band = 0; band < messages.Count(); ++band)
-        if (lifeMsgAmnt * band < life && life < lifeMsgAmnt * (band + 1)) PlayOnce(messages[messages.Count() - 1 - band]);
+        if (lifeMsgAmnt * band < life && life < lifeMsgAmnt * (band + 1))
+            PlayOnce(messages[messages.Count() - 1 - band]);
 }
 
 void DeffendTarget::Fall() {

@@ -5,7 +5,11 @@
 
 namespace talvoran {
 
-void EnemyContainer::Describe(Type<EnemyContainer>& type) { type.Field("templates", &EnemyContainer::templates).Field("spawnPoints", &EnemyContainer::spawnPoints).Field("isTarget", &EnemyContainer::isTarget); }
+void EnemyContainer::Describe(Type<EnemyContainer>& type) {
+    type.Field("templates", &EnemyContainer::templates)
+        .Field("spawnPoints", &EnemyContainer::spawnPoints)
+        .Field("isTarget", &EnemyContainer::isTarget);
+}
 TALVORAN_COMPONENT(EnemyContainer);
 
 Ref<Object> EnemyContainer::Spawn() {

@@ -1,15 +1,22 @@
 #include "game/missions/objectives/EnemyGroups.h"
 
-#include "?AvatarPlayback.h"
-#include "?EnemyAI.h"
-#include "?MusicController.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/Type.h"
+#include "game/enemies/EnemyAI.h"
 #include "game/missions/MissionManager.h"
+#include "game/missions/radio/AvatarPlayback.h"
+#include "game/presentation/music/MusicController.h"
 
 namespace talvoran {
 
-void PrecashedContainer::Describe(Type<PrecashedContainer>& type) { type.Field("objects", &PrecashedContainer::objects).Field("msg", &PrecashedContainer::msg).Field("chanceMusic", &PrecashedContainer::chanceMusic).Field("music", &PrecashedContainer::music).Field("onActivate", &PrecashedContainer::onActivate).Operation("Activate", &PrecashedContainer::Activate); }
+void PrecashedContainer::Describe(Type<PrecashedContainer>& type) {
+    type.Field("objects", &PrecashedContainer::objects)
+        .Field("msg", &PrecashedContainer::msg)
+        .Field("chanceMusic", &PrecashedContainer::chanceMusic)
+        .Field("music", &PrecashedContainer::music)
+        .Field("onActivate", &PrecashedContainer::onActivate)
+        .Operation("Activate", &PrecashedContainer::Activate);
+}
 
 void PrecashedContainer::HoldAndCount() {
     for (const Ref<Object>& object : objects) {
@@ -33,7 +40,13 @@ void PrecashedContainer::Activate() {
     if (chanceMusic && music) MusicController::Instance()->FadeTo(music);
 }
 
-void CounterPrecashedContainer::Describe(Type<CounterPrecashedContainer>& type) { type.Base<PrecashedContainer>().Field("repeat", &CounterPrecashedContainer::repeat).Field("triggerCount", &CounterPrecashedContainer::triggerCount).Field("currentCount", &CounterPrecashedContainer::currentCount).Operation("CountTrigger", &CounterPrecashedContainer::CountTrigger); }
+void CounterPrecashedContainer::Describe(Type<CounterPrecashedContainer>& type) {
+    type.Base<PrecashedContainer>()
+        .Field("repeat", &CounterPrecashedContainer::repeat)
+        .Field("triggerCount", &CounterPrecashedContainer::triggerCount)
+        .Field("currentCount", &CounterPrecashedContainer::currentCount)
+        .Operation("CountTrigger", &CounterPrecashedContainer::CountTrigger);
+}
 TALVORAN_COMPONENT(CounterPrecashedContainer);
 
 void CounterPrecashedContainer::Started() {
@@ -46,10 +59,18 @@ void CounterPrecashedContainer::CountTrigger() {
     if (currentCount == triggerCount || (repeat && currentCount > triggerCount)) Activate();
 }
 
-void TriggerZonePrecashedContainer::Describe(Type<TriggerZonePrecashedContainer>& type) { type.Base<CounterPrecashedContainer>().Field("filterByTag", &TriggerZonePrecashedContainer::filterByTag).Field("executeOnEnterTrigger", &TriggerZonePrecashedContainer::executeOnEnterTrigger).Field("executeOnExitTrigger", &TriggerZonePrecashedContainer::executeOnExitTrigger).Field("filterTag", &TriggerZonePrecashedContainer::filterTag); }
+void TriggerZonePrecashedContainer::Describe(Type<TriggerZonePrecashedContainer>& type) {
+    type.Base<CounterPrecashedContainer>()
+        .Field("filterByTag", &TriggerZonePrecashedContainer::filterByTag)
+        .Field("executeOnEnterTrigger", &TriggerZonePrecashedContainer::executeOnEnterTrigger)
+        .Field("executeOnExitTrigger", &TriggerZonePrecashedContainer::executeOnExitTrigger)
+        .Field("filterTag", &TriggerZonePrecashedContainer::filterTag);
+}
 TALVORAN_COMPONENT(TriggerZonePrecashedContainer);
 
-bool TriggerZonePrecashedContainer::Accepts(const Collider& other) const { return !filterByTag || other.Owner().tag == filterTag; }
+bool TriggerZonePrecashedContainer::Accepts(const Collider& other) const {
+    return !filterByTag || other.Owner().tag == filterTag;
+}
 
 void TriggerZonePrecashedContainer::TriggerEntered(Collider& other) {
     if (executeOnEnterTrigger && Accepts(other)) CountTrigger();
@@ -59,7 +80,11 @@ void TriggerZonePrecashedContainer::TriggerExited(Collider& other) {
     if (executeOnExitTrigger && Accepts(other)) CountTrigger();
 }
 
-void TimedPrecashedContainer::Describe(Type<TimedPrecashedContainer>& type) { type.Base<PrecashedContainer>().Field("waitForTimer", &TimedPrecashedContainer::waitForTimer).Field("timeToSpwan", &TimedPrecashedContainer::timeToSpwan); }
+void TimedPrecashedContainer::Describe(Type<TimedPrecashedContainer>& type) {
+    type.Base<PrecashedContainer>()
+        .Field("waitForTimer", &TimedPrecashedContainer::waitForTimer)
+        .Field("timeToSpwan", &TimedPrecashedContainer::timeToSpwan);
+}
 TALVORAN_COMPONENT(TimedPrecashedContainer);
 
 void TimedPrecashedContainer::Created() {

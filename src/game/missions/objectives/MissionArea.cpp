@@ -1,16 +1,21 @@
 #include "game/missions/objectives/MissionArea.h"
 
-#include "?AvatarPlayback.h"
-#include "?HUD.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/Type.h"
 #include "game/localization/Localization.h"
 #include "game/missions/GameController.h"
+#include "game/missions/radio/AvatarPlayback.h"
+#include "game/presentation/hud/HUD.h"
 
 namespace talvoran {
 
-void MissionArea::Describe(Type<MissionArea>& type) { type.Field("alerts", &MissionArea::alerts).Field("missionAborted", &MissionArea::missionAborted).Field("timeToAlert", &MissionArea::timeToAlert).Field("isOut", &MissionArea::isOut); }
+void MissionArea::Describe(Type<MissionArea>& type) {
+    type.Field("alerts", &MissionArea::alerts)
+        .Field("missionAborted", &MissionArea::missionAborted)
+        .Field("timeToAlert", &MissionArea::timeToAlert)
+        .Field("isOut", &MissionArea::isOut);
+}
 TALVORAN_COMPONENT(MissionArea);
 
 void MissionArea::Created() { audioSource = Get<AudioSource>(); }

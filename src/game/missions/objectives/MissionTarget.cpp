@@ -1,9 +1,9 @@
 #include "game/missions/objectives/MissionTarget.h"
 
-#include "?HUD.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Type.h"
 #include "game/enemies/EnemyAI.h"
+#include "game/presentation/hud/HUD.h"
 
 namespace talvoran {
 

@@ -1,16 +1,22 @@
 #include "game/missions/objectives/Pickups.h"
 
-#include "?AirplaneMotion.h"
-#include "?HUD.h"
-#include "?PlaneManager.h"
-#include "?ScreenInput.h"
-#include "?WeaponManager.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/Type.h"
+#include "game/content/PlaneManager.h"
+#include "game/flight/AirplaneMotion.h"
+#include "game/presentation/hud/HUD.h"
+#include "game/presentation/input/ScreenInput.h"
+#include "game/weapons/WeaponManager.h"
 
 namespace talvoran {
 
-void Pickup::Describe(Type<Pickup>& type) { type.Field("onRecharge", &Pickup::onRecharge).Field("onRespawn", &Pickup::onRespawn).Field("respawnAfterTime", &Pickup::respawnAfterTime).Field("timeToRespawn", &Pickup::timeToRespawn).Operation("Recharge", &Pickup::Recharge); }
+void Pickup::Describe(Type<Pickup>& type) {
+    type.Field("onRecharge", &Pickup::onRecharge)
+        .Field("onRespawn", &Pickup::onRespawn)
+        .Field("respawnAfterTime", &Pickup::respawnAfterTime)
+        .Field("timeToRespawn", &Pickup::timeToRespawn)
+        .Operation("Recharge", &Pickup::Recharge);
+}
 
 void Pickup::TriggerEntered(Collider& other) {
     if (other.Owner().tag == "Player") Recharge();
@@ -30,12 +36,14 @@ Routine Pickup::WaitAndRespawn() {
 TALVORAN_COMPONENT(AmmoRecharge);
 
 void AmmoRecharge::Supply() {
-    WeaponManager::SetAirplaneMax(PlaneManager::Airplane()->ammoLimit);
+    WeaponManager::Instance()->SetAirplaneMax(*PlaneManager::Instance()->Airplane());
     ScreenInput::Instance()->SetAmmoText();
     if (const auto hud = HUD::Instance()) hud->RefreshWeaponVisuals();
 }
 
-void ArmourRecharge::Describe(Type<ArmourRecharge>& type) { type.Base<Pickup>().Field("waitToStart", &ArmourRecharge::waitToStart); }
+void ArmourRecharge::Describe(Type<ArmourRecharge>& type) {
+    type.Base<Pickup>().Field("waitToStart", &ArmourRecharge::waitToStart);
+}
 TALVORAN_COMPONENT(ArmourRecharge);
 
 void ArmourRecharge::Started() {

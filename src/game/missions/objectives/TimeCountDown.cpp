@@ -1,16 +1,23 @@
 #include "game/missions/objectives/TimeCountDown.h"
 
-#include "?UIManager.h"
 #include "engine/scene/Type.h"
 #include "engine/system/Format.h"
 #include "engine/system/Screen.h"
 #include "engine/ui/sprites/SpriteLayer.h"
 #include "engine/ui/sprites/Sprites.h"
 #include "game/missions/Mission.h"
+#include "game/presentation/hud/UIManager.h"
 
 namespace talvoran {
 
-void TimeCountDown::Describe(Type<TimeCountDown>& type) { type.Field("minutes", &TimeCountDown::minutes).Field("seconds", &TimeCountDown::seconds).Field("mission", &TimeCountDown::mission).Operation("Reset", &TimeCountDown::Reset).Operation("Disable", &TimeCountDown::Disable).Operation("SetState", &TimeCountDown::SetState); }
+void TimeCountDown::Describe(Type<TimeCountDown>& type) {
+    type.Field("minutes", &TimeCountDown::minutes)
+        .Field("seconds", &TimeCountDown::seconds)
+        .Field("mission", &TimeCountDown::mission)
+        .Operation("Reset", &TimeCountDown::Reset)
+        .Operation("Disable", &TimeCountDown::Disable)
+        .Operation("SetState", &TimeCountDown::SetState);
+}
 TALVORAN_COMPONENT(TimeCountDown);
 
 void TimeCountDown::Reset() {

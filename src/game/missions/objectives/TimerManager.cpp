@@ -1,15 +1,17 @@
 #include "game/missions/objectives/TimerManager.h"
 
-#include "?RemoteConfigManager.h"
 #include "engine/scene/Type.h"
 #include "engine/system/Format.h"
 #include "engine/ui/canvas/Text.h"
 #include "game/missions/GameController.h"
 #include "game/missions/MissionManager.h"
+#include "game/services/remote/RemoteConfigManager.h"
 
 namespace talvoran {
 
-void TimerManager::Describe(Type<TimerManager>& type) { type.Field("_timerUI", &TimerManager::_timerUI).Field("_timerCountText", &TimerManager::_timerCountText); }
+void TimerManager::Describe(Type<TimerManager>& type) {
+    type.Field("_timerUI", &TimerManager::_timerUI).Field("_timerCountText", &TimerManager::_timerCountText);
+}
 TALVORAN_COMPONENT(TimerManager);
 
 void TimerManager::Started() {
@@ -17,7 +19,8 @@ void TimerManager::Started() {
     _timerUI->SetActive(mission && mission->HasTimeToWin && mission->TimeInSecondsToWin > 0);
     if (!mission || !mission->HasTimeToWin) return;
     _timer = mission->TimeInSecondsToWin;
-    if (!mission->RemoteConfigTimeToWin.empty()) _timer = Corvane::RemoteConfig::RemoteConfigManager::GetInt(mission->RemoteConfigTimeToWin, _timer);
+    if (!mission->RemoteConfigTimeToWin.empty())
+        _timer = RemoteConfigManager::GetInt(mission->RemoteConfigTimeToWin, _timer);
     StartRoutine(UpdateTimerRoutine());
 }
 

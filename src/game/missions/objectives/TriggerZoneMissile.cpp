@@ -1,18 +1,24 @@
 #include "game/missions/objectives/TriggerZoneMissile.h"
 
-#include "?AirplaneMotion.h"
-#include "?AvatarPlayback.h"
-#include "?HUD.h"
-#include "?MoverController.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/math/Random.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/Type.h"
+#include "game/flight/AirplaneMotion.h"
+#include "game/flight/MoverController.h"
+#include "game/presentation/hud/HUD.h"
 #include "game/profile/ContainerPlayers.h"
 
 namespace talvoran {
 
-void TriggerZoneMissile::Describe(Type<TriggerZoneMissile>& type) { type.Field("missile", &TriggerZoneMissile::missile).Field("launchPos", &TriggerZoneMissile::launchPos).Field("shootInterval", &TriggerZoneMissile::shootInterval).Field("warningMsg", &TriggerZoneMissile::warningMsg).Field("incomingMsg", &TriggerZoneMissile::incomingMsg).Operation("Shoot", &TriggerZoneMissile::Shoot); }
+void TriggerZoneMissile::Describe(Type<TriggerZoneMissile>& type) {
+    type.Field("missile", &TriggerZoneMissile::missile)
+        .Field("launchPos", &TriggerZoneMissile::launchPos)
+        .Field("shootInterval", &TriggerZoneMissile::shootInterval)
+        .Field("warningMsg", &TriggerZoneMissile::warningMsg)
+        .Field("incomingMsg", &TriggerZoneMissile::incomingMsg)
+        .Operation("Shoot", &TriggerZoneMissile::Shoot);
+}
 TALVORAN_COMPONENT(TriggerZoneMissile);
 
 void TriggerZoneMissile::Created() { audioSource = Get<AudioSource>(); }
@@ -31,7 +37,7 @@ void TriggerZoneMissile::Frame() {
 void TriggerZoneMissile::TriggerEntered(Collider& other) {
     if (alarmed || other.Owner().tag != "Player") return;
     alarmed = true;
-    AvatarPlayback::Instance()->Play(warningMsg.NextMessage());
+    warningMsg.PlayNext();
     HUD::Instance()->ConstantWarning();
     audioSource->Play();
     StartRoutine("KeepShooting", KeepShooting());
@@ -53,7 +59,7 @@ Routine TriggerZoneMissile::KeepShooting() {
     Log::Info("player.Id {}", player->id);
     while (!player->CurrentMission()->success) {
         co_await Seconds(shootInterval);
-        AvatarPlayback::Instance()->Play(incomingMsg.NextMessage());
+        incomingMsg.PlayNext();
         Shoot();
     }
     audioSource->Stop();

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/scene/Component.h"
-#include "game/missions/radio/AvtMessage.h"
+#include "game/missions/radio/MessageGroup.h"
 
 namespace talvoran {
 

@@ -1,24 +1,5 @@
 #include "game/missions/results/EndMission.h"
 
-#include "?AirplaneCombat.h"
-#include "?AirplaneMotion.h"
-#include "?ArrowPointerController.h"
-#include "?AvatarPlayback.h"
-#include "?EnemyCameraControl.h"
-#include "?EnemyManager.h"
-#include "?FollowAirplane.h"
-#include "?FreeFlightManager.h"
-#include "?HUD.h"
-#include "?LockTarget.h"
-#include "?MinimapCamera.h"
-#include "?MissilePool.h"
-#include "?MoverController.h"
-#include "?MusicController.h"
-#include "?RadarCamera.h"
-#include "?ScreenInput.h"
-#include "?ShowHideUIElement.h"
-#include "?UIManager.h"
-#include "?WeaponManager.h"
 #include "engine/animation/Animator.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Type.h"
@@ -31,14 +12,33 @@
 #include "game/app/StateKeeper.h"
 #include "game/app/Utilities.h"
 #include "game/app/parts/Timer.h"
+#include "game/enemies/EnemyManager.h"
+#include "game/flight/AirplaneMotion.h"
+#include "game/flight/MoverController.h"
 #include "game/localization/Localization.h"
+#include "game/menus/kit/ShowHideUIElement.h"
 #include "game/missions/GameController.h"
 #include "game/missions/MissionManager.h"
+#include "game/missions/freeflight/FreeFlightManager.h"
 #include "game/missions/objectives/TimeCountDown.h"
+#include "game/missions/radio/AvatarPlayback.h"
 #include "game/missions/results/EndingSequence.h"
 #include "game/missions/results/ScoreManager.h"
+#include "game/presentation/camera/FollowAirplane.h"
+#include "game/presentation/hud/HUD.h"
+#include "game/presentation/hud/MinimapCamera.h"
+#include "game/presentation/hud/RadarCamera.h"
+#include "game/presentation/hud/UIManager.h"
+#include "game/presentation/input/ScreenInput.h"
+#include "game/presentation/music/MusicController.h"
+#include "game/presentation/targets/EnemyController.h"
+#include "game/presentation/targets/TargetArrows.h"
 #include "game/profile/ContainerPlayers.h"
 #include "game/services/review/RateUS.h"
+#include "game/weapons/AirplaneCombat.h"
+#include "game/weapons/WeaponManager.h"
+#include "game/weapons/pools/MissilePool.h"
+#include "game/weapons/targeting/LockTarget.h"
 
 namespace talvoran {
 
@@ -68,7 +68,50 @@ void Drop(SpriteText& text, float seconds, Easing easing) {
 
 }  // namespace
 
-void EndMission::Describe(Type<EndMission>& type) { type.Field("enemiesKilledBonus", &EndMission::enemiesKilledBonus).Field("killstreakBonus", &EndMission::killstreakBonus).Field("remainingArmorBonus", &EndMission::remainingArmorBonus).Field("campaignTags", &EndMission::campaignTags).Field("freeflightTags", &EndMission::freeflightTags).Field("survivalTags", &EndMission::survivalTags).Field("statsTags", &EndMission::statsTags).Field("badgeTags", &EndMission::badgeTags).Field("endGame", &EndMission::endGame).Field("showEnding", &EndMission::showEnding).Field("ejectedPilot", &EndMission::ejectedPilot).Field("yOffset", &EndMission::yOffset).Field("showStatsInterval", &EndMission::showStatsInterval).Field("canvas", &EndMission::canvas).Field("missionNameText", &EndMission::missionNameText).Field("missionClearText", &EndMission::missionClearText).Field("rankText", &EndMission::rankText).Field("statsNamesTexts", &EndMission::statsNamesTexts).Field("statsScoresTexts", &EndMission::statsScoresTexts).Field("ffStatsNamesTexts", &EndMission::ffStatsNamesTexts).Field("ffStatsScoresTexts", &EndMission::ffStatsScoresTexts).Field("badgesImages", &EndMission::badgesImages).Field("statsElements", &EndMission::statsElements).Field("freeFlightElements", &EndMission::freeFlightElements).Field("missionCompletedElements", &EndMission::missionCompletedElements).Field("touchToProceedElements", &EndMission::touchToProceedElements).Field("missionFailed", &EndMission::missionFailed).Field("rateUS", &EndMission::rateUS).Field("backgroundRct", &EndMission::backgroundRct).Field("leftColumnProp", &EndMission::leftColumnProp).Field("rightColumnProp", &EndMission::rightColumnProp).Field("textColor", &EndMission::textColor).Field("pointsColor", &EndMission::pointsColor).Field("titleColor", &EndMission::titleColor).Field("goldColor", &EndMission::goldColor).Field("failingColor", &EndMission::failingColor).Field("textProp", &EndMission::textProp).Field("badgeProp", &EndMission::badgeProp).Field("badgesFileNames", &EndMission::badgesFileNames).Operation("TouchScreen", &EndMission::TouchScreen).Operation("CheckUnlockContent", &EndMission::CheckUnlockContent).Operation("BackFromNewContent", &EndMission::BackFromNewContent); }
+void EndMission::Describe(Type<EndMission>& type) {
+    type.Field("enemiesKilledBonus", &EndMission::enemiesKilledBonus)
+        .Field("killstreakBonus", &EndMission::killstreakBonus)
+        .Field("remainingArmorBonus", &EndMission::remainingArmorBonus)
+        .Field("campaignTags", &EndMission::campaignTags)
+        .Field("freeflightTags", &EndMission::freeflightTags)
+        .Field("survivalTags", &EndMission::survivalTags)
+        .Field("statsTags", &EndMission::statsTags)
+        .Field("badgeTags", &EndMission::badgeTags)
+        .Field("endGame", &EndMission::endGame)
+        .Field("showEnding", &EndMission::showEnding)
+        .Field("ejectedPilot", &EndMission::ejectedPilot)
+        .Field("yOffset", &EndMission::yOffset)
+        .Field("showStatsInterval", &EndMission::showStatsInterval)
+        .Field("canvas", &EndMission::canvas)
+        .Field("missionNameText", &EndMission::missionNameText)
+        .Field("missionClearText", &EndMission::missionClearText)
+        .Field("rankText", &EndMission::rankText)
+        .Field("statsNamesTexts", &EndMission::statsNamesTexts)
+        .Field("statsScoresTexts", &EndMission::statsScoresTexts)
+        .Field("ffStatsNamesTexts", &EndMission::ffStatsNamesTexts)
+        .Field("ffStatsScoresTexts", &EndMission::ffStatsScoresTexts)
+        .Field("badgesImages", &EndMission::badgesImages)
+        .Field("statsElements", &EndMission::statsElements)
+        .Field("freeFlightElements", &EndMission::freeFlightElements)
+        .Field("missionCompletedElements", &EndMission::missionCompletedElements)
+        .Field("touchToProceedElements", &EndMission::touchToProceedElements)
+        .Field("missionFailed", &EndMission::missionFailed)
+        .Field("rateUS", &EndMission::rateUS)
+        .Field("backgroundRct", &EndMission::backgroundRct)
+        .Field("leftColumnProp", &EndMission::leftColumnProp)
+        .Field("rightColumnProp", &EndMission::rightColumnProp)
+        .Field("textColor", &EndMission::textColor)
+        .Field("pointsColor", &EndMission::pointsColor)
+        .Field("titleColor", &EndMission::titleColor)
+        .Field("goldColor", &EndMission::goldColor)
+        .Field("failingColor", &EndMission::failingColor)
+        .Field("textProp", &EndMission::textProp)
+        .Field("badgeProp", &EndMission::badgeProp)
+        .Field("badgesFileNames", &EndMission::badgesFileNames)
+        .Operation("TouchScreen", &EndMission::TouchScreen)
+        .Operation("CheckUnlockContent", &EndMission::CheckUnlockContent)
+        .Operation("BackFromNewContent", &EndMission::BackFromNewContent);
+}
 TALVORAN_COMPONENT(EndMission);
 
 void EndMission::Started() {
@@ -188,9 +231,13 @@ void EndMission::FrameClosingShot() {
     camera.Play("cameraRotating");
 }
 
-std::string EndMission::RankLine() const { return Localization::GlobalStr("ING_RANK") + ": " + Localization::GlobalStr(badgeTags[badgeIndex]); }
+std::string EndMission::RankLine() const {
+    return Localization::GlobalStr("ING_RANK") + ": " + Localization::GlobalStr(badgeTags[badgeIndex]);
+}
 
-const List<Ref<IUIShowHide>>& EndMission::GetElementsByGameMode() const { return IsFreeFlight() ? freeFlightElements : statsElements; }
+const List<Ref<IUIShowHide>>& EndMission::GetElementsByGameMode() const {
+    return IsFreeFlight() ? freeFlightElements : statsElements;
+}
 
 void EndMission::MissionClear() {
     canvas->SetActive(true);
@@ -232,7 +279,7 @@ void EndMission::RecordResult() {
 }
 
 void EndMission::SaveProfile() {
-    Profile().AmmoAmount = WeaponManager::AmmoAmount();
+    Profile().AmmoAmount = WeaponManager::Instance()->AmmoAmount();
     Player::Save();
 }
 
@@ -308,7 +355,8 @@ SpriteText& EndMission::AddCell(const Rect& columnProp, int row, const std::stri
     const Rect column = RectUtility::PropToRect(columnProp);
     const float spacing = RectUtility::PropToRect(leftColumnProp).height / static_cast<float>(statsNames.Count());
     const float top = RectUtility::PropToRect(leftColumnProp).y + spacing * static_cast<float>(row);
-    SpriteText& text = UIManager::Instance()->uiText->AddText(words, {std::trunc(column.x), std::trunc(top)}, txtSize, Anchor::TopLeft, -10);
+    SpriteText& text = UIManager::Instance()->uiText->AddText(words, {std::trunc(column.x), std::trunc(top)}, txtSize,
+                                                              Anchor::TopLeft, -10);
     text.color = color;
     return text;
 }
@@ -317,19 +365,22 @@ void EndMission::AddBadgeRow() {
     const float side = RectUtility::PropToRect(backgroundRct).width * badgeProp;
     const Vec2 start = Screen::Size() * Vec2(0.5f - 0.3f, 0.5f + 0.175f);
     for (int i = 0; i < badgesFileNames.Count(); ++i) {
-        Sprite& badge = UIManager::Instance()->uiHangarEnd->AddSprite(badgesFileNames[i], start + Vec2(side * static_cast<float>(i), 0), -10);
+        Sprite& badge = UIManager::Instance()->uiHangarEnd->AddSprite(
+            badgesFileNames[i], start + Vec2(side * static_cast<float>(i), 0), -10);
         badge.size = Vec2(side);
         if (i != badgeIndex) badge.color.a = 0.1f;
     }
 }
 
 Routine EndMission::MissionClearStatsOld() {
-    AddCentredText(CurrentMission().missionName + "\n\n" + Localization::GlobalStr("ING_MISS_CLEAR"), 1, {0, -0.4f}).color = titleColor;
+    AddCentredText(CurrentMission().missionName + "\n\n" + Localization::GlobalStr("ING_MISS_CLEAR"), 1, {0, -0.4f})
+        .color = titleColor;
     const int last = statsNames.Count() - 1;
     for (int row = 0; row < last; ++row) {
         AddCell(leftColumnProp, row, statsNames[row], textColor);
         co_await Seconds(showStatsInterval);
-        Drop(AddCell(rightColumnProp, row, statsScores[row], pointsColor), 0.8f * showStatsInterval, Easing::CircularEaseOut);
+        Drop(AddCell(rightColumnProp, row, statsScores[row], pointsColor), 0.8f * showStatsInterval,
+             Easing::CircularEaseOut);
         co_await Seconds(showStatsInterval);
     }
     AddCell(leftColumnProp, last, statsNames[last], goldColor);
@@ -337,7 +388,8 @@ Routine EndMission::MissionClearStatsOld() {
     AddCentredText(RankLine(), 1, {0, 0.13f});
     AddBadgeRow();
     co_await Seconds(0.5f);
-    Drop(AddCentredText(Localization::GlobalStr(endGame ? "ING_GAME_COMP" : "ING_MISS_COMP"), 1.5f, {0, 0.35f}), 0.5f, Easing::BounceEaseOut);
+    Drop(AddCentredText(Localization::GlobalStr(endGame ? "ING_GAME_COMP" : "ING_MISS_COMP"), 1.5f, {0, 0.35f}), 0.5f,
+         Easing::BounceEaseOut);
     co_await Seconds(2);
     Drop(AddCentredText(Localization::GlobalStr("ING_TOUCH"), 1, {0, 0.4f}), 0.5f, Easing::CircularEaseOut);
     RecordResult();

@@ -1,7 +1,7 @@
 #include "game/missions/results/EndMissionTest.h"
 
-#include "?ShowHideUIElement.h"
 #include "engine/scene/Type.h"
+#include "game/menus/kit/ShowHideUIElement.h"
 
 namespace talvoran {
 

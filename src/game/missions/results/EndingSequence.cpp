@@ -13,7 +13,20 @@
 
 namespace talvoran {
 
-void EndingSequence::Describe(Type<EndingSequence>& type) { type.Field("textures", &EndingSequence::textures).Field("waitingTime", &EndingSequence::waitingTime).Field("tags", &EndingSequence::tags).Field("typingInterval", &EndingSequence::typingInterval).Field("betweenMessagesInterval", &EndingSequence::betweenMessagesInterval).Field("audioSrc", &EndingSequence::audioSrc).Field("cam", &EndingSequence::cam).Field("panel", &EndingSequence::panel).Field("panelRenderer", &EndingSequence::panelRenderer).Field("canvas", &EndingSequence::canvas).Field("texts", &EndingSequence::texts).Field("touchText", &EndingSequence::touchText); }
+void EndingSequence::Describe(Type<EndingSequence>& type) {
+    type.Field("textures", &EndingSequence::textures)
+        .Field("waitingTime", &EndingSequence::waitingTime)
+        .Field("tags", &EndingSequence::tags)
+        .Field("typingInterval", &EndingSequence::typingInterval)
+        .Field("betweenMessagesInterval", &EndingSequence::betweenMessagesInterval)
+        .Field("audioSrc", &EndingSequence::audioSrc)
+        .Field("cam", &EndingSequence::cam)
+        .Field("panel", &EndingSequence::panel)
+        .Field("panelRenderer", &EndingSequence::panelRenderer)
+        .Field("canvas", &EndingSequence::canvas)
+        .Field("texts", &EndingSequence::texts)
+        .Field("touchText", &EndingSequence::touchText);
+}
 TALVORAN_COMPONENT(EndingSequence);
 
 void EndingSequence::Started() {

@@ -1,12 +1,12 @@
 #include "game/missions/results/ScoreManager.h"
 
-#include "?UIManager.h"
 #include "engine/scene/Type.h"
 #include "engine/system/Format.h"
 #include "engine/system/Screen.h"
 #include "engine/ui/sprites/SpriteLayer.h"
 #include "engine/ui/sprites/Sprites.h"
 #include "game/missions/objectives/TimeCountDown.h"
+#include "game/presentation/hud/UIManager.h"
 
 namespace talvoran {
 
@@ -19,7 +19,16 @@ void HideCountDown(bool hidden) {
 
 }  // namespace
 
-void ScoreManager::Describe(Type<ScoreManager>& type) { type.Field("textColor", &ScoreManager::textColor).Field("comboInterval", &ScoreManager::comboInterval).Field("textScale", &ScoreManager::textScale).Field("animDuration", &ScoreManager::animDuration).Field("appearDuration", &ScoreManager::appearDuration).Field("positionPerc", &ScoreManager::positionPerc).Field("targetScale", &ScoreManager::targetScale).Operation("Scored", &ScoreManager::Scored); }
+void ScoreManager::Describe(Type<ScoreManager>& type) {
+    type.Field("textColor", &ScoreManager::textColor)
+        .Field("comboInterval", &ScoreManager::comboInterval)
+        .Field("textScale", &ScoreManager::textScale)
+        .Field("animDuration", &ScoreManager::animDuration)
+        .Field("appearDuration", &ScoreManager::appearDuration)
+        .Field("positionPerc", &ScoreManager::positionPerc)
+        .Field("targetScale", &ScoreManager::targetScale)
+        .Operation("Scored", &ScoreManager::Scored);
+}
 TALVORAN_COMPONENT(ScoreManager);
 
 void ScoreManager::Started() {

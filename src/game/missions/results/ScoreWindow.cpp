@@ -6,10 +6,19 @@
 
 namespace talvoran {
 
-void ScoreWindow::Describe(Type<ScoreWindow>& type) { type.Field("title", &ScoreWindow::title).Field("leftBlock", &ScoreWindow::leftBlock).Field("rightBlock", &ScoreWindow::rightBlock).Field("animator", &ScoreWindow::animator).Field("delayBtn", &ScoreWindow::delayBtn).Operation("ActivateElements", &ScoreWindow::ActivateElements).Operation("Close", &ScoreWindow::Close); }
+void ScoreWindow::Describe(Type<ScoreWindow>& type) {
+    type.Field("title", &ScoreWindow::title)
+        .Field("leftBlock", &ScoreWindow::leftBlock)
+        .Field("rightBlock", &ScoreWindow::rightBlock)
+        .Field("animator", &ScoreWindow::animator)
+        .Field("delayBtn", &ScoreWindow::delayBtn)
+        .Operation("ActivateElements", &ScoreWindow::ActivateElements)
+        .Operation("Close", &ScoreWindow::Close);
+}
 TALVORAN_COMPONENT(ScoreWindow);
 
-void ScoreWindow::Show(const std::string& titleStr, const std::string& leftBlk, const std::string& rightBlk, Callback onClose) {
+void ScoreWindow::Show(const std::string& titleStr, const std::string& leftBlk, const std::string& rightBlk,
+                       Callback onClose) {
     title->text = titleStr;
     leftBlock->text = leftBlk;
     rightBlock->text = rightBlk;

@@ -5,6 +5,7 @@
 #include "engine/system/Format.h"
 #include "engine/system/Screen.h"
 #include "engine/ui/canvas/Image.h"
+#include "engine/ui/canvas/Layout.h"
 #include "engine/ui/canvas/Text.h"
 #include "game/app/StateKeeper.h"
 #include "game/app/Utilities.h"
@@ -13,8 +14,7 @@
 #include "game/menus/kit/ShowHideUIElement.h"
 #include "game/missions/Mission.h"
 #include "game/missions/MissionManager.h"
-#include "game/missions/landing/LandingScene.h"
-#include "game/presentation/hud/SafeAreaLayoutGroup.h"
+#include "game/missions/landing/LandingManager.h"
 #include "game/presentation/hud/UIManager.h"
 #include "game/presentation/input/ScreenInput.h"
 #include "game/presentation/pause/InGameOptions.h"
@@ -180,8 +180,8 @@ void HUD::PlayerDamaged() {
 void HUD::CheckUpdateRemainingTarget() {
     if (!remainingEnemiesObj) return;
     const StateKeeper& state = StateKeeper::Instance();
-    remainingEnemiesObj->SetActive(state.GameMode() == StateKeeper::gameMode::CAMPAIGN && !IsLandingScene() &&
-                                   !state.isOnTutorial());
+    remainingEnemiesObj->SetActive(state.GameMode() == StateKeeper::gameMode::CAMPAIGN &&
+                                   !LandingManager::IsLandingScene() && !state.isOnTutorial());
     UpdateRemainingTarget();
 }
 

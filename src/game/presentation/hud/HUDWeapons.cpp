@@ -93,7 +93,7 @@ void HUD::PreviousWeapon() {
 }
 
 bool HUD::TryRefill() {
-    if (!ZarvelIAP::TryTakeCoins(RefillCoins)) return false;
+    if (!ZarvelIAP::Instance().TryTakeCoins(RefillCoins)) return false;
     WeaponManager::Instance()->SetAirplaneMax(*PlaneManager::Instance()->Airplane());
     RefreshWeaponVisuals();
     AudioHolder::WeaponReload();
@@ -106,7 +106,7 @@ void HUD::RefillAmmo() {
     const auto retry = [hud = Ref(*this)] {
         if (hud) hud->RetryRefillAmmo();
     };
-    HardCurrencyPopupController::Show(RefillCoins - ZarvelIAP::Coins(), retry, true);
+    HardCurrencyPopupController::Show(ZarvelIAP::Instance().GetMissingCoins(RefillCoins), retry, true);
 }
 
 void HUD::RetryRefillAmmo() {

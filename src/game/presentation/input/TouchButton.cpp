@@ -39,12 +39,12 @@ void TouchButton::CheckTouch(const Touch& tch) {
     if (const Callback action = pressed ? onEnter : onExit) action();
 }
 
-void TouchButton::Draw(int depth) const { GuiPen{depth, {}}.Picture(rect, texture ? texture : onNormal); }
+void TouchButton::Draw(int depth, Color tint) const { GuiPen{depth, tint}.Picture(rect, texture ? texture : onNormal); }
 
-void TouchButton::CheckAndDrawOnGUI(int depth) {
+void TouchButton::CheckAndDrawOnGUI(int depth, Color tint) {
     if (!Input::Touches().empty()) CheckTouch(Input::Touches().front());
-    Draw(depth);
-    if (pressed) GuiPen{depth, {}}.Picture(rect, onActive);
+    Draw(depth, tint);
+    if (pressed) GuiPen{depth, tint}.Picture(rect, onActive);
 }
 
 }  // namespace talvoran

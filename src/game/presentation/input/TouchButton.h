@@ -28,9 +28,9 @@ public:
     void SetRectAndArea(const Rect& rct);
     void SetArea();
     void CheckTouch(const Touch& tch);
-    void Draw(int depth = 0) const;
+    void Draw(int depth = 0, Color tint = {}) const;
     /// For a `Gui` hook. Only the first touch counts.
-    void CheckAndDrawOnGUI(int depth = 0);
+    void CheckAndDrawOnGUI(int depth = 0, Color tint = {});
     void Reset() { texture = onNormal; }
 
     static void Describe(Type<TouchButton>& type);

@@ -1,15 +1,25 @@
 #include "game/presentation/pause/AdjustAccelerometer.h"
 
-#include "?GameInput.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Type.h"
 #include "engine/system/Screen.h"
 #include "game/app/Utilities.h"
 #include "game/localization/Localization.h"
+#include "game/presentation/input/GameInput.h"
 
 namespace talvoran {
 
-void AdjustAccelerometer::Describe(Type<AdjustAccelerometer>& type) { type.Field("areaTexture", &AdjustAccelerometer::areaTexture).Field("areaBorder", &AdjustAccelerometer::areaBorder).Field("areaProp", &AdjustAccelerometer::areaProp).Field("txtProp", &AdjustAccelerometer::txtProp).Field("btnProp", &AdjustAccelerometer::btnProp).Field("textPropSize", &AdjustAccelerometer::textPropSize).Field("textstyle", &AdjustAccelerometer::textstyle).Field("centerBtn", &AdjustAccelerometer::centerBtn).Operation("Calibrate", &AdjustAccelerometer::Calibrate); }
+void AdjustAccelerometer::Describe(Type<AdjustAccelerometer>& type) {
+    type.Field("areaTexture", &AdjustAccelerometer::areaTexture)
+        .Field("areaBorder", &AdjustAccelerometer::areaBorder)
+        .Field("areaProp", &AdjustAccelerometer::areaProp)
+        .Field("txtProp", &AdjustAccelerometer::txtProp)
+        .Field("btnProp", &AdjustAccelerometer::btnProp)
+        .Field("textPropSize", &AdjustAccelerometer::textPropSize)
+        .Field("textstyle", &AdjustAccelerometer::textstyle)
+        .Field("centerBtn", &AdjustAccelerometer::centerBtn)
+        .Operation("Calibrate", &AdjustAccelerometer::Calibrate);
+}
 TALVORAN_COMPONENT(AdjustAccelerometer);
 
 void AdjustAccelerometer::Started() {
@@ -33,7 +43,7 @@ void AdjustAccelerometer::Gui() {
     const GuiPen pen{.depth = -1100};
     pen.Picture(area, areaTexture, areaBorder);
     pen.Label(txtRct, msg, textstyle);
-    centerBtn.CheckAndDrawOnGUI(pen);
+    centerBtn.CheckAndDrawOnGUI(pen.depth);
 }
 
 void AdjustAccelerometer::Calibrate() {

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/ui/ImmediateGui.h"
-#include "game/menus/kit/ABackButtonHandler.h"
+#include "game/menus/kit/BackButton.h"
 #include "game/presentation/input/TouchButton.h"
 
 namespace talvoran {

@@ -9,7 +9,18 @@
 
 namespace talvoran {
 
-void ChooseController::Describe(Type<ChooseController>& type) { type.Field("areaTexture", &ChooseController::areaTexture).Field("areaProp", &ChooseController::areaProp).Field("touchBtnProp", &ChooseController::touchBtnProp).Field("accelBtnProp", &ChooseController::accelBtnProp).Field("textAreaProp", &ChooseController::textAreaProp).Field("textProp", &ChooseController::textProp).Field("textStyle", &ChooseController::textStyle).Field("touchBtn", &ChooseController::touchBtn).Field("accelBtn", &ChooseController::accelBtn).Operation("Hide", &ChooseController::Hide); }
+void ChooseController::Describe(Type<ChooseController>& type) {
+    type.Field("areaTexture", &ChooseController::areaTexture)
+        .Field("areaProp", &ChooseController::areaProp)
+        .Field("touchBtnProp", &ChooseController::touchBtnProp)
+        .Field("accelBtnProp", &ChooseController::accelBtnProp)
+        .Field("textAreaProp", &ChooseController::textAreaProp)
+        .Field("textProp", &ChooseController::textProp)
+        .Field("textStyle", &ChooseController::textStyle)
+        .Field("touchBtn", &ChooseController::touchBtn)
+        .Field("accelBtn", &ChooseController::accelBtn)
+        .Operation("Hide", &ChooseController::Hide);
+}
 TALVORAN_COMPONENT(ChooseController);
 
 void ChooseController::Started() {
@@ -37,8 +48,8 @@ void ChooseController::Gui() {
     const GuiPen pen;
     pen.Picture(areaRct, areaTexture);
     pen.Label(textAreaRct, msg, textStyle);
-    touchBtn.CheckAndDrawOnGUI(pen);
-    accelBtn.CheckAndDrawOnGUI(pen);
+    touchBtn.CheckAndDrawOnGUI();
+    accelBtn.CheckAndDrawOnGUI();
 }
 
 void ChooseController::Choose(MovementControl scheme) {

@@ -1,9 +1,9 @@
 #include "game/presentation/pause/ChooseControllerUI.h"
 
-#include "?GameEventsManager.h"
-#include "?GameInput.h"
 #include "engine/scene/Type.h"
 #include "game/app/AudioHolder.h"
+#include "game/presentation/input/GameInput.h"
+#include "game/services/events/GameEventsManager.h"
 
 namespace talvoran {
 
@@ -13,7 +13,13 @@ void UseControlScheme(MovementControl scheme) {
     if (const auto input = GameInput::Instance()) input->Setup();
 }
 
-void ChooseControllerUI::Describe(Type<ChooseControllerUI>& type) { type.Field("onBack", &ChooseControllerUI::onBack).Operation("Hide", &ChooseControllerUI::Hide).Operation("Back", &ChooseControllerUI::Back).Operation("ChoosedTouch", &ChooseControllerUI::ChoosedTouch).Operation("ChoosedAccel", &ChooseControllerUI::ChoosedAccel); }
+void ChooseControllerUI::Describe(Type<ChooseControllerUI>& type) {
+    type.Field("onBack", &ChooseControllerUI::onBack)
+        .Operation("Hide", &ChooseControllerUI::Hide)
+        .Operation("Back", &ChooseControllerUI::Back)
+        .Operation("ChoosedTouch", &ChooseControllerUI::ChoosedTouch)
+        .Operation("ChoosedAccel", &ChooseControllerUI::ChoosedAccel);
+}
 TALVORAN_COMPONENT(ChooseControllerUI);
 
 /// It may have been asked for before it has started.

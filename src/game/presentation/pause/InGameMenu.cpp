@@ -4,7 +4,12 @@
 
 namespace talvoran {
 
-void InGameMenu::Describe(Type<InGameMenu>& type) { type.Field("canvasMenu", &InGameMenu::canvasMenu).Operation("Back", &InGameMenu::Back).Operation("Options", &InGameMenu::Options).Operation("Quit", &InGameMenu::Quit); }
+void InGameMenu::Describe(Type<InGameMenu>& type) {
+    type.Field("canvasMenu", &InGameMenu::canvasMenu)
+        .Operation("Back", &InGameMenu::Back)
+        .Operation("Options", &InGameMenu::Options)
+        .Operation("Quit", &InGameMenu::Quit);
+}
 TALVORAN_COMPONENT(InGameMenu);
 
 void InGameMenu::Show(Callback backAct, Callback optAct, Callback quitAct) {

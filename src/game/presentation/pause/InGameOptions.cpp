@@ -1,19 +1,38 @@
 #include "game/presentation/pause/InGameOptions.h"
 
-#include "?AnalyticsManager.h"
-#include "?GameInput.h"
 #include "engine/scene/Type.h"
 #include "engine/ui/canvas/Slider.h"
 #include "engine/ui/canvas/Text.h"
 #include "engine/ui/canvas/Toggle.h"
 #include "game/app/AudioHolder.h"
 #include "game/localization/Localization.h"
+#include "game/presentation/input/GameInput.h"
 #include "game/presentation/pause/AdjustAccelerometer.h"
+#include "game/services/analytics/AnalyticsManager.h"
 #include "game/services/house/AdMessage.h"
 
 namespace talvoran {
 
-void InGameOptions::Describe(Type<InGameOptions>& type) { type.Field("optionsCanvas", &InGameOptions::optionsCanvas).Field("adjustAccel", &InGameOptions::adjustAccel).Field("tchTgl", &InGameOptions::tchTgl).Field("accTgl", &InGameOptions::accTgl).Field("advTgl", &InGameOptions::advTgl).Field("invTgl", &InGameOptions::invTgl).Field("accelTxt", &InGameOptions::accelTxt).Field("sensSlider", &InGameOptions::sensSlider).Field("stdPos", &InGameOptions::stdPos).Operation("Back", &InGameOptions::Back).Operation("ToggleTouch", &InGameOptions::ToggleTouch).Operation("ToggleAccel", &InGameOptions::ToggleAccel).Operation("ToggleAdv", &InGameOptions::ToggleAdv).Operation("ToggleInvert", &InGameOptions::ToggleInvert).Operation("SetSensitivity", &InGameOptions::SetSensitivity).Operation("ShowCalibration", &InGameOptions::ShowCalibration).Operation("ShowAdMsg", &InGameOptions::ShowAdMsg).Operation("Reposition", &InGameOptions::Reposition); }
+void InGameOptions::Describe(Type<InGameOptions>& type) {
+    type.Field("optionsCanvas", &InGameOptions::optionsCanvas)
+        .Field("adjustAccel", &InGameOptions::adjustAccel)
+        .Field("tchTgl", &InGameOptions::tchTgl)
+        .Field("accTgl", &InGameOptions::accTgl)
+        .Field("advTgl", &InGameOptions::advTgl)
+        .Field("invTgl", &InGameOptions::invTgl)
+        .Field("accelTxt", &InGameOptions::accelTxt)
+        .Field("sensSlider", &InGameOptions::sensSlider)
+        .Field("stdPos", &InGameOptions::stdPos)
+        .Operation("Back", &InGameOptions::Back)
+        .Operation("ToggleTouch", &InGameOptions::ToggleTouch)
+        .Operation("ToggleAccel", &InGameOptions::ToggleAccel)
+        .Operation("ToggleAdv", &InGameOptions::ToggleAdv)
+        .Operation("ToggleInvert", &InGameOptions::ToggleInvert)
+        .Operation("SetSensitivity", &InGameOptions::SetSensitivity)
+        .Operation("ShowCalibration", &InGameOptions::ShowCalibration)
+        .Operation("ShowAdMsg", &InGameOptions::ShowAdMsg)
+        .Operation("Reposition", &InGameOptions::Reposition);
+}
 TALVORAN_COMPONENT(InGameOptions);
 
 void InGameOptions::Started() {
@@ -60,7 +79,7 @@ void InGameOptions::ToggleAdv(bool val) {
 }
 
 void InGameOptions::ToggleInvert(bool val) {
-    Corvane::Analytics::AnalyticsManager::LogEvent("change_y_axis_inverted", {{"inverted", val}});
+    Corvane::Analytics::AnalyticsManager::Instance().LogEvent("change_y_axis_inverted", {{"inverted", val}});
     StateKeeper::Instance().invertY = val;
     AudioHolder::Click();
 }

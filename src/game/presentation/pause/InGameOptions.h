@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/app/StateKeeper.h"
-#include "game/menus/kit/ABackButtonHandler.h"
+#include "game/menus/kit/BackButton.h"
 
 namespace talvoran {
 

@@ -1,10 +1,10 @@
 #include "game/services/house/AdMessage.h"
 
-#include "?AdmobManager.h"
-#include "?GameEventsManager.h"
 #include "engine/scene/Type.h"
 #include "engine/system/Device.h"
 #include "engine/ui/canvas/Text.h"
+#include "game/services/ads/AdmobManager.h"
+#include "game/services/events/GameEventsManager.h"
 
 namespace talvoran {
 
@@ -14,7 +14,11 @@ void StorePage::Open() const {
 
 void AdMessage::Describe(Type<AdMessage>& type) {
     DescribePage(type);
-    type.Field("messages", &AdMessage::messages).Field("canvas", &AdMessage::canvas).Field("titleTxt", &AdMessage::titleTxt).Operation("Back", &AdMessage::Back).Operation("CenterBtnAct", &AdMessage::CenterBtnAct);
+    type.Field("messages", &AdMessage::messages)
+        .Field("canvas", &AdMessage::canvas)
+        .Field("titleTxt", &AdMessage::titleTxt)
+        .Operation("Back", &AdMessage::Back)
+        .Operation("CenterBtnAct", &AdMessage::CenterBtnAct);
 }
 TALVORAN_COMPONENT(AdMessage);
 
@@ -54,7 +58,9 @@ void AdMessage::OpenStoreURL() const {
     Open();
 }
 
-void AdStore::Describe(Type<AdStore>& type) { type.Base<AdMessage>().Field("adinfo", &AdStore::adinfo).Operation("ShowStore", &AdStore::ShowStore); }
+void AdStore::Describe(Type<AdStore>& type) {
+    type.Base<AdMessage>().Field("adinfo", &AdStore::adinfo).Operation("ShowStore", &AdStore::ShowStore);
+}
 TALVORAN_COMPONENT(AdStore);
 
 void AdStore::Show(Callback onClose, const std::string&) {

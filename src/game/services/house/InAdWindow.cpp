@@ -7,7 +7,20 @@
 
 namespace talvoran {
 
-void InAdWindow::Describe(Type<InAdWindow>& type) { DescribePage(type); type.Field("areaImage", &InAdWindow::areaImage).Field("background", &InAdWindow::background).Field("promos", &InAdWindow::promos).Field("closeBtnProp", &InAdWindow::closeBtnProp).Field("heigthProp", &InAdWindow::heigthProp).Field("centerImgProp", &InAdWindow::centerImgProp).Field("btnStore", &InAdWindow::btnStore).Field("btnClose", &InAdWindow::btnClose).Field("transitionSpeed", &InAdWindow::transitionSpeed).Field("bgColor", &InAdWindow::bgColor).Operation("Close", &InAdWindow::Close); }
+void InAdWindow::Describe(Type<InAdWindow>& type) {
+    DescribePage(type);
+    type.Field("areaImage", &InAdWindow::areaImage)
+        .Field("background", &InAdWindow::background)
+        .Field("promos", &InAdWindow::promos)
+        .Field("closeBtnProp", &InAdWindow::closeBtnProp)
+        .Field("heigthProp", &InAdWindow::heigthProp)
+        .Field("centerImgProp", &InAdWindow::centerImgProp)
+        .Field("btnStore", &InAdWindow::btnStore)
+        .Field("btnClose", &InAdWindow::btnClose)
+        .Field("transitionSpeed", &InAdWindow::transitionSpeed)
+        .Field("bgColor", &InAdWindow::bgColor)
+        .Operation("Close", &InAdWindow::Close);
+}
 TALVORAN_COMPONENT(InAdWindow);
 
 void InAdWindow::Started() {
@@ -56,8 +69,8 @@ void InAdWindow::Gui() {
     GuiPen{.depth = -100, .color = bgColor}.Picture({0, 0, Screen::Size().x, Screen::Size().y}, background);
     const GuiPen pen{.depth = -100, .color = gColor};
     pen.Picture(area, areaImage);
-    btnClose.CheckAndDrawOnGUI(pen);
-    btnStore.CheckAndDrawOnGUI(pen);
+    btnClose.CheckAndDrawOnGUI(pen.depth, gColor);
+    btnStore.CheckAndDrawOnGUI(pen.depth, gColor);
     pen.Picture(btnClose.rect, btnClose.texture);  // it overlaps the picture's corner
 }
 

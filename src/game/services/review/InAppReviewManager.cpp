@@ -2,14 +2,14 @@
 
 #include <charconv>
 
-#include "?AnalyticsManager.h"
-#include "?RemoteConfigManager.h"
 #include "backends/StoreReview.h"
 #include "engine/system/Format.h"
 #include "engine/system/Log.h"
 #include "engine/system/PerRun.h"
 #include "engine/system/Preferences.h"
 #include "engine/system/Time.h"
+#include "game/services/analytics/AnalyticsManager.h"
+#include "game/services/remote/RemoteConfigClient.h"
 
 namespace talvoran::InAppReviewManager {
 
@@ -25,7 +25,9 @@ PerRun<std::int64_t, 12 * 3600> MinTimeBetweenShowingAppReview;  ///< seconds
 
 std::int64_t Now() { return static_cast<std::int64_t>(Time::Calendar()); }
 
-void Report(const std::string& event) { Corvane::Analytics::AnalyticsManager::LogEvent(event, {{"impression_number", CurrentReviewShowCount()}}); }
+void Report(const std::string& event) {
+    Corvane::Analytics::AnalyticsManager::Instance().LogEvent(event, {{"impression_number", CurrentReviewShowCount()}});
+}
 
 }  // namespace
 
@@ -41,11 +43,13 @@ std::int64_t LastShownReviewTimestamp() {
 }
 
 bool ShouldShowInAppReview() {
-    using Remote = Corvane::RemoteConfig::RemoteConfigManager;
-    *MaxTimesToShowInAppReview = Remote::GetInt("inAppReview_MaxShowCount", *MaxTimesToShowInAppReview);
-    *MinTimeBetweenShowingAppReview = Remote::GetLong("inAppReview_MinIntervalBetweenShowing", *MinTimeBetweenShowingAppReview);
+    const auto& remote = Corvane::RemoteConfig::RemoteConfigManager::Instance();
+    *MaxTimesToShowInAppReview = remote.GetInt("inAppReview_MaxShowCount", *MaxTimesToShowInAppReview);
+    *MinTimeBetweenShowingAppReview =
+        remote.GetLong("inAppReview_MinIntervalBetweenShowing", *MinTimeBetweenShowingAppReview);
     if (PlayerReviewedApp() || CurrentReviewShowCount() >= *MaxTimesToShowInAppReview) return false;
-    return static_cast<double>(Now()) - static_cast<double>(LastShownReviewTimestamp()) >= static_cast<double>(*MinTimeBetweenShowingAppReview);
+    return static_cast<double>(Now()) - static_cast<double>(LastShownReviewTimestamp()) >=
+           static_cast<double>(*MinTimeBetweenShowingAppReview);
 }
 
 void IncreaseShowCountAndSave() {

@@ -6,7 +6,9 @@
 
 namespace talvoran {
 
-void RateUS::Describe(Type<RateUS>& type) { type.Operation("Rate", &RateUS::Rate).Operation("Remind", &RateUS::Remind).Operation("Close", &RateUS::Close); }
+void RateUS::Describe(Type<RateUS>& type) {
+    type.Operation("Rate", &RateUS::Rate).Operation("Remind", &RateUS::Remind).Operation("Close", &RateUS::Close);
+}
 TALVORAN_COMPONENT(RateUS);
 
 bool RateUS::IsRatedLegacy() { return Preferences::GetInt("Rated") != 0; }

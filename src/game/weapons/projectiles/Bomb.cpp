@@ -1,5 +1,7 @@
 #include "game/weapons/projectiles/Bomb.h"
 
+#include <algorithm>
+
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/Body.h"
@@ -65,7 +67,7 @@ void Bomb::SetFalling(bool falling) {
     Body& body = *Get<Body>();
     body.useGravity = falling;
     body.isKinematic = !falling;
-    body.velocity = falling ? MoverController::RigidbodyInstance()->velocity : Vec3();
+    body.velocity = falling ? MoverController::RigidbodyInstance->velocity : Vec3();
 }
 
 void Bomb::RewindClip() {

@@ -26,7 +26,7 @@ TALVORAN_COMPONENT(BombController);
 void BombController::Started() {
     if (lastActive && lastActive->camObj) lastActive->camObj->Destroy();
     lastActive = this;
-    iv = MoverController::RigidbodyInstance()->velocity;
+    iv = MoverController::RigidbodyInstance->velocity;
     if (SqrLength(iv) < 1e-10f) iv -= Axis::Up;
     impactPoint = BombAimController::Instance()->AimPosition();
 
@@ -67,7 +67,7 @@ void BombCameraController::Gui() {
     if (!filterTex) return;
     Rect rect = Get<Camera>()->PixelRect();
     rect.y = Screen::Height() - rect.y - rect.height;
-    ImmediateGui::DrawTexture(rect, filterTex);
+    GuiPen().Picture(rect, filterTex);
 }
 
 Routine BombCameraController::DelayedDestruct() {

@@ -1,5 +1,7 @@
 #include "game/weapons/targeting/LockTarget.h"
 
+#include <algorithm>
+
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
@@ -141,9 +143,9 @@ void LockTarget::ClearTargets() {
     if (const auto insets = EnemyCameraControl::Instance()) insets->Hide();
 }
 
-void LockTarget::CameraChanged(Ref<AirplaneCamera> airpCam) {
-    currentCam = airpCam;
-    frontCam = airpCam->cam;
+void LockTarget::CameraChanged(const AirplaneCamera& airpCam) {
+    showLockTarget = airpCam.showLockTarget;
+    frontCam = airpCam.cam;
     ClearTargets();
 }
 
@@ -173,7 +175,7 @@ void LockTarget::RestartScan() {
 
 Routine LockTarget::Scanning() {
     while (true) {
-        if (currentCam && currentCam->showLockTarget) Scan();
+        if (showLockTarget) Scan();
         co_await Seconds(scanInterval);
     }
 }

@@ -37,7 +37,7 @@ public:
     void ClearTargets();
     void SetSingleTarget() { multiTarget = false; }
     void SetMultiTarget() { multiTarget = true; }
-    void CameraChanged(Ref<AirplaneCamera> airpCam);
+    void CameraChanged(const AirplaneCamera& airpCam);
     void Disable();
     void Reset();
 
@@ -63,7 +63,7 @@ private:
     List<LockedInfo> lockedInfos;
     List<int> lockedTargets;  ///< slots, in the order of locking
     bool multiTarget = false;
-    Ref<AirplaneCamera> currentCam;
+    bool showLockTarget = false;  ///< in the present view
     Ref<Camera> frontCam;
     Ref<Sprite> steadyAim, crossair;
 };

@@ -1,5 +1,7 @@
 #include "game/weapons/targeting/MissileDetection.h"
 
+#include <algorithm>
+
 #include <limits>
 
 #include "engine/audio/AudioSource.h"
@@ -41,7 +43,7 @@ void MissileDetection::ShowWarning(bool shown) {
 }
 
 Routine MissileDetection::Watch() {
-    while (!GameController::Instance() || !GameController::Instance()->missionEnded) {
+    while (!GameController::Instance() || !GameController::Instance()->MissionEnded()) {
         targetingPlayer.RemoveIf([](const Ref<Object>& missile) { return !missile || !missile->IsActive(); });
         float lowerDistance = std::numeric_limits<float>::max();
         for (const Ref<Object>& missile : targetingPlayer)

@@ -1,10 +1,5 @@
 #include "game/services/coins/ui/CoinsManager.h"
 
-#include "?ConnectionChecker.h"
-#include "?RewardedADsManager.h"
-#include "?TutorialProgress.h"
-#include "?WindowMessage.h"
-#include "?ZarvelIAP.h"
 #include "engine/animation/Tween.h"
 #include "engine/scene/Type.h"
 #include "engine/system/Format.h"
@@ -12,6 +7,11 @@
 #include "game/app/AudioHolder.h"
 #include "game/app/Utilities.h"
 #include "game/localization/Localization.h"
+#include "game/menus/kit/WindowMessage.h"
+#include "game/missions/tutorial/TutorialProgress.h"
+#include "game/services/ConnectionChecker.h"
+#include "game/services/ads/RewardedADsManager.h"
+#include "game/services/coins/ZarvelIAP.h"
 #include "game/services/coins/ui/CurrencyPopups.h"
 
 namespace talvoran {
@@ -30,35 +30,53 @@ void BlinkShortfall(Component& counter, Ref<Text> amount) {
     if (!counter.IsRoutineRunning("BlinkMoney")) counter.StartRoutine("BlinkMoney", BlinkRoutine(amount, {1, 0, 0, 1}));
 }
 
-void CoinsManager::Describe(Type<CoinsManager>& type) { type.Field("refreshTime", &CoinsManager::refreshTime).Field("canvRends", &CoinsManager::canvRends).Field("amountTxt", &CoinsManager::amountTxt).Field("onGotCoins", &CoinsManager::onGotCoins).Field("getCoinButton", &CoinsManager::getCoinButton).Field("coinIcon", &CoinsManager::coinIcon).Field("coinAnimationEase", &CoinsManager::coinAnimationEase).Field("coinAnimationDuration", &CoinsManager::coinAnimationDuration).Operation("OnGetCoinsAct", &CoinsManager::OnGetCoinsAct).Operation("OpenHardCurrencyPopup", &CoinsManager::OpenHardCurrencyPopup).Operation("SetGetCoinsWithAdsButtonActive", &CoinsManager::SetGetCoinsWithAdsButtonActive); }
+void CoinsManager::Describe(Type<CoinsManager>& type) {
+    type.Field("refreshTime", &CoinsManager::refreshTime)
+        .Field("canvRends", &CoinsManager::canvRends)
+        .Field("amountTxt", &CoinsManager::amountTxt)
+        .Field("onGotCoins", &CoinsManager::onGotCoins)
+        .Field("getCoinButton", &CoinsManager::getCoinButton)
+        .Field("coinIcon", &CoinsManager::coinIcon)
+        .Field("coinAnimationEase", &CoinsManager::coinAnimationEase)
+        .Field("coinAnimationDuration", &CoinsManager::coinAnimationDuration)
+        .Operation("OnGetCoinsAct", &CoinsManager::OnGetCoinsAct)
+        .Operation("OpenHardCurrencyPopup", &CoinsManager::OpenHardCurrencyPopup)
+        .Operation("SetGetCoinsWithAdsButtonActive", &CoinsManager::SetGetCoinsWithAdsButtonActive);
+}
 TALVORAN_COMPONENT(CoinsManager);
 
 void CoinsManager::Enabled() {
     const auto rewards = AD::RewardedADsManager::Instance();
     if (!rewards) return Owner().SetActive(false);
-    if (TutorialProgress::IsPlayerFirstTime() && ZarvelIAP::GetCoinAmount() == 0 && !std::exchange(isCoinGained, true)) ZarvelIAP::GiveCoins(StarterCoins);
+    if (TutorialProgress::IsPlayerFirstTime() && ZarvelIAP::Instance().GetCoinAmount() == 0 &&
+        !std::exchange(isCoinGained, true))
+        ZarvelIAP::Instance().GiveCoins(StarterCoins);
     rewards->OnGotReward.Subscribe(this, &CoinsManager::GainedCoins);
     CallEvery("CheckIfVideoIsLoaded", 0, refreshTime, [this] { CheckIfVideoIsLoaded(); });
     UpdateCoinsAmount();
-    ZarvelIAP::OnCoinsChanged().Subscribe(this, [this](int amount) { UpdateCoinsAmount(amount); });
+    ZV_IAP::ZarvelIAPInventory::Instance().OnCoinsChanged.Subscribe(this,
+                                                                    [this](int amount) { UpdateCoinsAmount(amount); });
 }
 
 void CoinsManager::Disabled() {
     CancelCalls("CheckIfVideoIsLoaded");
     if (const auto rewards = AD::RewardedADsManager::Instance()) rewards->OnGotReward.Unsubscribe(this);
-    ZarvelIAP::OnCoinsChanged().Unsubscribe(this);
+    ZV_IAP::ZarvelIAPInventory::Instance().OnCoinsChanged.Unsubscribe(this);
 }
 
-void CoinsManager::CheckIfVideoIsLoaded() { ShowAdReadiness(canvRends, AD::RewardedADsManager::Instance()->IsLoaded()); }
+void CoinsManager::CheckIfVideoIsLoaded() {
+    ShowAdReadiness(canvRends, AD::RewardedADsManager::Instance()->IsLoaded());
+}
 
-void CoinsManager::UpdateCoinsAmount() { UpdateCoinsAmount(ZarvelIAP::GetCoinAmount()); }
+void CoinsManager::UpdateCoinsAmount() { UpdateCoinsAmount(ZarvelIAP::Instance().GetCoinAmount()); }
 
 void CoinsManager::UpdateCoinsAmount(int amount) { amountTxt->text = ToText(amount); }
 
 void CoinsManager::OnGetCoinsAct() {
     const bool connected = ConnectionChecker::IsConnected();
     if (connected && ShowRewardedAd()) return;
-    WindowMessage::Instance().Show(connected ? Localization::GlobalStr("GP_OFFLINE") : " ", Localization::GlobalStr("NO_REWARD_VIDEO_LOADED"), nullptr);
+    WindowMessage::Instance().Show(connected ? Localization::GlobalStr("GP_OFFLINE") : " ",
+                                   Localization::GlobalStr("NO_REWARD_VIDEO_LOADED"), nullptr);
     if (connected) CheckIfVideoIsLoaded();
 }
 
@@ -84,7 +102,9 @@ void CoinsManager::FlyCoin() {
     area->position = {};
     const Placement button = UiRect::PlacementOf(*getCoinButton);
     const Vec2 goal = button.toScreen.Undo(UiRect::PlacementOf(*coinIcon).ScreenRect().Center()) - button.rect.Center();
-    Tween::Between(coin, Vec2(), goal, coinAnimationDuration, [area](Vec2 place) { area->position = place; }).SetEase(coinAnimationEase).OnComplete([coin] { coin->Destroy(); });
+    Tween::Between(coin, Vec2(), goal, coinAnimationDuration, [area](Vec2 place) { area->position = place; })
+        .SetEase(coinAnimationEase)
+        .OnComplete([coin] { coin->Destroy(); });
 }
 
 void CoinsManager::NotEnoughCoins(int missingCoins) {
@@ -94,7 +114,9 @@ void CoinsManager::NotEnoughCoins(int missingCoins) {
 
 void CoinsManager::OpenHardCurrencyPopup() { HardCurrencyPopupController::Show(0, nullptr, true); }
 
-void CoinsManagerHolder::Describe(Type<CoinsManagerHolder>& type) { type.Field("coinsManager", &CoinsManagerHolder::coinsManager); }
+void CoinsManagerHolder::Describe(Type<CoinsManagerHolder>& type) {
+    type.Field("coinsManager", &CoinsManagerHolder::coinsManager);
+}
 TALVORAN_COMPONENT(CoinsManagerHolder);
 
 }  // namespace talvoran

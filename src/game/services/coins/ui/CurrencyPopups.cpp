@@ -1,7 +1,5 @@
 #include "game/services/coins/ui/CurrencyPopups.h"
 
-#include "?RewardedADsManager.h"
-#include "?ZarvelIAP.h"
 #include "engine/scene/Type.h"
 #include "engine/system/Format.h"
 #include "engine/ui/canvas/Button.h"
@@ -10,6 +8,8 @@
 #include "game/app/Utilities.h"
 #include "game/localization/Localization.h"
 #include "game/profile/ContainerPlayers.h"
+#include "game/services/ads/RewardedADsManager.h"
+#include "game/services/coins/ZarvelIAP.h"
 #include "game/services/coins/ui/CoinsManager.h"
 
 namespace talvoran {
@@ -17,12 +17,19 @@ namespace talvoran {
 namespace {
 
 std::string Headline(int missing, const std::string& missingText) {
-    return missing < 1 ? Localization::GlobalStr("GET_MORE") : Format(Localization::GlobalStr("MISSING_MONEY"), missingText);
+    return missing < 1 ? Localization::GlobalStr("GET_MORE")
+                       : Format(Localization::GlobalStr("MISSING_MONEY"), missingText);
 }
 
 }  // namespace
 
-void HardCurrencyPopupController::Describe(Type<HardCurrencyPopupController>& type) { type.Field("_missingCoinsAmountText", &HardCurrencyPopupController::_missingCoinsAmountText).Field("_rewardedAdButton", &HardCurrencyPopupController::_rewardedAdButton).Operation("WatchRewardedVideo", &HardCurrencyPopupController::WatchRewardedVideo).Operation("Back", &HardCurrencyPopupController::Back).Operation("Close", &HardCurrencyPopupController::Close); }
+void HardCurrencyPopupController::Describe(Type<HardCurrencyPopupController>& type) {
+    type.Field("_missingCoinsAmountText", &HardCurrencyPopupController::_missingCoinsAmountText)
+        .Field("_rewardedAdButton", &HardCurrencyPopupController::_rewardedAdButton)
+        .Operation("WatchRewardedVideo", &HardCurrencyPopupController::WatchRewardedVideo)
+        .Operation("Back", &HardCurrencyPopupController::Back)
+        .Operation("Close", &HardCurrencyPopupController::Close);
+}
 TALVORAN_COMPONENT(HardCurrencyPopupController);
 
 void HardCurrencyPopupController::Show(int missingCoins, Callback onClose, bool playSound) {
@@ -57,7 +64,14 @@ void HardCurrencyPopupController::Back() {
     Close();
 }
 
-void SoftCurrencyPopupController::Describe(Type<SoftCurrencyPopupController>& type) { type.Field("_missingMoneyAmountText", &SoftCurrencyPopupController::_missingMoneyAmountText).Field("_moneyToBuyValueText", &SoftCurrencyPopupController::_moneyToBuyValueText).Field("_hardCurrencyValueText", &SoftCurrencyPopupController::_hardCurrencyValueText).Operation("Buy", &SoftCurrencyPopupController::Buy).Operation("Back", &SoftCurrencyPopupController::Back).Operation("Close", &SoftCurrencyPopupController::Close); }
+void SoftCurrencyPopupController::Describe(Type<SoftCurrencyPopupController>& type) {
+    type.Field("_missingMoneyAmountText", &SoftCurrencyPopupController::_missingMoneyAmountText)
+        .Field("_moneyToBuyValueText", &SoftCurrencyPopupController::_moneyToBuyValueText)
+        .Field("_hardCurrencyValueText", &SoftCurrencyPopupController::_hardCurrencyValueText)
+        .Operation("Buy", &SoftCurrencyPopupController::Buy)
+        .Operation("Back", &SoftCurrencyPopupController::Back)
+        .Operation("Close", &SoftCurrencyPopupController::Close);
+}
 TALVORAN_COMPONENT(SoftCurrencyPopupController);
 
 void SoftCurrencyPopupController::Show(Ref<CoinsManager> coinsManager, int amount) {
@@ -76,12 +90,12 @@ void SoftCurrencyPopupController::Offer(int missing) {
 }
 
 void SoftCurrencyPopupController::Buy() {
-    if (ZarvelIAP::TryTakeCoins(_hardCurrencyToSpend)) {
+    if (ZarvelIAP::Instance().TryTakeCoins(_hardCurrencyToSpend)) {
         ContainerPlayers::CurrentSelected()->AddScore(_softCurrencyToBuy);
         Player::Save();
         AudioHolder::Cash();
     } else {
-        coins->NotEnoughCoins(_hardCurrencyToSpend - ZarvelIAP::GetCoinAmount());
+        coins->NotEnoughCoins(_hardCurrencyToSpend - ZarvelIAP::Instance().GetCoinAmount());
     }
     Close();
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/menus/kit/ABackButtonHandler.h"
+#include "game/menus/kit/BackButton.h"
 
 namespace talvoran {
 

@@ -1,19 +1,42 @@
 #include "game/services/coins/ui/IngameRetryCoins.h"
 
-#include "?AdmobManager.h"
-#include "?WindowMessage.h"
-#include "?ZarvelIAP.h"
 #include "engine/scene/Type.h"
 #include "engine/system/Format.h"
 #include "engine/ui/canvas/Canvas.h"
 #include "engine/ui/canvas/Text.h"
 #include "game/localization/Localization.h"
+#include "game/menus/kit/WindowMessage.h"
 #include "game/missions/MissionManager.h"
+#include "game/services/ads/AdmobManager.h"
+#include "game/services/coins/ZarvelIAP.h"
 #include "game/services/coins/ui/CoinsManager.h"
 
 namespace talvoran {
 
-void IngameRetryCoins::Describe(Type<IngameRetryCoins>& type) { type.Field("skipObj", &IngameRetryCoins::skipObj).Field("buttonRestore", &IngameRetryCoins::buttonRestore).Field("restoreAmntTxt", &IngameRetryCoins::restoreAmntTxt).Field("skipAmntTxt", &IngameRetryCoins::skipAmntTxt).Field("coinsManagerTimer", &IngameRetryCoins::coinsManagerTimer).Field("coinsManagerFinal", &IngameRetryCoins::coinsManagerFinal).Field("timerPanel", &IngameRetryCoins::timerPanel).Field("finalPanel", &IngameRetryCoins::finalPanel).Field("adButtonCanvasRenderers", &IngameRetryCoins::adButtonCanvasRenderers).Field("adButtonRefreshDelay", &IngameRetryCoins::adButtonRefreshDelay).Field("continueRewardedAdInfo", &IngameRetryCoins::continueRewardedAdInfo).Field("noContinueInterstitialAdInfo", &IngameRetryCoins::noContinueInterstitialAdInfo).Field("canvasGroup", &IngameRetryCoins::canvasGroup).Field("fadeAnimationDelay", &IngameRetryCoins::fadeAnimationDelay).Field("fadeAnimationDuration", &IngameRetryCoins::fadeAnimationDuration).Operation("ShowTimer", &IngameRetryCoins::ShowTimer).Operation("ShowFinalPanel", &IngameRetryCoins::ShowFinalPanel).Operation("BuyAct", &IngameRetryCoins::BuyAct).Operation("VideoAct", &IngameRetryCoins::VideoAct).Operation("SkipAct", &IngameRetryCoins::SkipAct).Operation("RestartAct", &IngameRetryCoins::RestartAct).Operation("DidntBuy", &IngameRetryCoins::DidntBuy); }
+void IngameRetryCoins::Describe(Type<IngameRetryCoins>& type) {
+    type.Field("skipObj", &IngameRetryCoins::skipObj)
+        .Field("buttonRestore", &IngameRetryCoins::buttonRestore)
+        .Field("restoreAmntTxt", &IngameRetryCoins::restoreAmntTxt)
+        .Field("skipAmntTxt", &IngameRetryCoins::skipAmntTxt)
+        .Field("coinsManagerTimer", &IngameRetryCoins::coinsManagerTimer)
+        .Field("coinsManagerFinal", &IngameRetryCoins::coinsManagerFinal)
+        .Field("timerPanel", &IngameRetryCoins::timerPanel)
+        .Field("finalPanel", &IngameRetryCoins::finalPanel)
+        .Field("adButtonCanvasRenderers", &IngameRetryCoins::adButtonCanvasRenderers)
+        .Field("adButtonRefreshDelay", &IngameRetryCoins::adButtonRefreshDelay)
+        .Field("continueRewardedAdInfo", &IngameRetryCoins::continueRewardedAdInfo)
+        .Field("noContinueInterstitialAdInfo", &IngameRetryCoins::noContinueInterstitialAdInfo)
+        .Field("canvasGroup", &IngameRetryCoins::canvasGroup)
+        .Field("fadeAnimationDelay", &IngameRetryCoins::fadeAnimationDelay)
+        .Field("fadeAnimationDuration", &IngameRetryCoins::fadeAnimationDuration)
+        .Operation("ShowTimer", &IngameRetryCoins::ShowTimer)
+        .Operation("ShowFinalPanel", &IngameRetryCoins::ShowFinalPanel)
+        .Operation("BuyAct", &IngameRetryCoins::BuyAct)
+        .Operation("VideoAct", &IngameRetryCoins::VideoAct)
+        .Operation("SkipAct", &IngameRetryCoins::SkipAct)
+        .Operation("RestartAct", &IngameRetryCoins::RestartAct)
+        .Operation("DidntBuy", &IngameRetryCoins::DidntBuy);
+}
 TALVORAN_COMPONENT(IngameRetryCoins);
 
 IngameRetryCoins& IngameRetryCoins::Instance() {
@@ -35,7 +58,8 @@ void IngameRetryCoins::OnDeactivated() {
     CancelCalls("CheckIfVideoIsLoaded");
 }
 
-void IngameRetryCoins::Show(bool show_skip, Callback confirmed_retry, Callback denied_retry, Callback skip, Callback restart, bool animated) {
+void IngameRetryCoins::Show(bool show_skip, Callback confirmed_retry, Callback denied_retry, Callback skip,
+                            Callback restart, bool animated) {
     const Mission& mission = *MissionManager::Instance()->CurrentMission();
     restoreCost = mission.restoreCost;
     skipCost = mission.skipCost;
@@ -56,7 +80,10 @@ void IngameRetryCoins::Show(bool show_skip, Callback confirmed_retry, Callback d
     fade.Kill();
     canvasGroup->alpha = animated ? 0 : 1;
     if (animated)
-        fade = Tween::Between(this, 0.f, 1.f, fadeAnimationDuration, [this](float alpha) { canvasGroup->alpha = alpha; }).SetDelay(fadeAnimationDelay).SetEase(Easing::Linear);
+        fade =
+            Tween::Between(this, 0.f, 1.f, fadeAnimationDuration, [this](float alpha) { canvasGroup->alpha = alpha; })
+                .SetDelay(fadeAnimationDelay)
+                .SetEase(Easing::Linear);
 }
 
 void IngameRetryCoins::ShowTimer() {
@@ -71,8 +98,9 @@ void IngameRetryCoins::ShowFinalPanel() {
 }
 
 bool IngameRetryCoins::Pay(int cost) {
-    if (ZarvelIAP::TryTakeCoins(cost)) return true;
-    (coinsManagerTimer->IsRunning() ? coinsManagerTimer : coinsManagerFinal)->NotEnoughCoins(cost - ZarvelIAP::GetCoinAmount());
+    if (ZarvelIAP::Instance().TryTakeCoins(cost)) return true;
+    (coinsManagerTimer->IsRunning() ? coinsManagerTimer : coinsManagerFinal)
+        ->NotEnoughCoins(cost - ZarvelIAP::Instance().GetCoinAmount());
     return false;
 }
 
@@ -84,7 +112,8 @@ void IngameRetryCoins::BuyAct() {
 void IngameRetryCoins::VideoAct() {
     _hasInteractedWithContinueButtons = true;
     const auto ads = AD::AdmobManager::Instance();
-    if (!ads->IsAdAvailable(continueRewardedAdInfo)) return WindowMessage::Instance().Show("", Localization::GlobalStr("NO_REWARD_VIDEO_LOADED"), nullptr);
+    if (!ads->IsAdAvailable(continueRewardedAdInfo))
+        return WindowMessage::Instance().Show("", Localization::GlobalStr("NO_REWARD_VIDEO_LOADED"), nullptr);
     ads->Show(continueRewardedAdInfo, [self = Ref(*this)] {
         if (self) self->ConfirmedBuy();
     });

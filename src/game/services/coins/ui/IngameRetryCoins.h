@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/animation/Tween.h"
-#include "game/menus/kit/ABackButtonHandler.h"
+#include "game/menus/kit/BackButton.h"
 #include "game/services/ads/AdInfo.h"
 
 namespace talvoran {

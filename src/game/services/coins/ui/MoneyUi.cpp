@@ -10,7 +10,12 @@
 
 namespace talvoran {
 
-void MoneyUi::Describe(Type<MoneyUi>& type) { type.Field("_text", &MoneyUi::_text).Field("_coinsManager", &MoneyUi::_coinsManager).Operation("ShowGetMoreMoney", &MoneyUi::ShowGetMoreMoney).Operation("BlinkMoney", &MoneyUi::BlinkMoney); }
+void MoneyUi::Describe(Type<MoneyUi>& type) {
+    type.Field("_text", &MoneyUi::_text)
+        .Field("_coinsManager", &MoneyUi::_coinsManager)
+        .Operation("ShowGetMoreMoney", &MoneyUi::ShowGetMoreMoney)
+        .Operation("BlinkMoney", &MoneyUi::BlinkMoney);
+}
 TALVORAN_COMPONENT(MoneyUi);
 
 void MoneyUi::Started() {

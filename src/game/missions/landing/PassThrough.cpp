@@ -1,0 +1,31 @@
+#include "game/missions/landing/PassThrough.h"
+
+#include "engine/scene/Type.h"
+#include "game/app/LoadingScreen.h"
+#include "game/content/PlaneManager.h"
+#include "game/missions/landing/LandingManager.h"
+#include "game/profile/ContainerPlayers.h"
+
+namespace talvoran {
+
+void PassThrough::Describe(Type<PassThrough>& type) {
+    type.Field("difficult", &PassThrough::difficult)
+        .Field("customName", &PassThrough::customName)
+        .Field("reward", &PassThrough::reward)
+        .Field("waitToStart", &PassThrough::waitToStart);
+}
+TALVORAN_COMPONENT(PassThrough);
+
+void PassThrough::Started() {
+    CallAfter("Finish", waitToStart, [this] { Finish(); });
+}
+
+void PassThrough::Finish() {
+    Player& player = *ContainerPlayers::CurrentSelected();
+    const AirplaneMetadata& airplane = *PlaneManager::Instance()->GetAirplaneCompByID(player.airplaneIDSelected);
+    player.NewMission(customName, difficult, airplane.pName, "");
+    player.AddMissionResult(0, reward, 0);
+    LoadingScreen::Instance().LoadSceneLockTime(LandingManager::GetLandingSceneForAirplane(airplane));
+}
+
+}  // namespace talvoran

@@ -1,0 +1,47 @@
+#include "game/missions/survival/Spawner.h"
+
+#include "engine/math/Random.h"
+#include "engine/scene/Type.h"
+
+namespace talvoran::Survival {
+
+void Spawner::Describe(Type<Spawner>& type) {
+    type.Field("airSpawnPoints", &Spawner::airSpawnPoints)
+        .Field("lowAltitudeSpawnPoints", &Spawner::lowAltitudeSpawnPoints)
+        .Field("growndSpawnPoints", &Spawner::growndSpawnPoints)
+        .Field("randomizeOffset", &Spawner::randomizeOffset)
+        .Field("randomRate", &Spawner::randomRate)
+        .Field("onSpawned", &Spawner::onSpawned)
+        .Field("finishedSpawning", &Spawner::finishedSpawning);
+}
+TALVORAN_COMPONENT(Spawner);
+
+void Spawner::Spawn(Wave& wave) {
+    for (Wave::WavePref& group : wave.wavePrefs) SpawnWavePref(group);
+    finishedSpawning();
+}
+
+void Spawner::SpawnWavePref(Wave::WavePref& group) {
+    for (int i = 0; i < group.GetRandomizedAmmount(); ++i)
+        SpawnNext(group.templateObject, GetNextSpawnPoint(group.spawnPosition));
+}
+
+Object& Spawner::GetNextSpawnPoint(Wave::SpawnPosition height) {
+    const auto take = [](const List<Ref<Object>>& points, int& index) -> Object& {
+        Object& point = *points[index];
+        index = (index + 1) % points.Count();
+        return point;
+    };
+    if (height == Wave::SpawnPosition::AIR) return take(airSpawnPoints, airSpwnIndx);
+    if (height == Wave::SpawnPosition::AIR_LOW) return take(lowAltitudeSpawnPoints, lowAltSpwnIndx);
+    return take(growndSpawnPoints, groundSpwnIndx);
+}
+
+void Spawner::SpawnNext(Ref<Object> enemy, const Object& point) {
+    Vec3 position = point.Position();
+    if (randomizeOffset)
+        for (int axis = 0; axis < 3; ++axis) position[axis] += Random::Range(-randomRate, randomRate);
+    onSpawned(Instantiate(enemy, position, point.Rotation()));
+}
+
+}  // namespace talvoran::Survival

@@ -1,0 +1,203 @@
+#include "engine/input/Input.h"
+#include "engine/system/Screen.h"
+#include "game/app/StateKeeper.h"
+#include "game/missions/GameController.h"
+#include "game/presentation/camera/FollowAirplane.h"
+#include "game/presentation/camera/ShakeEffect.h"
+#include "game/presentation/hud/MinimapCamera.h"
+#include "game/presentation/hud/RadarCamera.h"
+#include "game/presentation/input/GameInput.h"
+#include "game/presentation/input/ScreenInput.h"
+#include "game/presentation/input/VirtualJoystickRegion.h"
+#include "game/weapons/AirplaneCombat.h"
+#include "support/Flying.h"
+
+namespace talvoran {
+
+namespace {
+
+struct PlayFlightControls : Flying {
+    void Choose(MovementControl scheme) {
+        StateKeeper::Instance().mmcontrol = scheme;
+        Find<GameInput>().Setup();
+        Find<ScreenInput>().RecheckControls();
+    }
+    Vec2 Stick() { return {Mover().yaw, Mover().pitch}; }
+};
+
+TEST_F(PlayFlightControls, KeysWorkInEverySchemeAndActOnce) {
+    TakeOff();
+    AirplaneCombat& combat = Find<AirplaneCombat>();
+    for (const auto scheme : {MovementControl::TouchPad, MovementControl::GamePad, MovementControl::Accelerometer}) {
+        Choose(scheme);
+        Press(Key::D);
+        EXPECT_LT(Stick().x, 0.2) << "a key ramps up";
+        Run(0.5s);
+        EXPECT_EQ(Stick().x, 1);
+        Release(Key::D);
+        Run(0.4s);
+        EXPECT_EQ(Stick().x, 0);
+
+        combat.RocketMissile().amount = 5;
+        Tap("Rocket");
+        EXPECT_EQ(combat.RocketMissile().amount, 4);
+        const int slot = combat.ammoId;
+        Tap("NextWeapon");
+        EXPECT_EQ(combat.ammoId, (slot + 1) % 4);
+    }
+}
+
+TEST_F(PlayFlightControls, ThePauseKeyWorksOnlyThePauseMenuAndPressesWaitForIt) {
+    TakeOff();
+    GameController& controller = Find<GameController>();
+    Press("Boost");
+    Tap("Pause");
+    ASSERT_TRUE(controller.IsPaused());
+    Tap("NextWeapon");
+    EXPECT_EQ(Find<AirplaneCombat>().ammoId, 1);
+    Release("Boost");
+    EXPECT_NE(Mover().boostState, MoverController::BoostStates::BOOSTING);
+    Tap("Pause");
+    EXPECT_FALSE(controller.IsPaused());
+
+    controller.Pause(false);
+    controller.ShowInGameOptions();
+    Tap("Pause");
+    EXPECT_TRUE(controller.IsPaused());
+}
+
+TEST_F(PlayFlightControls, TheJoystickFloatsUnderTheFinger) {
+    options.width = 1920, options.height = 1080;
+    Restart();
+    TakeOff();
+    VirtualJoystickRegion& joystick = Find<VirtualJoystickRegion>();
+    EXPECT_EQ(joystick.background->pixelInset, (Rect{320 - 108, 315 - 108, 216, 216}));
+    EXPECT_NEAR(joystick.length, 189, 0.01);
+
+    PressPointer({100, 100});
+    EXPECT_NEAR(VirtualJoystickRegion::VJRnormals->y, -33 / 189., 0.001) << "the base keeps clear of the edge";
+    MovePointer({533, 133});
+    RunFrames();
+    EXPECT_NEAR(Stick().x, 1, 0.001);
+    MovePointer({960 + 217, 133});
+    EXPECT_EQ(*VirtualJoystickRegion::VJRnormals, Vec2()) << "dragged out of its region";
+    ReleasePointer();
+
+    for (const Vec2& outside : {Vec2(960, 500), Vec2(900, 945)}) {
+        PressPointer(outside);
+        MovePointer({500, 500});
+        EXPECT_EQ(*VirtualJoystickRegion::VJRnormals, Vec2());
+        ReleasePointer();
+    }
+    for (const float sensitivity : {9.f, 20.f}) {
+        StateKeeper::Instance().sensitivity = sensitivity;
+        Choose(MovementControl::TouchPad);
+        PressPointer({400, 400});
+        MovePointer({600, 400});
+        EXPECT_NEAR(VirtualJoystickRegion::VJRnormals->x, 1, 0.001);
+        ReleasePointer();
+    }
+}
+
+TEST_F(PlayFlightControls, TiltSteersFromTheCalibratedAttitude) {
+    TakeOff();
+    const auto held = [](float degrees, float sideways = 0) {
+        return Euler(degrees, 0, 0) * -Axis::Up + Vec3(sideways, 0, 0);
+    };
+    GameInput& input = Find<GameInput>();
+    input.CalibrateAccelerometer();
+    EXPECT_FALSE(StateKeeper::Instance().calibAccelThisSession) << "nothing was saved";
+
+    Choose(MovementControl::Accelerometer);
+    Tilt(held(40, 0.2f));
+    Run(0.5s);
+    EXPECT_EQ(Stick(), Vec2()) << "not calibrated";
+    input.CalibrateAccelerometer();
+    EXPECT_TRUE(StateKeeper::Instance().calibAccelThisSession);
+
+    Choose(MovementControl::Accelerometer);
+    RunFrames();
+    EXPECT_NEAR(input.horizontal, 0.4, 0.001);
+    EXPECT_NEAR(input.vertical, 0, 0.001);
+    Tilt(held(50, -0.8f));
+    EXPECT_NEAR(input.vertical, 2 * std::sin(10 * DegToRad) / 12, 0.001);
+    Run(1.5s);
+    EXPECT_NEAR(input.vertical, 2 * std::sin(10 * DegToRad), 0.002);
+    EXPECT_EQ(input.horizontal, -1);
+}
+
+TEST_F(PlayFlightControls, TheButtonsOnTheScreenActWhileTheMouseIsDown) {
+    TakeOff();
+    MovePointer(PointOn("BoostButton"));
+    EXPECT_FALSE(Mover().IsBoosting());
+    PressPointer(PointOn("BoostButton"));
+    Run(0.2s);
+    EXPECT_EQ(Mover().boostState, MoverController::BoostStates::BOOSTING);
+    EXPECT_FLOAT_EQ(Named("BoostButton").LocalScale().x, 1.1f);
+    ReleasePointer();
+    EXPECT_EQ(Mover().boostState, MoverController::BoostStates::FADING);
+    Click("PreviousWeaponButton");
+    EXPECT_EQ(Find<AirplaneCombat>().ammoId, 0);
+    Click("PauseButton");
+    EXPECT_TRUE(Find<GameController>().IsPaused());
+}
+
+TEST_F(PlayFlightControls, TheMapGivesWayToTheRadarHoweverLongItsKeyIsHeld) {
+    TakeOff();
+    const auto showsMap = [&] {
+        const bool map = Find<MinimapCamera>().Cam()->IsRunning();
+        EXPECT_NE(map, Find<RadarCamera>().targetCam->IsRunning());
+        return map;
+    };
+    Press("Map");
+    EXPECT_TRUE(showsMap());
+    Run(4.1s);
+    EXPECT_FALSE(showsMap());
+    Release("Map");
+    EXPECT_FALSE(showsMap());
+
+    ClickAt(Screen::Size() - 90.f);
+    EXPECT_TRUE(showsMap());
+    Find<ScreenInput>().Deactivate();
+    Run(4.1s);
+    EXPECT_FALSE(Find<RadarCamera>().targetCam->IsRunning()) << "nothing comes back after the mission";
+}
+
+TEST_F(PlayFlightControls, OneViewShowsAtATimeAndOnlyTheCockpitHoldsTheCursor) {
+    TakeOff();
+    const FollowAirplane& rig = Find<FollowAirplane>();
+    for (const int view : {1, 2, 0, 1, 2}) {
+        Tap("Camera");
+        EXPECT_EQ(rig.cam1->IsRunning(), view == 0);
+        EXPECT_EQ(rig.cam2->IsRunning(), view == 1);
+        EXPECT_EQ(rig.arrowCam->IsRunning(), view != 1);
+        EXPECT_EQ(Find<Camera>("PanelCamera").IsRunning(), view == 2);
+        EXPECT_EQ(Input::IsCursorLocked(), view == 2);
+    }
+    Motion().SetTemporalyInvencibility(1);
+    EXPECT_TRUE(rig.cockpitCam->IsRunning()) << "the view does not blink with the model";
+    Tap("Pause");
+    RunFrames();
+    EXPECT_FALSE(Input::IsCursorLocked());
+
+    Open("test/OpenSea");
+    RunFrames(2);
+    EXPECT_EQ(Find<FollowAirplane>().camIndx, FollowAirplane::InCockpit) << "the choice is remembered";
+}
+
+TEST_F(PlayFlightControls, OverlappingShakesEndWhereTheFirstBegan) {
+    TakeOff();
+    Camera& camera = *Find<FollowAirplane>().cam1;
+    const Vec3 rest = camera.Owner().LocalPosition();
+    for (int shake = 0; shake < 2; ++shake) {
+        Find<ShakeEffect>().CameraShake(camera, 0.5f, 1);
+        Run(0.2s);
+        EXPECT_NE(camera.Owner().LocalPosition(), rest);
+    }
+    Run(1s);
+    EXPECT_EQ(camera.Owner().LocalPosition(), rest);
+}
+
+}  // namespace
+
+}  // namespace talvoran
