@@ -63,14 +63,15 @@ TEST_F(PlayCombatParts, LabelsLockTheNearestAndLetGoOfTheDead) {
 
 TEST_F(PlayCombatParts, TheCarriersDeathFailsTheMissionOnce) {
     CarrierController& carrier = Find<CarrierController>();
-    int failures = 0;
-    GameController::Instance()->onMissionFailed.Subscribe([&] { ++failures; });
+    int endings = 0;
+    GameController::Instance()->onMissionEnd.Subscribe([&] { ++endings; });
     carrier.DamageReceived(500);
     EXPECT_FLOAT_EQ(carrier.lifeSprite->size.x, 80);
     carrier.DamageReceived(500);
     EXPECT_TRUE(GameController::Instance()->MissionEnded());
     GameController::Instance()->MissionFailed();
-    EXPECT_EQ(failures, 1);
+    Run(4s);
+    EXPECT_EQ(endings, 1);
 }
 
 TEST_F(PlayCombatParts, ADumbBombWrecksWhatIsAtTheAimPoint) {

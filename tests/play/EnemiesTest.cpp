@@ -25,6 +25,8 @@ struct Kind {
     float removedAfter;  ///< seconds from its death
 };
 
+void PrintTo(const Kind& kind, std::ostream* out) { *out << kind.name; }
+
 class PlayEachEnemy : public Arena, public testing::WithParamInterface<Kind> {};
 
 TEST_P(PlayEachEnemy, MovesAttacksAndDies) {
@@ -61,7 +63,7 @@ INSTANTIATE_TEST_SUITE_P(
                     Kind{"Tank", {0, 440, 2500}, true, true, 60}, Kind{"Vehicle", {0, 0, 2500}, true, false, 10},
                     Kind{"MissileSite", {0, 0, 5000}, false, true, 12}, Kind{"Bunker", {0, 0, 2500}, false, false, 12},
                     Kind{"Ship", {0, 0, 5500}, true, true, 10}, Kind{"Carrier", {0, 0, 5000}, true, true, 10}),
-    [](const auto& info) { return info.param.name; });
+    testing::PrintToStringParamName());
 
 TEST_F(PlayEnemies, TheDeadHoldTheirFire) {
     // Named so, they die unseen and their brains run on.

@@ -65,15 +65,15 @@ TEST_F(PlayWeapons, OneCannonShotHitsDeadAheadAtEveryRangeAndSpeed) {
 
             Tap(Key::G);
             ASSERT_TRUE(RunUntil([] { return AmmoPool::Instance()->liveBullets.empty(); }, 2s));
-            EXPECT_EQ(receiver.hitPointsLeft, 88) << range << " m at " << speed << " m/s";
+            EXPECT_EQ(receiver.hitPointsPort, 88) << range << " m at " << speed << " m/s";
             target.DestroyNow();
         }
     }
 }
 
 TEST_F(PlayWeapons, AMultiMissileSharesOutTheLockedTargetsAndABoostAddsMore) {
-    Enter(R"({name: Left, use: enemies/Helicopter, position: [-300, 500, 3000], set: {DamageReceiver.hitPoints: 9000}}
-             {name: Right, use: enemies/Helicopter, position: [300, 500, 3000], set: {DamageReceiver.hitPoints: 9000}})");
+    Enter(R"({name: Port, use: enemies/Helicopter, position: [-300, 500, 3000], set: {DamageReceiver.hitPoints: 9000}}
+             {name: Starboard, use: enemies/Helicopter, position: [300, 500, 3000], set: {DamageReceiver.hitPoints: 9000}})");
     SelectWeapon(Slot::MultiSlot);
     ASSERT_TRUE(RunUntil([] { return LockTarget::Instance()->LockedEnemies().Count() == 2; }, 2s));
     Tap("Missile");
@@ -81,7 +81,7 @@ TEST_F(PlayWeapons, AMultiMissileSharesOutTheLockedTargetsAndABoostAddsMore) {
     WeaponManager::Weapons()[Slot::MultiSlot].usingBoost = true;
     Tap("Missile");
     Run(7s);
-    for (const char* name : {"Left", "Right"}) EXPECT_EQ(Enemy(name)->hitPointsLeft, 9000 - 2 * 100 - 3 * 200);
+    for (const char* name : {"Port", "Starboard"}) EXPECT_EQ(Enemy(name)->hitPointsPort, 9000 - 2 * 100 - 3 * 200);
 }
 
 TEST_F(PlayWeapons, OneCooldownBlocksBothButtonsAndAnEmptySlotRefuses) {

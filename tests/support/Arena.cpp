@@ -12,7 +12,7 @@ void Arena::Enter(const std::string& objects) {
     std::string scene = R"(objects:
   - {use: rigs/Flight, set: {"PlayerBody:position": [0, 500, 0]}}
   - {name: Land, tag: Terrain, layer: Ground, components: {Collider: {center: [0, -250, 0], size: [200000, 500, 200000]}}}
-  - {name: Mission, components: {MissionManager: {}, Mission: {type: DESTROY, missionID: -1, waitForEventToEnd: true}}}
+  - {name: Mission, components: {MissionManager: {}, Mission: {type: DESTROY, missionID: -1, waitForEventToEnd: true, textAsset: {text: text/missions/AirBase.xml}}}}
 )";
     std::istringstream lines(objects);
     for (std::string line; std::getline(lines, line);)
