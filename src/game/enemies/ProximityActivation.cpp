@@ -16,7 +16,7 @@ TALVORAN_COMPONENT(ProximityActivation);
 void ProximityActivation::Started() {
     target = Object::FindWithTag("Player");
     if (deactvateOnStart) StartRoutine("Disable", Disable());
-    StartRoutine(Watch());
+    StartRoutine(CheckClose());
 }
 
 bool ProximityActivation::IsPlayerNear() const {
@@ -29,17 +29,19 @@ Routine ProximityActivation::Disable() {
     objectGroup->SetActive(false);
 }
 
-Routine ProximityActivation::Watch() {
-    while (true) {
-        while (!IsPlayerNear()) co_await Seconds(1);
-        StopRoutine("Disable");
-        objectGroup->SetActive(true);
-        for (const Ref<EnemyAI>& enemy : enemies)
-            if (enemy) enemy->Reactivate();
+Routine ProximityActivation::CheckClose() {
+    while (!IsPlayerNear()) co_await Seconds(1);
+    StopRoutine("Disable");
+    objectGroup->SetActive(true);
+    for (const Ref<EnemyAI>& enemy : enemies)
+        if (enemy) enemy->Reactivate();
+    StartRoutine(CheckFar());
+}
 
-        while (IsPlayerNear()) co_await Seconds(1);
-        objectGroup->SetActive(false);
-    }
+Routine ProximityActivation::CheckFar() {
+    while (IsPlayerNear()) co_await Seconds(1);
+    objectGroup->SetActive(false);
+    StartRoutine(CheckClose());
 }
 
 }  // namespace talvoran

@@ -21,7 +21,8 @@ private:
     void Started() override;
     bool IsPlayerNear() const;
     Routine Disable();
-    Routine Watch();
+    Routine CheckClose();
+    Routine CheckFar();
 
     Ref<Object> target;
 };

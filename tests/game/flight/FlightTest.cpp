@@ -102,19 +102,18 @@ TEST_F(PlayFlight, AFullBoostEndsInACooldownAndAShortOneDoesNot) {
 
 TEST_F(PlayFlight, LowFlightBouncesOnTheEasierMissionsAndKillsOnTheHarder) {
     for (const auto& [difficulty, lifeLeft] : {std::pair{"EASY", 0.9f}, {"MEDIUM", 0.8f}, {"HARD", 0.f}}) {
-        WriteContent("scenes/Dive.yaml", fmt::format(R"(objects:
+        WriteContent(fmt::format("scenes/{}.yaml", difficulty), fmt::format(R"(objects:
   - {{use: rigs/Flight, set: {{"PlayerBody:position": [0, 150, 0], "PlayerBody:rotation": [30, 0, 0]}}}}
-  - {{name: Mission, components: {{MissionManager: {{}}, Mission: {{difficult: {}, type: DESTROY, waitForEventToEnd: true, textAsset: text/missions/AirBase.xml}}}}}}
+  - {{name: Mission, components: {{MissionManager: {{}}, Mission: {{difficult: {}, type: DESTROY, waitForEventToEnd: true, textAsset: {{text: text/missions/AirBase.xml}}}}}}}}
   - {{name: Sea, tag: water, layer: Water, components: {{Collider: {{center: [0, -50, 0], size: [9000, 100, 9000]}}}}}}
 )",
-                                                     difficulty));
+                                                                            difficulty));
         Restart();
-        TakeOff("Dive");
+        TakeOff(difficulty);
         Run(3s);
         EXPECT_FLOAT_EQ(Motion().LifeNormalized(), lifeLeft) << difficulty;
         EXPECT_EQ(Motion().airplane->Owner().IsActive(), lifeLeft > 0) << difficulty;
-        if (lifeLeft == 0) continue;
-        EXPECT_NEAR(Attitude().x, -15, 0.1);
+        EXPECT_NEAR(Attitude().x, lifeLeft > 0 ? -15 : 0, 0.1) << difficulty;
     }
 }
 

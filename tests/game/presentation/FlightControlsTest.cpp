@@ -83,7 +83,7 @@ TEST_F(PlayFlightControls, TheJoystickFloatsUnderTheFinger) {
     EXPECT_EQ(*VirtualJoystickRegion::VJRnormals, Vec2()) << "dragged out of its region";
     ReleasePointer();
 
-    for (const Vec2 outside : {Vec2(960, 500), Vec2(900, 945)}) {
+    for (const Vec2& outside : {Vec2(960, 500), Vec2(900, 945)}) {
         PressPointer(outside);
         MovePointer({500, 500});
         EXPECT_EQ(*VirtualJoystickRegion::VJRnormals, Vec2());

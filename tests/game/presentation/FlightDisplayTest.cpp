@@ -129,9 +129,9 @@ TEST_F(PlayFlightDisplay, TheWorkshopsSceneryAndEffectsRun) {
     // At a fifth of the altitude range.
     EXPECT_EQ(Named("Pond").LocalScale(), Vec3(200));
     EXPECT_NEAR(water.main.offset.y - scrolled, -2 * 0.135, 0.01);
-    EXPECT_EQ(Find<Camera>("CameraPrincipal").farClip, 100) << "in the cloud";
+    EXPECT_EQ(Find<Camera>("Lookout").farClip, 100) << "in the cloud";
     Run(3s);
-    EXPECT_EQ(Find<Camera>("CameraPrincipal").farClip, 150000);
+    EXPECT_EQ(Find<Camera>("Lookout").farClip, 150000);
 
     Click("Swap");
     EXPECT_TRUE(Shows("Current: OtherLand"));

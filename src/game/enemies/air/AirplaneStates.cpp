@@ -50,7 +50,9 @@ void State_SeekTarget::Describe(Type<State_SeekTarget>& type) {
         .Field("targetTag", &State_SeekTarget::targetTag)
         .Field("searchAngle", &State_SeekTarget::searchAngle)
         .Field("attackDistance", &State_SeekTarget::attackDistance)
-        .Operation("SeekTarget", &State_SeekTarget::SeekTarget);
+        .Operation("SeekTarget", &State_SeekTarget::SeekTarget)
+        .Operation("ChangeTarget", [](State_SeekTarget& self, Ref<Object> target) { self.ChangeTarget(target); })
+        .Operation("ChangeTargetTag", [](State_SeekTarget& self, const std::string& tag) { self.ChangeTarget(tag); });
 }
 TALVORAN_COMPONENT(State_SeekTarget);
 

@@ -52,7 +52,7 @@ void InputButton::ScaleTo(float scale) {
 }
 
 void KeyCaption::Describe(Type<KeyCaption>& type) {
-    type.Field("button", &KeyCaption::button).Field("axes", &KeyCaption::axes);
+    type.Field("button", &KeyCaption::button).Field("steering", &KeyCaption::steering);
 }
 TALVORAN_COMPONENT(KeyCaption);
 
@@ -60,9 +60,10 @@ void KeyCaption::Created() {
     const Bindings& bindings = Input::CurrentBindings();
     std::string& text = Get<Text>()->text;
     if (const auto keys = bindings.buttons.find(button); keys != bindings.buttons.end()) text = Cap(keys->second);
-    for (const std::string& name : axes)
-        if (const auto axis = bindings.axes.find(name); axis != bindings.axes.end())
-            text += (text.empty() ? "" : "   ") + Cap(axis->second.negative) + " " + Cap(axis->second.positive);
+    if (!steering) return;
+    const AxisBinding &across = bindings.axes.at("Horizontal"), &along = bindings.axes.at("Vertical");
+    text = fmt::format("{} {} {} {}", Cap(along.positive), Cap(across.negative), Cap(along.negative),
+                       Cap(across.positive));
 }
 
 }  // namespace talvoran

@@ -36,11 +36,11 @@ private:
     Tween _tween;
 };
 
-/// Writes the key that is bound to a named button, or the keys of the named axes, into the text on its object.
+/// Writes the key that is bound to a named button, or the four keys that steer, into the text on its object.
 class KeyCaption : public Component {
 public:
     std::string button;
-    List<std::string> axes;
+    bool steering = false;
 
     static void Describe(Type<KeyCaption>& type);
 

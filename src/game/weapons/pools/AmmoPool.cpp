@@ -3,6 +3,7 @@
 #include "engine/math/Random.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/Type.h"
+#include "engine/system/Time.h"
 #include "game/enemies/DamageReceiver.h"
 #include "game/flight/AirplaneMotion.h"
 #include "game/missions/objectives/DeffendTarget.h"
@@ -21,12 +22,14 @@ void BulletController::StartedAt(Vec3 position, Quat rotation, Vec3 shooterVeloc
     stop = false;
     sourceVelocity = shooterVelocity;
     startPosition = position;
+    firedInStep = Time::StepCount();
     Owner().SetPosition(position);
     Owner().SetRotation(rotation * Euler(0, 0, Random::Range(0, 180)));
 }
 
 void BulletController::OnUpdate(float deltaTime) {
-    if (stop) return;
+    // Until a physics step has tested it at the muzzle, a jump would skip the nearest stretch.
+    if (stop || Time::StepCount() == firedInStep) return;
     Owner().Translate(Owner().Forward() * bulletSpeed * deltaTime + sourceVelocity, Space::World);
     if (SqrLength(Owner().Position() - startPosition) > maxDist * maxDist) Return();
 }

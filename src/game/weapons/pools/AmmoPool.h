@@ -29,6 +29,7 @@ private:
 
     Vec3 startPosition;
     Vec3 sourceVelocity;
+    int firedInStep = 0;
     bool stop = false;
 };
 

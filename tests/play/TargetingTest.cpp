@@ -1,0 +1,150 @@
+#include "engine/render/Camera.h"
+#include "engine/ui/sprites/SpriteLayer.h"
+#include "engine/ui/sprites/Sprites.h"
+#include "game/enemies/DamageReceiver.h"
+#include "game/enemies/EnemyAI.h"
+#include "game/flight/AirplaneMotion.h"
+#include "game/missions/GameController.h"
+#include "game/presentation/hud/HUD.h"
+#include "game/presentation/input/ScreenInput.h"
+#include "game/presentation/targets/EnemyController.h"
+#include "game/weapons/WeaponManager.h"
+#include "game/weapons/pools/MissilePool.h"
+#include "game/weapons/targeting/LockTarget.h"
+#include "game/weapons/targeting/MissileDetection.h"
+#include "support/Arena.h"
+
+namespace talvoran {
+
+namespace {
+
+using Slot = WeaponManager::Slot;
+
+class PlayTargeting : public Arena {
+public:
+    static Ref<Object> Locked() { return LockTarget::Instance()->NearestTarget(); }
+    bool Locks(const Object& target) {
+        return RunUntil([&] { return Locked().Get() == &target; }, 1.5s);
+    }
+    static Object& SpawnAhead(const std::string& enemy, float right = 0) {
+        return Spawn("enemies/" + enemy, Jet().Owner().PointToWorld({right, 0, 2800}));
+    }
+    static bool ShowsInset(const Object& enemy) { return enemy.GetInChildren<Camera>()->IsRunning(); }
+};
+
+TEST_F(PlayTargeting, WhatEachWeaponMayLock) {
+    const struct {
+        const char* enemy;
+        bool agmOnly;
+        List<int> slots;
+    } cases[] = {{"Helicopter", false, {Slot::MissileSlot, Slot::MultiSlot}},
+                 {"Tank", true, {Slot::MissileSlot, Slot::MultiSlot, Slot::BombSlot, Slot::AirToGroundSlot}},
+                 {"Bunker", false, {Slot::BombSlot, Slot::AirToGroundSlot}},
+                 {"Bunker", true, {Slot::AirToGroundSlot}}};
+    Enter();
+    for (const auto& each : cases) {
+        Object& enemy = SpawnAhead(each.enemy);
+        enemy.Get<EnemyAI>()->lockAgmOnly = each.agmOnly;
+        for (int slot = 0; slot < Slot::RocketSlot; ++slot) {
+            SelectWeapon(slot);
+            EXPECT_EQ(Locks(enemy), each.slots.Contains(slot)) << each.enemy << " with " << slot;
+            EXPECT_TRUE(LockTarget::Instance()->LockContains(enemy));
+        }
+        enemy.DestroyNow();
+    }
+}
+
+TEST_F(PlayTargeting, HoweverALockedTargetGoesTheNextIsLockedAndShown) {
+    const std::function<void(Object&)> ends[] = {[](Object& enemy) { enemy.Get<DamageReceiver>()->DestroyObject(); },
+                                                 [](Object& enemy) { enemy.SetActive(false); },
+                                                 [](Object& enemy) {
+                                                     enemy.Translate({2500, 0, 0});
+                                                 },
+                                                 [](Object& enemy) { enemy.Get<DamageReceiver>()->ApplyDamage(1000); }};
+    Enter();
+    SelectWeapon(Slot::MissileSlot);
+    for (const auto& end : ends) {
+        Object& enemy = SpawnAhead("Helicopter");
+        ASSERT_TRUE(Locks(enemy));
+        Run(0.5s);
+        EXPECT_TRUE(ShowsInset(enemy));
+        EXPECT_TRUE(Shows("Gunship"));
+
+        end(enemy);
+        Run(1s);
+        EXPECT_FALSE(Locked());
+        EXPECT_FALSE(Shows("Gunship"));
+    }
+}
+
+TEST_F(PlayTargeting, OneLockAndOneInsetAtATime) {
+    Enter();
+    SelectWeapon(Slot::MissileSlot);
+    Object& first = SpawnAhead("Helicopter");
+    ASSERT_TRUE(Locks(first));
+    Object& second = SpawnAhead("Bomber", 100);
+    Run(1s);
+    EXPECT_EQ(LockTarget::Instance()->LockedEnemies().Count(), 1);
+
+    // The first inset is still shrinking when it is told once more to go.
+    first.Translate({1500, 0, 0});
+    ASSERT_TRUE(Locks(second));
+    first.GetInChildren<EnemyController>()->CameraOff();
+    Run(0.5s);
+    EXPECT_FALSE(ShowsInset(first));
+    EXPECT_TRUE(ShowsInset(second));
+    EXPECT_TRUE(Shows("Bomber"));
+}
+
+TEST_F(PlayTargeting, AResetLeavesOneScanWhichDisablingEnds) {
+    Enter();
+    LockTarget::Instance()->Reset();
+    const Object& enemy = SpawnAhead("Helicopter");
+    ASSERT_TRUE(Locks(enemy));
+    LockTarget::Instance()->Disable();
+    EXPECT_FALSE(Locks(enemy));
+    EXPECT_FALSE(LockTarget::Instance()->LockContains(const_cast<Object&>(enemy)));
+}
+
+TEST_F(PlayTargeting, TheWarningQuickensUntilTheHitAndEndsWithTheMission) {
+    Enter();
+    const MissileDetection& warning = *MissileDetection::Instance();
+    const auto launch = [] {
+        Object& launcher = *Object::Create("Launcher");
+        launcher.SetPosition(Jet().Owner().PointToWorld({0, 0, 2600}));
+        MissilePool::Instance()->EnemyLaunch(MissilePool::Type::ENEMY_SIMPLE, launcher, Jet().Owner(), 0);
+    };
+    launch();
+    Run(0.2s);
+    EXPECT_TRUE(warning.showingMsg);
+    EXPECT_NEAR(warning.alertTimeInterval, 0.9f, 0.01f);
+    EXPECT_TRUE(RunUntil([&] { return warning.alertTimeInterval < 0.2f; }, 8s));
+    EXPECT_TRUE(RunUntil([&] { return !warning.showingMsg; }, 2s));
+    EXPECT_EQ(Jet().life, Jet().totalLife - 12);
+
+    launch();
+    Run(0.2s);
+    GameController::Instance()->MissionCompleted();
+    for (int i = 0; i < 20; ++i) {
+        Run(0.1s);
+        EXPECT_FALSE(HUD::Instance()->missileWarningPanel->IsActive());
+    }
+}
+
+TEST_F(PlayTargeting, TheCompassPointsAtTheNearestMissionTarget) {
+    Enter(R"({name: Far, use: enemies/Bunker, position: [-60000, 0, 0], set: {DamageReceiver.isMissionTarget: true}}
+             {name: Near, use: enemies/Bunker, position: [30000, 0, 0], set: {DamageReceiver.isMissionTarget: true}})");
+    const auto turn = [] { return DeltaAngle(0, ScreenInput::Instance()->compass->rotation); };
+    Run(2s);
+    EXPECT_NEAR(turn(), -90, 3);
+    Enemy("Near")->ApplyDamage(1000);
+    Run(1.2s);
+    EXPECT_NEAR(turn(), 90, 3);
+    Enemy("Far")->ApplyDamage(1000);
+    Run(1.2s);
+    EXPECT_EQ(turn(), 0);
+}
+
+}  // namespace
+
+}  // namespace talvoran
