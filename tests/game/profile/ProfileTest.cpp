@@ -1,0 +1,161 @@
+#include "engine/math/Random.h"
+#include "engine/system/Crypto.h"
+#include "engine/system/Preferences.h"
+#include "game/app/StateKeeper.h"
+#include "game/profile/ContainerPlayers.h"
+#include "game/profile/FileUtils.h"
+#include "game/profile/SaveRecord.h"
+#include "game/profile/StringCipher.h"
+#include "support/Game.h"
+
+namespace talvoran {
+
+namespace {
+
+using namespace ContainerPlayers;
+using namespace std::string_literals;
+using PlayProfiles = Game;
+using FaultsInSaves = Game;
+using State = Player::MissionData::State;
+
+TEST_F(PlayProfiles, TheFirstBootMakesOneProfileAndThreeSurviveARestart) {
+    Boot();
+    EXPECT_NE(ReadDataFile("prefs.json").find("\"3AAWAAAAAAAAAAAAAM2cQAAAwMCAkJCAkACA\""), std::string::npos);
+    for (const int slot : {2, 1}) {
+        NewPlayer(slot);
+        CurrentSelected()->AddScore(slot);
+        Player::Save();
+    }
+    StateKeeper::Instance().soundOn = false;
+    StateKeeper::Instance().Save();
+
+    Restart();
+    Boot();
+    EXPECT_EQ(SlotSelected(), 1);
+    for (const int slot : {0, 1, 2}) EXPECT_EQ(GetPlayer(slot)->Score(), 40'000 + slot);
+    EXPECT_FALSE(StateKeeper::Instance().soundOn || StateKeeper::Instance().IsFirstRunVer2022);
+
+    const Ref<Player> heldByAScreen = CurrentSelected();
+    DeletePlayer(1);
+    EXPECT_EQ(SlotSelected(), 0);
+    EXPECT_EQ(heldByAScreen->Score(), 40'001);
+}
+
+TEST_F(PlayProfiles, RecordsAreByteExactAndReadOlderAndNewerForms) {
+    EXPECT_EQ(Crypto::ToHex(SaveRecord::Serialize(Player::MissionData{7, State::Completed, 3, 60})),
+              "94070203ca42700000");
+    EXPECT_EQ(
+        SaveRecord::DeserializeAirplaneData(SaveRecord::Serialize(Player::AirplaneData{4, {{1, 200}}})).ammoAmount[1],
+        200);
+
+    Player player(2);
+    player.airplaneIDSelected = -1;
+    player.SetScore(999'999'999);
+    player.currentCampaign = "";
+    player.missionsState = {{9, {9, State::Skipped, 1, 95.5f}}, {3, {}}};
+    player.lastIndexMissiomByMode = {{"Islands", 300}};
+    const std::string bytes = SaveRecord::Serialize(player);
+    EXPECT_EQ(Crypto::ToHex(bytes.substr(0, 22)), "dc0016ff020000000000000000ce3b9ac9ff0000a0c0");
+    EXPECT_EQ(SaveRecord::Serialize(*SaveRecord::DeserializePlayer(bytes)), bytes);
+    EXPECT_EQ(SaveRecord::Serialize(*SaveRecord::DeserializePlayer("\xdc\x00\x18"s + bytes.substr(3) + "\x91\x01\xc3")),
+              bytes);
+
+    EXPECT_EQ(SaveRecord::DeserializePlayer("\x91\x05")->Score(), 40'000);
+    EXPECT_FALSE(SaveRecord::DeserializePlayer("\xc0"));
+    // A nil mission record, then a nil list.
+    const auto withNils =
+        SaveRecord::DeserializePlayer("\xdc\x00\x11"s + std::string(13, '\0') + "\xc0\xc0\x81\x01\xc0\xc0");
+    EXPECT_TRUE(withNils->missionsState.empty() && withNils->campaignsCompleted.empty());
+}
+
+TEST_F(PlayProfiles, MoneyNeverWrapsAndResultsKeepTheBestRankAndTime) {
+    Boot();
+    Player& player = *CurrentSelected();
+    player.AddScore(2'147'483'647);
+    EXPECT_EQ(player.Score(), Player::MAX_SCORE);
+    EXPECT_TRUE(player.TrySpendScore(-2'000'000'000) && player.Score() == Player::MAX_SCORE);
+
+    player.nextMissionID = 77;
+    for (const auto& [success, rank, time] : {std::tuple{true, 3, 95.5f}, {true, 1, 101.f}, {false, 4, 10.f}}) {
+        player.NewMission("Course", Difficult::EASY, "Kestrel", "");
+        player.CurrentMission()->success = success;
+        player.AddMissionResult(rank, 0, time);
+    }
+    EXPECT_EQ(*player.missionsState.Find(77), (Player::MissionData{77, State::Completed, 3, 95.5f}));
+    EXPECT_EQ(player.MissionsPlayed(), 3);
+
+    player.nextMissionID = 78;
+    player.SkippedMission();
+    LoadAllPlayerSaves(false);
+    EXPECT_TRUE(CurrentSelected()->IsMissionSkipped(78));
+}
+
+TEST_F(FaultsInSaves, ADamagedSlotIsKeptAsideAndTheOthersLoad) {
+    Boot();
+    NewPlayer(2);
+    ExpectError("Profile 0 cannot be read");
+    int copies = 0;
+    for (const bool fromPreferences : {false, true}) {
+        for (const std::string& text :
+             {"not Base64!"s, Crypto::ToBase64("\xdc\x00\x16\x00"s), Crypto::ToBase64("\x91\xa1x"),
+              Crypto::ToBase64("\xdd\xff\xff\xff\xff"), Crypto::ToBase64("\x91\xce\xff\xff\xff\xff"),
+              Crypto::ToBase64(std::string(5000, '\x91'))}) {
+            ChooseSlot(0);
+            Preferences::SetString("zarvel_data_0", text);
+            LoadAllPlayerSaves(fromPreferences);
+            EXPECT_TRUE(!HasPlayerData(0) && !IsReading() && CurrentSelected() == GetPlayer(2));
+            EXPECT_EQ(Preferences::GetString("zarvel_data_0_damaged_" + std::to_string(copies++ % 6 + 1)), text);
+        }
+    }
+    EXPECT_EQ(Logged("Failed from Cloud completed! 0"), 12);
+}
+
+TEST_F(FaultsInSaves, AMutatedRecordEitherLoadsOrThrows) {
+    Player player(0);
+    player.missionsState = {{1, {}}, {2, {}}};
+    player.campaignsCompleted = {"Islands"};
+    const std::string whole = SaveRecord::Serialize(player);
+    int refused = 0;
+    for (int i = 0; i < 5000; ++i) {
+        std::string bytes = whole;
+        bytes[Random::Range(0, static_cast<int>(bytes.size()))] = static_cast<char>(Random::Range(0, 256));
+        if (i % 4 == 0) bytes.resize(Random::Range(0, static_cast<int>(bytes.size())));
+        try {
+            const auto loaded = SaveRecord::DeserializePlayer(bytes);
+            EXPECT_TRUE(!loaded || (loaded->Score() >= 0 && loaded->Score() <= Player::MAX_SCORE));
+        } catch (const std::exception&) {
+            ++refused;
+        }
+    }
+    EXPECT_GT(refused, 1000);
+}
+
+TEST_F(PlayProfiles, EncryptedFilesAgreeWithOtherImplementations) {
+    std::string bytes;
+    for (char byte = 0; byte < 64; ++byte) bytes += byte;
+    bytes +=
+        "\x8a\x19\x14\xd9\x03\xd5\x99\x83\xe6\x9b\x98\x1e\x06\x2f\xda\xf8\x5e\x5f\x03\x31\x9d\x9a\x85\xa3\x6f\x0c\xf5"
+        "\x04\x99\xe9\x2b\x40";
+    const std::string file = "\x80\x01" + Crypto::ToBase64(bytes) + "left over";
+    WriteDataFile("fixed", file);
+    const Zarvel::FileUtils files;
+    EXPECT_EQ(files.LoadFromFileEncrypted("fixed", "test"), R"({"coins":3,"timeStamp":0})");
+
+    ExpectError("[ERROR]: LoadFromFileEncrypted: ");
+    EXPECT_FALSE(files.LoadFromFileEncrypted("fixed", "wrong"));
+    EXPECT_EQ(ReadDataFile("fixed.damaged"), file);
+    for (const std::string& damaged : {""s, "\xff\xff\xff\xff\x7f"s, file.substr(0, 100), "\x02!!"s}) {
+        WriteDataFile("other", damaged);
+        EXPECT_FALSE(files.LoadFromFileEncrypted("other", "test"));
+    }
+
+    files.SaveEncryptedToFile("empty", "", "test");
+    EXPECT_EQ(ReadDataFile("empty").size(), 130u);
+    EXPECT_EQ(files.LoadFromFileEncrypted("empty", "test"), "");
+    EXPECT_NE(EncryptString::StringCipher::Encrypt("same", "test"),
+              EncryptString::StringCipher::Encrypt("same", "test"));
+}
+
+}  // namespace
+
+}  // namespace talvoran
