@@ -1,6 +1,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "Makers.h"
+#include "Portrait.h"
 #include "Shapes.h"
 
 namespace talvoran::assets {
@@ -75,7 +76,7 @@ Mesh BuildShape(const Recipe& shape, const Palette& inherited, int depth) {
 }  // namespace
 
 void MakeModel(const Recipe& recipe, const std::string& stem) {
-    recipe.Allow({"palette", "shapes", "uv"});
+    recipe.Allow({"palette", "shapes", "uv", "portrait"});
     const Palette palette = Palette().With(recipe["palette"], true);
     std::vector<Part> parts{{"body", {}, {}}};
     for (const Recipe& shape : recipe["shapes"].Items(1)) {
@@ -90,6 +91,7 @@ void MakeModel(const Recipe& recipe, const std::string& stem) {
     }
     std::erase_if(parts, [](const Part& part) { return part.mesh.faces.empty(); });
     WriteGlb(stem + ".glb", parts, recipe["uv"].Flag());
+    if (recipe["portrait"].Flag()) WritePng(stem + ".png", DrawPortrait(parts.front().mesh));
 }
 
 }  // namespace talvoran::assets

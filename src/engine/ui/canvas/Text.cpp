@@ -26,7 +26,11 @@ void Text::Paint(const Brush& brush, const Rect& rect) {
                 outline && outline->IsEnabled() ? TextOutline{outline->color, outline->width} : TextOutline{});
 }
 
-void Text::Describe(Type<Text>& type) { DescribeStyle(type.Base<Graphic>().Field("text", &Text::text)); }
+void Text::Describe(Type<Text>& type) {
+    DescribeStyle(type.Base<Graphic>().Field("text", &Text::text).Operation("SetNumber", [](Text& self, int number) {
+        self.text = std::to_string(number);
+    }));
+}
 TALVORAN_COMPONENT(Text);
 
 void Outline::Describe(Type<Outline>& type) { type.Field("color", &Outline::color).Field("width", &Outline::width); }

@@ -135,7 +135,8 @@ void SelectMission::ShowNeighbour(int direction) {
 void SelectMission::ChooseLevel(Mission& mission) {
     // The way through the globe costs the same coins as the mission's card.
     if (MissionLocks::NeedsRental(mission) && !MissionRental::Instance().TryRentAirplane(mission))
-        return CoinsManagerHolder::CoinsManager()->NotEnoughCoins(ZarvelIAP::GetMissingCoins(mission.coinsPrice));
+        return CoinsManagerHolder::CoinsManager()->NotEnoughCoins(
+            ZarvelIAP::Instance().GetMissingCoins(mission.coinsPrice));
     DeactivateOnLoad();
     ContainerPlayers::CurrentSelected()->SetNextMission(mission);
     StartRoutine("LoadHangar", LoadHangar());

@@ -180,6 +180,9 @@ Sprite& AirplaneMenuSelection::AddMark(SpriteNode& tile, std::string_view pictur
     return mark;
 }
 
+void AirplaneMenuSelection::AddCheckmark(int index) { AddCheckmark(*entries[index].tile, true); }
+void AirplaneMenuSelection::AddCoinMark(int index) { AddCoinMark(*entries[index].tile, true); }
+
 void AirplaneMenuSelection::AddCheckmark(SpriteNode& tile, bool isSelected) {
     AddMark(tile, "checkmark.png", MarkShare * (isSelected ? SelectedButtonScale : 1), 10).Place(Anchor::TopLeft);
 }

@@ -63,8 +63,8 @@ public:
     /// Also shows the aircraft in the store.
     void Selected(int indx);
     void CenterLayoutOnSelectd();
-    void AddCheckmark(int index) { AddCheckmark(*entries[index].tile, true); }
-    void AddCoinMark(int index) { AddCoinMark(*entries[index].tile, true); }
+    void AddCheckmark(int index);
+    void AddCoinMark(int index);
     void BtnAction(int index);
     void LockedBtnAction(int index);
     static Routine LoopAction(Callback animationEvent, float delayAction, int iteractions);

@@ -194,12 +194,12 @@ void AirplaneStore::CheckBuy() {
 void AirplaneStore::Buy() {
     if (int missing = 0; !ContainerPlayers::CurrentSelected()->TrySpendScore(selected->price, missing)) {
         _moneyUi->ShowNotEnoughMoney(missing);
-        GameEventsManager::NotEnoughtMoneyToBuy(selected->pName);
+        GameEventsManager::Instance().NotEnoughtMoneyToBuy(selected->pName);
         return;
     }
     Hangar::Instance()->PlaneBrought(selectedIndx, true);
     Row().AddCheckmark(selectedIndx);
-    GameEventsManager::BoughtAirplane(selected->pName);
+    GameEventsManager::Instance().BoughtAirplane(selected->pName);
     Selected();
     AudioHolder::Cash();
 }
@@ -208,7 +208,7 @@ void AirplaneStore::CheckRent() {
     if (!PlaneManager::Instance()->CheckMissionsRequirement(selectedIndx)) return PlaneNoRequirement(selectedIndx);
     DisableCenterButtonsTemp();
     if (!AirplaneRental::Instance().TryRentAirplane(*selected))
-        return _coinsManager->NotEnoughCoins(ZarvelIAP::GetMissingCoins(selected->coinsPrice));
+        return _coinsManager->NotEnoughCoins(ZarvelIAP::Instance().GetMissingCoins(selected->coinsPrice));
     Hangar::Instance()->PlaneRented(selectedIndx);
     Row().AddCoinMark(selectedIndx);
     Selected();
@@ -237,7 +237,7 @@ Routine AirplaneStore::Selecting() {
     showStatus = false;
     hangar.SelectAirplane();
     mainCanvas->SetActive(false);
-    GameEventsManager::SelectedAirplane(selected->pName);
+    GameEventsManager::Instance().SelectedAirplane(selected->pName);
 }
 
 void AirplaneStore::PlaneNoRequirement(int idx) {
@@ -258,7 +258,7 @@ void AirplaneStore::PlaneUnavailable(int idx) {
         missions += "\n" + mission->missionName;
     }
     ShowLockedWindow(" " + airp.pName + " " + Localization::GlobalStr("HANG_AIRP_LKD_MSG") + "\n\n" + missions);
-    GameEventsManager::TriedToBuyLockedAirplane(airp.pName);
+    GameEventsManager::Instance().TriedToBuyLockedAirplane(airp.pName);
 }
 
 void AirplaneStore::ShowLockedWindow(const std::string& text) {

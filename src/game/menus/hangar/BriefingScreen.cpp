@@ -170,7 +170,7 @@ void BriefingScreen::SkipAll() {
         case States::SHOWING:
             StopRoutine("TypeText");
             StopRoutine("ShowSlidesRot");
-            GameEventsManager::SkippedBreafing();
+            GameEventsManager::Instance().SkippedBreafing();
             Flyby();
             break;
         case States::FLYING:

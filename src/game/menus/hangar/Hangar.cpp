@@ -151,7 +151,7 @@ void Hangar::BackFromPlane360() {
 }
 
 void Hangar::TakeOff() {
-    GameEventsManager::PressedTakeOff();
+    GameEventsManager::Instance().PressedTakeOff();
     TryTakeOff();
     AudioHolder::Click();
 }
@@ -182,7 +182,7 @@ void Hangar::AskAboutBoost() {
     ConfirmDialogUI::Instance().Show(
         Localization::GlobalStr("BOOST_WEAPONS"), message, Localization::GlobalStr("MENU_YES"), deny,
         [this] { ConfirmTakeOff(); }, [this] { ShowWeaponStore(true); }, true);
-    GameEventsManager::PopupBoostedShow();
+    GameEventsManager::Instance().PopupBoostedShow();
 }
 
 void Hangar::ConfirmTakeOff() {
@@ -196,7 +196,7 @@ void Hangar::ConfirmTakeOff() {
 
 void Hangar::ConfirmTakeOffWithoutAmmo() {
     ConfirmTakeOff();
-    GameEventsManager::WentToMissionWithoutAmmo();
+    GameEventsManager::Instance().WentToMissionWithoutAmmo();
 }
 
 Routine Hangar::TakeOffAnim() {

@@ -171,7 +171,7 @@ void WeaponsStore::WeaponAmmoChanged() {
     ContainerPlayers::CurrentSelected()->AmmoAmount = WeaponManager::Instance()->AmmoAmount();
 }
 
-bool WeaponsStore::CanBoostWeapons() const { return ZarvelIAP::HasEnoughCoin(costBoostWeapons); }
+bool WeaponsStore::CanBoostWeapons() const { return ZarvelIAP::Instance().HasEnoughCoin(costBoostWeapons); }
 
 void WeaponsStore::TryBoostWeapons(bool boost) {
     if (boost != _hasBoostedWeapons) ForceTryBoostWeapons(boost);
@@ -181,7 +181,7 @@ void WeaponsStore::ForceTryBoostWeapons(bool boost) {
     const bool refused = boost && !CanBoostWeapons();
     if (refused) {
         AudioHolder::Denied();
-        coinsManagerInstance->NotEnoughCoins(ZarvelIAP::GetMissingCoins(costBoostWeapons));
+        coinsManagerInstance->NotEnoughCoins(ZarvelIAP::Instance().GetMissingCoins(costBoostWeapons));
     } else {
         AudioHolder::Click();
     }
@@ -202,7 +202,7 @@ Routine WeaponsStore::SetWeaponsBoosted(bool boosted, bool showTutorialHand) {
 }
 
 void WeaponsStore::ApplyWeaponsBoost() {
-    const bool paid = _hasBoostedWeapons && ZarvelIAP::TryTakeCoins(costBoostWeapons);
+    const bool paid = _hasBoostedWeapons && ZarvelIAP::Instance().TryTakeCoins(costBoostWeapons);
     for (CAmmoContainer& weapon : *weapons) weapon.usingBoost = paid;
 }
 

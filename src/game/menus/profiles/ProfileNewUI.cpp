@@ -75,7 +75,7 @@ void ProfileNewUI::Choose(int slot) {
     ContainerPlayers::ChooseSlot(slot);
     Hide();
     FadeInOut::Instance()->fadeIn();
-    GameEventsManager::SelectedProfile(slot);
+    GameEventsManager::Instance().SelectedProfile(slot);
     if (StateKeeper::Instance().choosedController)
         Load();
     else
@@ -98,7 +98,7 @@ void ProfileNewUI::DelectAct(int indx) {
         Show();
         const int id = ContainerPlayers::CurrentSelected()->id;
         buttons[id]->SetCreateBtn();
-        GameEventsManager::ClearedProfile(id);
+        GameEventsManager::Instance().ClearedProfile(id);
         ContainerPlayers::DeletePlayer(indx);
     };
     confirm->Confirm(Localization::GlobalStr("PROF_ERASE_CONF"), erase, [this] {

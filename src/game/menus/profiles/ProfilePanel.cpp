@@ -54,7 +54,7 @@ void ProfilePanel::ChooseProfileAction(int indx) {
     if (ContainerPlayers::HasPlayerData(indx)) {
         AudioHolder::Confirm();
         ContainerPlayers::ChooseSlot(indx);
-        GameEventsManager::SelectedProfile(indx);
+        GameEventsManager::Instance().SelectedProfile(indx);
     } else {
         ContainerPlayers::NewPlayer(indx);
     }
@@ -67,7 +67,7 @@ void ProfilePanel::DeleteAction(int index) {
     Refresh();
     const auto erase = [this, index] {
         AudioHolder::Click();
-        GameEventsManager::ClearedProfile(index);
+        GameEventsManager::Instance().ClearedProfile(index);
         ContainerPlayers::DeletePlayer(index);
         Refresh();
     };

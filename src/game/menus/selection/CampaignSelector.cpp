@@ -120,7 +120,7 @@ void CampaignSelector::Choose(Ref<Campaign> camp) {
     onSelectd(camp);
     Hide();
     StateKeeper::Instance().cameFromStartMenu = false;
-    GameEventsManager::ChoosedCampaign(camp->english_name);
+    GameEventsManager::Instance().ChoosedCampaign(camp->english_name);
 }
 
 void CampaignSelector::Selected(int index) {

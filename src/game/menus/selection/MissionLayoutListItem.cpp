@@ -119,7 +119,7 @@ void MissionLayoutListItem::OnClick() {
 void MissionLayoutListItem::Rent() {
     if (!MissionRental::Instance().TryRentAirplane(*minfo.mission))
         return CoinsManagerHolder::CoinsManager()->NotEnoughCoins(
-            ZarvelIAP::GetMissingCoins(minfo.mission->coinsPrice));
+            ZarvelIAP::Instance().GetMissingCoins(minfo.mission->coinsPrice));
     SetupRented();
     LayoutListItem::OnClick();
 }

@@ -100,7 +100,7 @@ void SelectMissionMenu::ChooseLevel(Mission& mission) {
     ContainerPlayers::CurrentSelected()->SetNextMission(mission);
     ShowLoading();
     SetEnabled(false);
-    GameEventsManager::ChoosedMission(std::to_string(mission.missionID), mission.GetMissionNameInEnglish());
+    GameEventsManager::Instance().ChoosedMission(std::to_string(mission.missionID), mission.GetMissionNameInEnglish());
     LoadingScreen::Instance().LoadSceneLockTime("HangarScreen");
 }
 

@@ -70,7 +70,7 @@ void About::Gui() {
     Rect btnRct{screen.x / 2 - 2 * pitch, btnLinksH * screen.y, side, side};
     const auto link = [&](const std::string& url, const Asset<Texture>& icon) {
         if (!url.empty()) {
-            if (pen.Button(btnRct, "", btnStyle)) Device::OpenUrl(url);
+            if (pen.Button(btnRct, "", btnStyle)) OpenUrl(url);
             pen.Picture(btnRct, icon);
         }
         btnRct.x += pitch;

@@ -69,7 +69,7 @@ void GPlayMenu::Show() {
     const bool logged = GPlay::Instance().IsLogged();
     if (logged) {
         ShowSignedIn();
-        GameEventsManager::LoggedInGooglePlay();
+        GameEventsManager::Instance().LoggedInGooglePlay();
     } else {
         ShowSignedOut();
     }

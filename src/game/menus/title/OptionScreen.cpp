@@ -163,7 +163,7 @@ void OptionScreen::ChooseGraphicsQuality() {
 void OptionScreen::About() {
     Hide();
     about->Show([this] { Reactivate(); });
-    GameEventsManager::OpenedAboutScreen();
+    GameEventsManager::Instance().OpenedAboutScreen();
 }
 
 void OptionScreen::ConfirmReset() {

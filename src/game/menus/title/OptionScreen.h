@@ -4,6 +4,7 @@
 
 #include "game/app/StateKeeper.h"
 #include "game/menus/kit/BackButton.h"
+#include "game/menus/title/About.h"
 
 namespace talvoran {
 

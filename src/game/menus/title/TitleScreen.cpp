@@ -74,7 +74,7 @@ void TitleScreen::PlayAnim() {
 void TitleScreen::StartMode(StateKeeper::gameMode mode, const std::string& reportedName) {
     StateKeeper::Instance().SetGameMode(mode);
     StartGame();
-    GameEventsManager::SelectedGameMode(reportedName);
+    GameEventsManager::Instance().SelectedGameMode(reportedName);
 }
 
 void TitleScreen::StartGame() {
@@ -112,7 +112,7 @@ void TitleScreen::AskForQuit() {
     titleMenu->SetActive(false);
     onHide();
     const auto quit = [] {
-        GameEventsManager::QuitGame();
+        GameEventsManager::Instance().QuitGame();
         Engine::RequestQuit();
     };
     confirmQuitUI->Show(" ", Localization::GlobalStr("MENU_QUIT") + ": " + Localization::GlobalStr("MENU_ARE_YOU_SURE"),
