@@ -62,10 +62,7 @@ void AirplaneMotion::Created() {
 }
 
 void AirplaneMotion::Started() {
-    // A scene places only the body.
-    Owner().SetPosition(target->Position());
-    Owner().SetRotation(target->Rotation());
-    Owner().Teleported();
+    JumpToBody();  // a scene places only the body
 
     PlaneManager& catalogue = *PlaneManager::Instance();
     airplane = catalogue.Airplane();
@@ -83,6 +80,12 @@ void AirplaneMotion::Started() {
     life = totalLife = airplane->defense;
     CheckControls();
     MoverController::Instance()->SetIsStart(true);
+}
+
+void AirplaneMotion::JumpToBody() {
+    Owner().SetPosition(target->Position());
+    Owner().SetRotation(target->Rotation());
+    Owner().Teleported();
 }
 
 void AirplaneMotion::CheckControls() {
@@ -258,6 +261,7 @@ void AirplaneMotion::Reset() {
     mover.SetEnabled(true);
     mover.ResetDirection();
     mover.ResetTransf();
+    JumpToBody();
     mover.ResetBoost();
     FollowAirplane& rig = *FollowAirplane::Instance();
     rig.Reset();

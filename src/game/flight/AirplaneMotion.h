@@ -33,6 +33,8 @@ public:
     /// Whether it has just hit something, or points steeply down.
     bool HasDivedDown() const;
 
+    /// After the body has been put elsewhere: easing there would drag the aircraft through whatever lies between.
+    void JumpToBody();
     void CheckControls();
     /// Banks the model toward a direction, for the autopilot.
     void SetRotationForDir(Vec3 dir);

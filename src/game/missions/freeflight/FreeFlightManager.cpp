@@ -3,6 +3,7 @@
 #include "engine/scene/Type.h"
 #include "engine/system/Format.h"
 #include "engine/ui/canvas/Text.h"
+#include "game/flight/AirplaneMotion.h"
 #include "game/flight/MoverController.h"
 #include "game/missions/GameController.h"
 #include "game/missions/MissionManager.h"
@@ -68,6 +69,7 @@ void FreeFlightManager::Started() {
     mover.Owner().SetPosition(first.Position() + first.Forward() * wptForwardDistance);
     mover.Owner().LookAt(first.Position());
     mover.StoreStartTransf();
+    AirplaneMotion::Instance()->JumpToBody();
 }
 
 Routine FreeFlightManager::UpdateTimer() {

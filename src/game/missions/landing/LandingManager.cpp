@@ -180,6 +180,7 @@ void LandingManager::SetAirplaneStartPos() {
     mover.Owner().SetPosition(start);
     mover.Owner().SetRotation(LookRotation(first.Forward()));
     mover.StoreStartTransf();
+    AirplaneMotion::Instance()->JumpToBody();
     mover.throttle = airplaneSpeed;
 }
 
