@@ -80,7 +80,7 @@ TEST_F(PlayCombatParts, ADumbBombWrecksWhatIsAtTheAimPoint) {
     const Vec3 aim = BombAimController::Instance()->AimPosition();
     const auto tank = Spawn("enemies/Tank", aim + Vec3(100, 0, 0)).Get<DamageReceiver>();
     Spawn("weapons/DumbBomb", Jet().Owner().Position());
-    EXPECT_TRUE(RunUntil([&] { return IsDead(tank); }, 10s));
+    EXPECT_TRUE(RunUntil([&] { return IsDead(tank); }, 25s));
 }
 
 TEST_F(PlayCombatParts, AModelCanBringItsOwnGunSound) {

@@ -65,7 +65,7 @@ TEST_F(PlayWeapons, OneCannonShotHitsDeadAheadAtEveryRangeAndSpeed) {
 
             Tap(Key::G);
             ASSERT_TRUE(RunUntil([] { return AmmoPool::Instance()->liveBullets.empty(); }, 2s));
-            EXPECT_EQ(receiver.hitPointsPort, 88) << range << " m at " << speed << " m/s";
+            EXPECT_EQ(receiver.hitPointsLeft, 88) << range << " m at " << speed << " m/s";
             target.DestroyNow();
         }
     }
@@ -81,7 +81,7 @@ TEST_F(PlayWeapons, AMultiMissileSharesOutTheLockedTargetsAndABoostAddsMore) {
     WeaponManager::Weapons()[Slot::MultiSlot].usingBoost = true;
     Tap("Missile");
     Run(7s);
-    for (const char* name : {"Port", "Starboard"}) EXPECT_EQ(Enemy(name)->hitPointsPort, 9000 - 2 * 100 - 3 * 200);
+    for (const char* name : {"Port", "Starboard"}) EXPECT_EQ(Enemy(name)->hitPointsLeft, 9000 - 2 * 100 - 3 * 200);
 }
 
 TEST_F(PlayWeapons, OneCooldownBlocksBothButtonsAndAnEmptySlotRefuses) {

@@ -25,6 +25,7 @@ namespace {
 constexpr float CannonRange = 1200;
 constexpr float RocketRange = 1100;
 constexpr float MissileRange = 2900;
+constexpr float BombRange = 1600;
 constexpr float RunOutLength = 1700;
 
 Object& Aircraft() { return MoverController::Instance()->Owner(); }
@@ -175,7 +176,8 @@ void Pilot::UseWeapon(int weapon, float distance, float degreesOff) {
     } else if (combat.ammoId != weapon) {
         Tap("NextWeapon");
     } else if (const Ref<Object> locked = LockTarget::Instance()->NearestTarget()) {
-        const bool inRange = Distance(locked->Position(), Aircraft().Position()) < MissileRange;
+        const float range = weapon == WeaponManager::BombSlot ? BombRange : MissileRange;
+const bool inRange = Distance(locked->Position(), Aircraft().Position()) < range;
         if (!combat.coolDown && inRange && !IsDoomed(*locked->Get<DamageReceiver>()) &&
             HasClearShot(locked->Position()))
             Tap("Missile");

@@ -18,6 +18,7 @@ namespace {
 constexpr float ScaleStep = 0.1f;
 constexpr float ScaleInterval = 0.015f;  ///< seconds
 constexpr int ShakeSteps = 25;
+constexpr int LifeBarDepth = 15;
 constexpr float InsetDepth = 100;
 
 }  // namespace
@@ -49,14 +50,13 @@ void EnemyController::Started() {
     camFrame = ui.GetEnemyCameraFrame(ToInt(left), ToInt(view.y), 1.06f * view.width, 1.1f * view.height);
 
     const Rect bar = RectUtility::PropToRect({0, 0, 4, 1.2f});
-    const float barX = bar.x + left + 50;
-    lifeBar = ui.uiGameplay->AddBar("simplelifebar.png", {ToInt(barX), ToInt(bar.y)}, 15);
+    lifeBar = ui.uiGameplay->AddBar("simplelifebar.png", {}, LifeBarDepth);
     lifeBar->size = {0.06f * height, bar.height};
     lifeBar->color = ui.enemyLifeNormColor;
     lifeBar->hidden = true;
 
     const float nameY = isTextTop ? view.y + 1.5f * bar.height : view.y + view.height - 3 * bar.height;
-    enemyname = ui.GetEnemyText(ToInt(barX + 2.5f * view.x), ToInt(nameY), view.width, 1.2f * bar.height);
+    enemyname = ui.GetEnemyText(ToInt(view.Center().x), ToInt(nameY), view.width, 1.2f * bar.height);
     DeactivateCamera();
 }
 
