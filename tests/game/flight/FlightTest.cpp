@@ -189,6 +189,14 @@ TEST_F(PlayFlight, ARestoredAircraftFliesOnFromItsStart) {
     EXPECT_FALSE(Motion().tempInv || Mover().IsBoosting());
 }
 
+TEST_F(PlayFlight, ASpawnedAircraftShowsItsFlames) {
+    BootInto("test/Showroom");
+    Run(1s);
+    const Object& model = Find<PlaneManager>().Airplane()->Owner();
+    EXPECT_EQ(model.Position(), Vec3(0, -2, 25));
+    EXPECT_TRUE(model.FindDescendant("Flame")->IsActive());
+}
+
 TEST_F(PlayFlight, EveryAircraftHasItsRecordsValuesAndACockpit) {
     TakeOff();
     DummyAirplane& stand = Object::Create("Stand")->Add<DummyAirplane>();

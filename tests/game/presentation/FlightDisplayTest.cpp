@@ -11,6 +11,7 @@
 #include "game/presentation/hud/MinimapMarker.h"
 #include "game/presentation/hud/RadarCamera.h"
 #include "game/presentation/hud/UIScreenPosition.h"
+#include "game/presentation/input/simple/TouchButtonManager.h"
 #include "game/presentation/music/MusicController.h"
 #include "game/services/coins/ZarvelIAP.h"
 #include "game/services/coins/ui/CurrencyPopups.h"
@@ -149,6 +150,23 @@ TEST_F(PlayFlightDisplay, ThePlainButtonsAndTheSpiralChooseWeapons) {
     EXPECT_EQ(combat.ammoId, 2);
     Click("AGM-65.png");
     EXPECT_EQ(combat.ammoId, 3);
+}
+
+TEST_F(PlayFlightDisplay, AManagedButtonIsReleasedBySlidingOff) {
+    OpenYaml();
+    std::string heard;
+    const auto button = std::make_shared<TouchButton>();
+    button->SetRectAndArea({100, 50, 200, 80});
+    button->onEnter = [&] { heard += "enter "; };
+    button->onExit = [&] { heard += "exit "; };
+    TouchButtonManager::Instance().AddButton(button);
+    PressPointer({150, 640});
+    MovePointer({150, 540});
+    EXPECT_EQ(heard, "enter exit ");
+    ReleasePointer();
+    TouchButtonManager::Instance().RemoveButton(button);
+    ClickAt({150, 640});
+    EXPECT_EQ(heard, "enter exit ");
 }
 
 TEST_F(PlayFlightDisplay, ScreenPositionsCountInwardFromTheirAnchor) {
