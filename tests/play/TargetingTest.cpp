@@ -99,11 +99,11 @@ TEST_F(PlayTargeting, OneLockAndOneInsetAtATime) {
 TEST_F(PlayTargeting, AResetLeavesOneScanWhichDisablingEnds) {
     Enter();
     LockTarget::Instance()->Reset();
-    const Object& enemy = SpawnAhead("Helicopter");
+    Object& enemy = SpawnAhead("Helicopter");
     ASSERT_TRUE(Locks(enemy));
     LockTarget::Instance()->Disable();
     EXPECT_FALSE(Locks(enemy));
-    EXPECT_FALSE(LockTarget::Instance()->LockContains(const_cast<Object&>(enemy)));
+    EXPECT_FALSE(LockTarget::Instance()->LockContains(enemy));
 }
 
 TEST_F(PlayTargeting, TheWarningQuickensUntilTheHitAndEndsWithTheMission) {

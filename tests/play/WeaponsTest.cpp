@@ -1,5 +1,5 @@
-#include "engine/render/Camera.h"
 #include "engine/physics/Collider.h"
+#include "engine/render/Camera.h"
 #include "game/enemies/DamageReceiver.h"
 #include "game/flight/AirplaneMotion.h"
 #include "game/flight/MoverController.h"

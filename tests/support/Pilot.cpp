@@ -177,7 +177,7 @@ void Pilot::UseWeapon(int weapon, float distance, float degreesOff) {
         Tap("NextWeapon");
     } else if (const Ref<Object> locked = LockTarget::Instance()->NearestTarget()) {
         const float range = weapon == WeaponManager::BombSlot ? BombRange : MissileRange;
-const bool inRange = Distance(locked->Position(), Aircraft().Position()) < range;
+        const bool inRange = Distance(locked->Position(), Aircraft().Position()) < range;
         if (!combat.coolDown && inRange && !IsDoomed(*locked->Get<DamageReceiver>()) &&
             HasClearShot(locked->Position()))
             Tap("Missile");

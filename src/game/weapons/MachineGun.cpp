@@ -41,7 +41,8 @@ void MachineGun::Frame() {
 }
 
 void MachineGun::ShowMuzzles(bool shown) {
-    for (const Ref<Object>& muzzle : canonPositions) muzzle->SetActive(shown);
+    for (const Ref<Object>& muzzle : canonPositions)
+        if (muzzle) muzzle->SetActive(shown);
 }
 
 void MachineGun::StartShooting() {

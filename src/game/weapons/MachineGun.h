@@ -18,6 +18,8 @@ public:
 private:
     void Started() override;
     void Frame() override;
+    /// An aircraft that dies while firing must not come back with its muzzles lit.
+    void Disabled() override { StopShooting(); }
     void ShowMuzzles(bool shown);
     Routine Fire();
 

@@ -18,7 +18,7 @@ class Texture;
 class AvatarPlayback : public Component, public SceneSingle<AvatarPlayback> {
 public:
     List<Asset<Texture>> avtSprites;  ///< the controller's portrait, and everybody else's
-    List<Asset<Texture>> avtIcons;    ///< one for each speaker
+    List<Asset<Texture>> avtIcons;    ///< one for each speaker, for scenes that show more than two
     Ref<Image> avatarImg;
     Ref<Text> text;
     Ref<Object> canvas;

@@ -4,6 +4,7 @@
 #include "game/app/StateKeeper.h"
 #include "game/profile/ContainerPlayers.h"
 #include "game/services/analytics/AnalyticsManager.h"
+#include "game/weapons/WeaponManager.h"
 
 namespace talvoran {
 
@@ -18,8 +19,7 @@ void Send(Name event, const Parameters& parameters = {}) {
 
 std::string YesNo(bool flag) { return flag ? "yes" : "no"; }
 
-/// AMMO
-bool IsAmmoDepleted() { return false; }
+bool IsAmmoDepleted() { return WeaponManager::Instance() && WeaponManager::IsAmmoDepleted(); }
 
 void SendAttempt(Name event, Name missionID, Name missionName, Name airplaneName) {
     Send(event, {{"mission_id", missionID},

@@ -1,0 +1,187 @@
+#include "engine/audio/AudioSource.h"
+#include "game/enemies/DamageReceiver.h"
+#include "game/missions/objectives/DeffendTarget.h"
+#include "game/missions/objectives/EnemyGroups.h"
+#include "game/missions/objectives/MissionArea.h"
+#include "game/weapons/WeaponManager.h"
+#include "game/weapons/projectiles/MissileGuided.h"
+#include "support/Sortie.h"
+
+namespace talvoran {
+
+namespace {
+
+class PlayObjectives : public Sortie {
+public:
+    void Kill(const std::string& name) { Find<DamageReceiver>(name).ApplyDamage(9999); }
+    /// Moves a zone out of the aircraft's way, or back around it.
+    void Shift(const std::string& zone, bool away) {
+        Named(zone).SetPosition({away ? 50'000 : 0, 0, 0});
+        Run(0.1s);
+    }
+};
+
+TEST_F(PlayObjectives, TheLastTargetWinsThoughOtherEnemiesLive) {
+    Fly(R"(
+- {name: Plain, use: enemies/Bunker}
+- {name: Boss, tag: Enemy, components: {MissionTarget: {isMissionTarget: true, isBoss: true, fallAndDie: false}, Bunker: {tagName: ENEMY_MARAUDER}}}
+- name: Group
+  components: {EnemyContainer: {isTarget: true, templates: ['@enemies/Tank', '@enemies/Tank', '@enemies/Tank'], spawnPoints: [./A, ./B]}}
+  children: [{name: A, position: [1000, 0, 0]}, {name: B, position: [2000, 0, 0]}]
+)",
+        "enemies: [/Group], spawnInterval: 1");
+    Run(2.5s);
+    EXPECT_EQ(Flown().KillsBalanceSpaced(), "0 / 4");
+    EXPECT_TRUE(Shows("Marauder"));
+    Run(1s);
+    std::vector<float> places;
+    for (const Ref<DamageReceiver>& target : List(Flown().targets)) {
+        EXPECT_FALSE(Controller().MissionEnded());
+        places.push_back(target->Owner().Position().x);
+        target->ApplyDamage(9999);
+    }
+    EXPECT_EQ(places, (std::vector<float>{0, 1000, 2000, 1000}));
+    EXPECT_EQ(Flown().KillsBalance(), "4/5");
+    EXPECT_TRUE(Result().success);
+}
+
+TEST_F(PlayObjectives, HeldEnemiesCountOnceAndComeOutOnTheirCue) {
+    Fly(R"(
+- {name: ByTime, use: enemies/Bunker, set: {DamageReceiver.isMissionTarget: true}}
+- {name: ByCount, use: enemies/Bunker}
+- {name: ByZone, use: enemies/Bunker}
+- components: {TimedPrecashedContainer: {timeToSpwan: 1, objects: [/ByTime], msg: {tag: M_SECOND}}}
+- {name: Counter, components: {CounterPrecashedContainer: {triggerCount: 2, repeat: true, objects: [/ByCount]}}}
+- layer: Zone
+  position: [0, 1000, 500]
+  components:
+    Collider: {size: [200, 200, 200], isTrigger: true}
+    TriggerZonePrecashedContainer: {triggerCount: 1, executeOnExitTrigger: true, filterByTag: true, filterTag: Player, objects: [/ByZone]}
+)");
+    EXPECT_EQ(Flown().KillsBalance(), "0/3");
+    EXPECT_TRUE(Flown().targets.empty());
+    EXPECT_FALSE(Named("ByTime").IsActive());
+    ASSERT_TRUE(RunUntil([&] { return Named("ByZone").IsActive(); }, 8s));
+    EXPECT_GT(Aircraft().Owner().Position().z, 600);
+    EXPECT_TRUE(Named("ByTime").IsActive());
+    EXPECT_TRUE(Shows("Second wave"));
+
+    auto& counter = Find<CounterPrecashedContainer>("Counter");
+    int activations = 0;
+    counter.onActivate.Subscribe([&] { ++activations; });
+    for (const int expected : {0, 1, 2}) {
+        counter.CountTrigger();
+        EXPECT_EQ(activations, expected);
+    }
+    Kill("ByCount");
+    Kill("ByZone");
+    EXPECT_FALSE(Controller().MissionEnded());
+}
+
+TEST_F(PlayObjectives, KillsDoNotWinAMissionThatWaitsForItsClock) {
+    WriteDataFile("remote-config.json", R"({"hold": "65"})");
+    Fly("- {name: Only, use: enemies/Bunker}",
+        "waitForEventToEnd: true, HasTimeToWin: true, TimeInSecondsToWin: 500, RemoteConfigTimeToWin: hold");
+    EXPECT_TRUE(Shows("01:05"));
+    Kill("Only");
+    Run(64s);
+    EXPECT_FALSE(Controller().MissionEnded());
+    Run(2.5s);
+    EXPECT_TRUE(Result().success);
+}
+
+TEST_F(PlayObjectives, LeavingTheAreaFailsOnlyAfterAllTheAlerts) {
+    Fly("- {name: Area, use: mission/Area, set: {MissionArea.timeToAlert: 5}}");
+    Shift("Area", true);
+    Run(12s);
+    Shift("Area", false);
+    Shift("Area", true);
+    EXPECT_TRUE(ComesToShow("You are leaving", 4s));
+    Run(10s);
+    EXPECT_FALSE(Controller().MissionEnded());
+    EXPECT_TRUE(ComesToShow("aborted", 5.5s));
+    EXPECT_TRUE(ComesToShow("Try again?", 10s));
+}
+
+TEST_F(PlayObjectives, ADangerZoneFiresOnlyAtALivingPlayerInsideIt) {
+    Fly("- {name: Zone, use: mission/DangerZone, set: {Collider.size: [9000, 9000, 9000]}}");
+    Wallet().GiveCoins(2);
+    AudioSource& siren = Find<AudioSource>("Zone");
+    Run(5s);
+    Shift("Zone", true);
+    Run(3s);
+    EXPECT_FALSE(FindComponent<MissileGuided>());
+    Shift("Zone", false);
+    EXPECT_TRUE(siren.IsPlaying());
+    ASSERT_TRUE(RunUntil([&] { return Aircraft().LifeNormalized() < 1; }, 11s));
+
+    GetShotDown();
+    Shift("Zone", true);
+    Click("Early/ForCoins");
+    EXPECT_FALSE(siren.IsPlaying());
+    EXPECT_FALSE(RunUntil([&] { return bool(FindComponent<MissileGuided>()); }, 8s));
+}
+
+TEST_F(PlayObjectives, ADefendedTargetReportsItsBandsAndFailsTheMission) {
+    Fly(R"(
+- name: Port
+  use: mission/Defended
+  set:
+    DeffendTarget.life: 300
+    DeffendTarget.onLifeReacheds:
+    - {amountLifeTriggered: 180, onReached: &count ['/Count:CounterPrecashedContainer.CountTrigger']}
+    - {amountLifeTriggered: 170, onReached: *count}
+    - {amountLifeTriggered: 10, onReached: *count}
+- {name: Count, components: {CounterPrecashedContainer: {}}}
+)");
+    Run(0.5s);
+    EXPECT_TRUE(Shows("Port Marlow"));
+    DeffendTarget& port = Find<DeffendTarget>();
+    const int& events = Find<CounterPrecashedContainer>().currentCount;
+    port.ApplyDamage(100);
+    EXPECT_FALSE(port.messages[0].played || port.messages[1].played) << "200 lies on a border";
+    EXPECT_TRUE(Named("Fire1").IsActive() && !Named("Fire2").IsActive());
+    port.Owner().Send("ApplyDamage", 50.9f);
+    EXPECT_EQ(port.life, 150);
+    EXPECT_TRUE(port.messages[1].played);
+    EXPECT_EQ(events, 2);
+    port.ApplyDamage(150);
+    port.ApplyDamage(1);
+    EXPECT_EQ(events, 3);
+    EXPECT_EQ(Logged("Mission failed on Deff tgt"), 1);
+    EXPECT_TRUE(Result().failedToProtectedTarget);
+    EXPECT_TRUE(ComesToShow("We have lost the harbour", 4s));
+    EXPECT_TRUE(ComesToShow("Try again?", 9s));
+}
+
+TEST_F(PlayObjectives, PickupsSupplyThePlayerAndComeBack) {
+    Fly("- {name: Ammo, use: mission/AmmoPickup, position: [0, 1000, 400]}\n- {use: mission/RepairPickup, position: "
+        "[0, 1000, 700]}");
+    WeaponManager::Weapons()[0].amount = 0;
+    Aircraft().ApplyDamage(30);
+    Run(6s);
+    EXPECT_GT(WeaponManager::Weapons()[0].amount, 0);
+    EXPECT_EQ(Aircraft().LifeNormalized(), 1);
+    EXPECT_FALSE(Named("Ammo/Look").IsActive());
+    Run(43s);
+    EXPECT_TRUE(Named("Ammo/Look").IsActive());
+}
+
+TEST_F(PlayObjectives, CheatsAreOnlyForDevelopers) {
+    const std::string enemies =
+        "- {use: enemies/Bunker, set: {DamageReceiver.isMissionTarget: true}}\n- {use: enemies/Tank}";
+    Fly(enemies);
+    EXPECT_FALSE(Object::Find("Cheats"));
+    options.developer = true;
+    for (const char* cheat : {"CheatDamage", "CheatDestroy"}) {
+        Restart();
+        Fly(enemies);
+        Click(cheat);
+        EXPECT_EQ(Flown().KillsBalance(), "2/2");
+        EXPECT_TRUE(Result().success);
+    }
+}
+
+}  // namespace
+
+}  // namespace talvoran

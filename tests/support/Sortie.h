@@ -1,0 +1,63 @@
+#pragma once
+
+#include "engine/scene/Scenes.h"
+#include "game/flight/AirplaneMotion.h"
+#include "game/missions/GameController.h"
+#include "game/missions/MissionManager.h"
+#include "game/missions/tutorial/TutorialProgress.h"
+#include "game/profile/ContainerPlayers.h"
+#include "game/services/coins/ZarvelIAP.h"
+#include "support/Game.h"
+
+namespace talvoran {
+
+/// The fixture for a mission written in the test. The aircraft starts at (0, 1000, 0) in an empty sky, heading north,
+/// and the player is past the tutorial, so gets no coins for nothing.
+class Sortie : public Game {
+public:
+    static constexpr const char* Scene = "test/Sortie";
+
+    /// `objects` are further lines of the scene's list; `fields` change the mission, which begins as the harbour's
+    /// defence: id 2, with a reward of 36,000.
+    void Fly(const std::string& objects = "", const std::string& fields = "") {
+        WriteContent("scenes/test/Sortie.yaml",
+                     "objects:\n"
+                     "- {use: rigs/Flight, set: {'PlayerBody:position': [0, 1000, 0]}}\n"
+                     "- name: Missions\n"
+                     "  components: {MissionManager: {}}\n"
+                     "  children: [{name: Mission, use: missions/HoldTheHarbour, set: {Mission: {scene: test/Sortie, " +
+                         fields + "}}}]\n" + objects);
+        TutorialProgress::MarkFinished();
+        BootInto(Scene);
+        Profile().nextMissionID = 2;
+        RunFrames(3);
+    }
+
+    /// Shoots the player down, and waits until the continue offer has faded in.
+    void GetShotDown() {
+        Aircraft().ApplyDamage(9999);
+        Run(2.2s);
+    }
+    [[nodiscard]] bool Reaches(const std::string& scene) {
+        return RunUntil([&] { return Scenes::ActiveName() == scene; }, 5s);
+    }
+    [[nodiscard]] bool ComesToShow(const std::string& text, Duration limit) {
+        return RunUntil([&] { return bool(Shows(text)); }, limit);
+    }
+    /// How often analytics has heard of the event.
+    int Reported(const std::string& event) {
+        const std::string lines = ReadDataFile("analytics.jsonl"), name = '"' + event + '"';
+        int count = 0;
+        for (size_t at = lines.find(name); at != std::string::npos; at = lines.find(name, at + 1)) ++count;
+        return count;
+    }
+
+    static GameController& Controller() { return *GameController::Instance(); }
+    static Mission& Flown() { return *MissionManager::Instance()->CurrentMission(); }
+    static AirplaneMotion& Aircraft() { return *AirplaneMotion::Instance(); }
+    static Player& Profile() { return *ContainerPlayers::CurrentSelected(); }
+    static MissionResult& Result() { return *Profile().CurrentMission(); }
+    static ZarvelIAP& Wallet() { return ZarvelIAP::Instance(); }
+};
+
+}  // namespace talvoran
