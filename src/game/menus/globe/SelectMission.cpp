@@ -156,8 +156,13 @@ Routine SelectMission::LoadHangar() {
 void SelectMission::Frame() {
     for (const Touch& touch : Input::Touches()) {
         if (touch.phase == TouchPhase::Began && Canvas::GraphicAt(touch.position)) continue;
+        // A dialog's button keeps the touch from the dots that lie behind it.
+        const auto onButton = std::ranges::find_if(mInfos, [&](const Ref<MissionInfo>& point) {
+            return point->IsShowingDialog() && point->selectMissison->ScreenRect().Contains(touch.position);
+        });
+        const bool shielded = touch.phase == TouchPhase::Began && onButton != mInfos.end();
         for (const Ref<MissionInfo>& point : mInfos)
-            if (!loading) point->CheckTouch(touch);
+            if (!loading && (!shielded || point == *onButton)) point->CheckTouch(touch);
     }
 }
 
