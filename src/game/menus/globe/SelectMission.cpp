@@ -13,6 +13,7 @@
 #include "game/content/GameContentController.h"
 #include "game/content/Rentals.h"
 #include "game/localization/Localization.h"
+#include "game/menus/globe/Button3D.h"
 #include "game/menus/globe/MInfoContainer.h"
 #include "game/menus/globe/MissionInfo.h"
 #include "game/menus/globe/RotateDragSphere.h"
