@@ -118,6 +118,7 @@ TEST_F(PlayTitle, TheCalibrationPromptAndTheHouseAdHandBackToTheOptions) {
     OptionScreen& screen = Find<OptionScreen>();
     screen.adjustAccel = Instantiate(LoadTemplate("ui/CalibrationPrompt"))->Get<AdjustAccelerometer>();
     Instantiate(LoadTemplate("ui/HouseAd"));
+    RunFrames();
     ClickText("Options");
     screen.ConfirmAccel();
     Tap(Key::Escape);
