@@ -1,5 +1,7 @@
 #pragma once
 
+#include <sstream>
+
 #include "engine/scene/Scenes.h"
 #include "game/flight/AirplaneMotion.h"
 #include "game/missions/GameController.h"
@@ -46,9 +48,10 @@ public:
     }
     /// How often analytics has heard of the event.
     int Reported(const std::string& event) {
-        const std::string lines = ReadDataFile("analytics.jsonl"), name = '"' + event + '"';
+        std::istringstream lines(ReadDataFile("analytics.jsonl"));
         int count = 0;
-        for (size_t at = lines.find(name); at != std::string::npos; at = lines.find(name, at + 1)) ++count;
+        for (std::string line; std::getline(lines, line);)
+            count += line.find('"' + event + '"') != line.npos && line.find("attribution") == line.npos;
         return count;
     }
 

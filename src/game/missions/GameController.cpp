@@ -141,7 +141,8 @@ void GameController::HandleBackButton() {
 }
 
 void GameController::Pause(bool showOptionsMenu) {
-    if (leaving) return;  // the time scale outlives the scene
+    if (leaving) return;                   // the time scale outlives the scene
+    if (adjustAccel->IsEnabled()) return;  // answering the prompt would resume the flight under the menu
     PauseElements();
     paused = true;
     SetEnabled(false);

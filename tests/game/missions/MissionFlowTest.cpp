@@ -84,6 +84,8 @@ TEST_F(PlayPause, OptionsAreSavedAndTiltPassesThroughCalibration) {
     BootInto(Scene);
     Run(0.3s);
     EXPECT_EQ(Time::Scale(), 0) << "tilt is calibrated once in every run of the game";
+    Engine::NotifyFocus(false);
+    EXPECT_FALSE(Controller().IsPaused());
     Tap(Key::Escape);
     EXPECT_EQ(Time::Scale(), 1);
 }
@@ -104,7 +106,7 @@ TEST_F(PlayPause, NothingPausesOrEndsAMissionThatIsBeingLeft) {
 
 TEST_F(PlayPause, RefillWithoutACoinWaitsForThePopup) {
     Fly();
-    CAmmoContainer& missiles = WeaponManager::Weapons()[WeaponManager::MissileSlot];
+    CAmmoContainer& missiles = WeaponManager::Weapons()[WeaponManager::MultiSlot];
     missiles.amount = 0;
     HUD::Instance()->RefreshWeaponVisuals();
     Run(1.5s);
@@ -147,8 +149,7 @@ TEST_F(PlayOutcome, TimeRunsOutAndTheRetryIsRefused) {
     Run(10.8s);
     EXPECT_TRUE(Shows("00:00"));
     EXPECT_FALSE(Controller().MissionEnded());
-    Run(0.8s);
-    EXPECT_TRUE(Shows("MISSION FAILED"));
+    EXPECT_TRUE(ComesToShow("MISSION FAILED", 0.6s));
     ASSERT_TRUE(ComesToShow(RetryQuestion, 1s));
     Tap(Key::Escape);
     EXPECT_TRUE(Reaches("MissionScreen"));
@@ -159,7 +160,7 @@ TEST_F(PlayOutcome, TimeRunsOutAndTheRetryIsRefused) {
 TEST_F(PlayOutcome, TenRetriesGiveTheAmmunitionBackAndLeaveNothingBehind) {
     Fly("- {use: enemies/Fighter, position: [0, 1000, 3000]}\n- {use: enemies/MissileSite, position: [0, 0, 2000]}");
     WeaponManager::Instance()->LoadAmmo(WeaponManager::WeaponsClone());
-    const int missiles = WeaponManager::Weapons()[0].amount;
+    const int rockets = WeaponManager::Weapons()[WeaponManager::RocketSlot].amount;
     const auto objects = [](const auto& self, const Object& object) -> int {
         int count = 1;
         for (const Ref<Object>& child : object.Children()) count += self(self, *child);
@@ -168,8 +169,8 @@ TEST_F(PlayOutcome, TenRetriesGiveTheAmmunitionBackAndLeaveNothingBehind) {
     std::vector<std::tuple<int, int>> counts;
     std::vector<size_t> bytes;
     for (int retry = 0; retry <= 10; ++retry) {
-        Tap("Missile");
-        ASSERT_EQ(WeaponManager::Weapons()[0].amount, missiles - 1);
+        Tap("Rocket");
+        ASSERT_EQ(WeaponManager::Weapons()[WeaponManager::RocketSlot].amount, rockets - 1);
         Controller().MissionFailed();
         ASSERT_TRUE(ComesToShow(RetryQuestion, 10s));
         ClickText("Yes");

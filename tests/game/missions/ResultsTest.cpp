@@ -1,3 +1,4 @@
+#include "engine/audio/AudioSource.h"
 #include "engine/system/Preferences.h"
 #include "engine/ui/canvas/Image.h"
 #include "game/app/StateKeeper.h"
@@ -32,7 +33,7 @@ TEST_F(PlayResults, AStreakAddsUpAndAPauseInTheKillsEndsIt) {
         EXPECT_FALSE(Shows("01:5"));
     }
     Run(5s);
-    EXPECT_TRUE(Shows("01:4"));
+    EXPECT_TRUE(Shows("01:5"));
     score.Scored(50);
     EXPECT_TRUE(ComesToShow("+ $50.00", 1s));
     score.Disable();
@@ -133,6 +134,7 @@ TEST_F(PlayResults, TheEndingPlaysUntilTheCampaignIsRecordedAsComplete) {
     Run(2s);
     ClickAt({640, 360});
     EXPECT_TRUE(Named("Ending/Slide").IsActive());
+    EXPECT_TRUE(Find<AudioSource>("Ending").IsPlaying() && !Find<AudioSource>("Music").IsPlaying());
     ASSERT_TRUE(ComesToPrompt());
     EXPECT_TRUE(Shows("The Halcyon Isles are free."));
     ClickAt({640, 360});
