@@ -53,7 +53,7 @@ protected:
 
 TEST_F(Contacts, ATriggerReportsEachEntryAndExitOnceButNoExitOnDeactivation) {
     OpenYaml(R"(
-- {name: Jet, layer: Player, components: {Collider: {shape: Sphere, radius: 5}}}
+- {name: Jet, layer: Airframe, components: {Collider: {shape: Sphere, radius: 5}}}
 - {name: Shot, layer: PlayerShot, components: {Collider: {}}}
 - {name: Zone, layer: Zone, active: false, components: {Collider: {size: [20000, 9000, 20000], isTrigger: true}, TouchWitness: {}}})");
     Object& jet = Named("Jet");
@@ -85,7 +85,7 @@ TEST_F(Contacts, AJetMovedByItsPoseHitsLandEvenWhenItJumpsThroughTheSurface) {
 - name: Jet
   position: [11000, 700, -11000]
   components: {Body: {isKinematic: true}, TouchWitness: {}}
-  children: [{layer: Player, components: {Collider: {size: [8, 2, 12]}}}])");
+  children: [{layer: Airframe, components: {Collider: {size: [8, 2, 12]}}}])");
     const Terrain& land = AddLand();
     Object& jet = Named("Jet");
     EXPECT_EQ(Heard(), Lines{});

@@ -49,6 +49,7 @@ void TextFollowUIObject::SetAlpha(float alpha) { Text->SetAlpha(alpha); }
 void TextFollowUIObject::LateFrame() {
     if (!Target) return;
     Text->SetEnabled(Target->IsShown());
+    for (const Ref<Object>& decoration : Owner().Children()) decoration->SetActive(Target->IsShown());
     UiRect& area = *Get<UiRect>();
     area.position =
         InvertedScreenY(Target->ScreenRect().Center()) - UiRect::PlacementOf(*Owner().Parent()).ScreenRect().Min();

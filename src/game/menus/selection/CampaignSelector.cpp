@@ -74,7 +74,9 @@ TALVORAN_COMPONENT(CampaignSelector);
 
 void CampaignSelector::Started() {
     Setup();
-    if (StateKeeper::Instance().cameFromStartMenu)
+    if (available_campaigns.empty())
+        BackToCampaign();
+    else if (StateKeeper::Instance().cameFromStartMenu)
         Show();
     else
         ShowSelectedCampaign();
@@ -99,10 +101,9 @@ void CampaignSelector::Reset() {
 }
 
 void CampaignSelector::Show() {
-    if (available_campaigns.Count() <= 1) {
-        ShowSelectedCampaign();
-        if (!available_campaigns.empty()) Log::Info("one campaign available");
-        return;
+    if (available_campaigns.Count() == 1) {
+        Choose(available_campaigns[0]);
+        return Log::Info("one campaign available");
     }
     onShow();
     layout->Show(lastFocusedIndex);
@@ -112,7 +113,7 @@ void CampaignSelector::Show() {
 void CampaignSelector::ShowSelectedCampaign() {
     // A campaign that this mode does not have counts as its first.
     const int index = GameContentController::GetCampaignIndex(ContainerPlayers::CurrentSelected()->CampaignKey());
-    if (available_campaigns.HasIndex(index)) Choose(available_campaigns[index]);
+    Choose(available_campaigns[index]);
 }
 
 void CampaignSelector::Choose(Ref<Campaign> camp) {

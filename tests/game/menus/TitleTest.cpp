@@ -1,0 +1,205 @@
+#include "engine/Engine.h"
+#include "engine/audio/Audio.h"
+#include "engine/render/Graphics.h"
+#include "engine/scene/Scenes.h"
+#include "engine/system/Preferences.h"
+#include "engine/ui/canvas/UiRect.h"
+#include "game/app/StateKeeper.h"
+#include "game/menus/profiles/ProfileNewUI.h"
+#include "game/menus/profiles/ProfilePanel.h"
+#include "game/menus/title/GPlayMenu.h"
+#include "game/profile/ContainerPlayers.h"
+#include "game/services/coins/ZarvelIAP.h"
+#include "support/Game.h"
+#include "support/Menus.h"
+
+namespace talvoran {
+
+namespace {
+
+using PlayTitle = Game;
+
+TEST_F(PlayTitle, ANewPlayerGetsThreeCoinsAndTheWayToTheTutorialInPlaceOfTheMenu) {
+    Boot();
+    Run(1s);
+    EXPECT_EQ(ZarvelIAP::Instance().GetCoinAmount(), 3);
+    EXPECT_FALSE(Shows("Campaign"));
+    EXPECT_TRUE(Named("ControlChooser").IsActive());
+    Tap(Key::Escape);
+    EXPECT_TRUE(Shows("Play the tutorial"));
+}
+
+TEST_F(PlayTitle, TheBackKeyGoesOneStepAtATimeAndFinallyAsksToQuit) {
+    BootToMenu(*this);
+    ClickText("Options");
+    for (const char* button : {"Graphics", "Language", "About", "Play the tutorial", "Reset all profiles"}) {
+        ClickText(button);
+        RunFrames(2);
+        EXPECT_FALSE(Shows("Sound: On")) << button;
+        Tap(Key::Escape);
+        EXPECT_TRUE(Shows("Sound: On")) << button;
+    }
+    Tap(Key::Escape);
+    Click("Credits");
+    Tap(Key::Escape);
+    EXPECT_TRUE(Shows("Campaign"));
+    Tap(Key::Escape);
+    EXPECT_TRUE(Shows("Quit: "));
+    Tap(Key::Escape);
+    EXPECT_TRUE(Shows("Campaign"));
+    EXPECT_FALSE(Engine::IsQuitRequested());
+    Click("Quit");
+    ClickText("Yes");
+    EXPECT_TRUE(Engine::IsQuitRequested());
+}
+
+TEST_F(PlayTitle, EveryOptionTakesEffectAndSurvivesARestart) {
+    BootToMenu(*this);
+    ClickText("Options");
+    Click("Sensitivity");
+    for (const char* toggle : {"Music: On", "Sound: On", "Haze and effects: On", "Tilt", "Invert up and down: Off",
+                               "Advanced controls: Off"})
+        ClickText(toggle);
+    EXPECT_EQ(Audio::MasterVolume(), 0);
+    for (const auto& sound : Audio::Playing()) EXPECT_EQ(sound.clip.find("music"), std::string::npos);
+    ClickText("Graphics");
+    ClickText("Low");
+    Run(0.1s);
+    Tap(Key::Escape);
+    Tap(Key::Escape);
+
+    Restart();
+    BootToMenu(*this);
+    const StateKeeper& settings = StateKeeper::Instance();
+    EXPECT_FALSE(settings.soundOn || settings.musicOn || settings.useClouds);
+    EXPECT_TRUE(settings.invertY && settings.advancedControls);
+    EXPECT_EQ(settings.mmcontrol, MovementControl::Accelerometer);
+    EXPECT_NEAR(settings.sensitivity, 2.5f, 0.1f);
+    EXPECT_EQ(Graphics::settings->quality, Quality::Low);
+    EXPECT_EQ(Audio::MasterVolume(), 0);
+    ClickText("Options");
+    EXPECT_TRUE(Shows("Music: Off"));
+}
+
+TEST_F(PlayTitle, ChoosingALanguageSavesItAndRebuildsTheTitle) {
+    WriteContent(
+        "templates/resources/LanguageManager.yaml",
+        "components: {LanguageManager: {languages: [{name: English, code: en-US}, {name: Deutsch, code: de}]}}");
+    BootToMenu(*this);
+    ClickText("Options");
+    ClickText("Language");
+    RunFrames();
+    const Ref<Object> before = Named("Title");
+    ClickText("Deutsch");
+    RunFrames(2);
+    EXPECT_FALSE(before);
+    EXPECT_TRUE(Named("Modes").IsActive());
+    EXPECT_EQ(Preferences::GetString("language"), "de");
+}
+
+TEST_F(PlayTitle, LeavingTheQualityChooserDuringItsNoticeAppliesTheLevelAndLeavesItUsable) {
+    frameTime = 0.001;
+    BootToMenu(*this);
+    ClickText("Options");
+    ClickText("Graphics");
+    RunFrames();
+    ClickText("Low");
+    ASSERT_TRUE(Shows("One moment"));
+    Tap(Key::Escape);
+    EXPECT_EQ(Graphics::settings->quality, Quality::Low);
+    ClickText("Graphics");
+    EXPECT_TRUE(Shows("Medium"));
+}
+
+TEST_F(PlayTitle, ProfilesAreMadeSwitchedAndDeletedAndAResetLeavesOneFreshProfile) {
+    BootToMenu(*this);
+    ContainerPlayers::CurrentSelected()->SetScore(123);
+    Click("Slot2");
+    EXPECT_EQ(ContainerPlayers::CurrentSelected()->Score(), 40'000);
+    Click("Slot0");
+    EXPECT_TRUE(Shows("$123"));
+    Click("Slot2/Delete");
+    Tap(Key::Escape);
+    EXPECT_EQ(ContainerPlayers::SlotSelected(), 2);
+    Click("Slot2/Delete");
+    ClickText("Yes");
+    EXPECT_FALSE(Shows("Profile 2"));
+    EXPECT_EQ(ContainerPlayers::CurrentSelected()->Score(), 123);
+
+    Click("Slot1");
+    ClickText("Options");
+    ClickText("Reset all profiles");
+    ClickText("Yes");
+    Tap(Key::Escape);
+    RunFrames();
+    EXPECT_FALSE(Shows("Profile 1") || Shows("$123"));
+    EXPECT_TRUE(Shows("$40,000"));
+}
+
+TEST_F(PlayTitle, SigningInReloadsTheProfilesEvenWhenTheTitleIsLeftMeanwhile) {
+    BootToMenu(*this);
+    Click("AccountButton");
+    Run(0.5s);
+    ASSERT_TRUE(ContainerPlayers::IsReading());
+    Click("Slot1");
+    ChooseMode(*this, "Campaign");
+    EXPECT_FALSE(ContainerPlayers::IsReading());
+    EXPECT_FALSE(ContainerPlayers::HasPlayerData(1));
+}
+
+TEST_F(PlayTitle, APlayerWhoSignsOutIsNotAskedAgain) {
+    BootToMenu(*this);
+    Find<GPlayMenu>().LogIn();
+    Run(5s);
+    EXPECT_FALSE(Shows("Offline") || Shows("Loading"));
+    Click("AccountButton");
+    Tap(Key::Escape);
+    EXPECT_FALSE(Shows("Sign out") || Shows("Quit: "));
+    Click("AccountButton");
+    Click("SignOut");
+    ClickAt(Find<UiRect>("ConfirmDialogUI/Dialog/Panel/Confirm").ScreenRect().Center());
+    Find<GPlayMenu>().LogIn();
+    Run(1s);
+    EXPECT_TRUE(Shows("Offline"));
+    Tap(Key::Escape);
+    EXPECT_TRUE(Shows("Quit: "));
+}
+
+using PlayProfileScreens = Game;
+
+TEST_F(PlayProfileScreens, TheChooserMakesAProfileThenAsksForTheControlsOnceAndGoesOn) {
+    BootInto("test/MenuScreens");
+    Run(1s);
+    Click("Open");
+    RunFrames(2);
+    Click("Slot1");
+    EXPECT_TRUE(Shows("Profile 1\nMissions completed: 0\nMoney: $40,000.00"));
+    Find<ProfileNewUI>().DelectAct(1);
+    Run(0.1s);
+    ClickText("Yes");
+    RunFrames(2);
+    EXPECT_FALSE(Shows("Profile 1"));
+    Click("Slot0");
+    Tap(Key::Escape);
+    RunFrames(2);
+    Click("Slot0");
+    Click("ChooseTouch");
+    WaitForScene(*this, "MissionScreen");
+}
+
+TEST_F(PlayProfileScreens, RecoveryWaitsForAnAnswerHoweverManyProfilesItIsGiven) {
+    BootInto("test/MenuScreens");
+    ContainerPlayers::CurrentSelected()->SetScore(5);
+    ProfileRecovery& recovery = Find<ProfileRecovery>();
+    recovery.SetProfileView(0, "First");
+    recovery.SetProfileView(1, "Second");
+    RunFrames(2);
+    EXPECT_TRUE(recovery.WaitingForChoose() && Shows("First"));
+    Click("Discard");
+    EXPECT_FALSE(recovery.WaitingForChoose() || recovery.RecoverFromCloud());
+    EXPECT_EQ(ContainerPlayers::CurrentSelected()->Score(), 40'000);
+}
+
+}  // namespace
+
+}  // namespace talvoran
