@@ -76,16 +76,16 @@ void FocusCard(Play& play, const std::string& name) {
     int wanted = 0;
     while (row->GetItemAt(wanted)->title->text != name) ++wanted;
     play.Run(0.7s);
-    while (row->SeletedIndex() != wanted) {
-        // A card that explains itself does not take the focus; one beyond it is still in reach.
-        const int from = row->SeletedIndex(), step = wanted > from ? 1 : -1;
-        for (int index = from + step; row->SeletedIndex() == from; index += step) {
-            const Rect card = row->GetItemAt(index)->Get<UiRect>()->ScreenRect();
-            play.ClickAt(card.Center() - Vec2(float(step) * card.width * 0.35f, 0));
-            play.Run(0.7s);
-            CloseAnnouncements(play);
-        }
+    if (row->SeletedIndex() == wanted) return;
+    // Dragged past the cards between, since a tap on one of those might rent it.
+    const auto card = [&] { return row->GetItemAt(wanted)->Get<UiRect>()->ScreenRect().Center(); };
+    const Vec2 middle(Screen::Size().x / 2, card().y);
+    for (int drags = 0; drags < row->Count() && std::abs(card().x - middle.x) > middle.x * 0.8f; ++drags) {
+        play.Drag(middle, middle - Vec2(Sign(card().x - middle.x) * middle.x * 0.5f, 0), 1s);
+        play.Run(1s);
     }
+    play.ClickAt(card());
+    play.Run(0.7s);
 }
 
 void ChooseMission(Play& play, const std::string& mission) {

@@ -122,8 +122,7 @@ TEST_F(PlayMissionScreen, LockedUnearnedAndComingMissionsAreNotChosen) {
     Scenes::Load("MissionScreen");
     Run(0.5s);
     EXPECT_EQ(CloseAnnouncements(*this), 1) << "four stars do not earn the extra mission";
-    Find<ZVUI::UIListHorizontalLayout>("Carousel/View/CardRow/List").Show(4);
-    Run(1s);
+    FocusCard(*this, "Sortie 5");
     ClickText("Sortie 4");
     EXPECT_TRUE(Shows("five stars"));
     Run(0.6s);
@@ -188,6 +187,11 @@ TEST_F(PlayMissionScreen, OnTheGlobeOnlyAnOpenDialogOfAnOpenMissionChooses) {
     ASSERT_EQ(Scenes::ActiveName(), "MissionScreen") << "a closed dialog's button";
 
     Tap3D(*Point(0).mapSpot);
+    Run(2s);
+    const Vec2 button = Point(0).selectMissison->ScreenRect().Center();
+    Point(1).Owner().SetPosition(Camera::Main()->ScreenToWorld({button, 62}));
+    RunFrames(2);
+    ASSERT_TRUE(Point(1).mapSpot->ScreenRect().Contains(button));
     ClickAt(Point(0).selectMissison->ScreenRect().Center());
     Tap(Key::Escape);
     EXPECT_TRUE(Shows("Loading"));

@@ -8,6 +8,8 @@
 #include "game/menus/profiles/ProfileNewUI.h"
 #include "game/menus/profiles/ProfilePanel.h"
 #include "game/menus/title/GPlayMenu.h"
+#include "game/menus/title/OptionScreen.h"
+#include "game/presentation/pause/AdjustAccelerometer.h"
 #include "game/profile/ContainerPlayers.h"
 #include "game/services/coins/ZarvelIAP.h"
 #include "support/Game.h"
@@ -109,6 +111,22 @@ TEST_F(PlayTitle, LeavingTheQualityChooserDuringItsNoticeAppliesTheLevelAndLeave
     EXPECT_EQ(Graphics::settings->quality, Quality::Low);
     ClickText("Graphics");
     EXPECT_TRUE(Shows("Medium"));
+}
+
+TEST_F(PlayTitle, TheCalibrationPromptAndTheHouseAdHandBackToTheOptions) {
+    BootToMenu(*this);
+    OptionScreen& screen = Find<OptionScreen>();
+    screen.adjustAccel = Instantiate(LoadTemplate("ui/CalibrationPrompt"))->Get<AdjustAccelerometer>();
+    Instantiate(LoadTemplate("ui/HouseAd"));
+    RunFrames();
+    ClickText("Options");
+    screen.ConfirmAccel();
+    Tap(Key::Escape);
+    EXPECT_EQ(StateKeeper::Instance().mmcontrol, MovementControl::Accelerometer);
+    screen.ShowAdMsg();
+    RunFrames();
+    Click("ClosePopup");
+    EXPECT_TRUE(screen.IsEnabled() && Shows("Sound: On"));
 }
 
 TEST_F(PlayTitle, ProfilesAreMadeSwitchedAndDeletedAndAResetLeavesOneFreshProfile) {

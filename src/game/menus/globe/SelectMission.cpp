@@ -13,6 +13,7 @@
 #include "game/content/GameContentController.h"
 #include "game/content/Rentals.h"
 #include "game/localization/Localization.h"
+#include "game/menus/globe/Button3D.h"
 #include "game/menus/globe/MInfoContainer.h"
 #include "game/menus/globe/MissionInfo.h"
 #include "game/menus/globe/RotateDragSphere.h"
@@ -156,8 +157,13 @@ Routine SelectMission::LoadHangar() {
 void SelectMission::Frame() {
     for (const Touch& touch : Input::Touches()) {
         if (touch.phase == TouchPhase::Began && Canvas::GraphicAt(touch.position)) continue;
+        // A dialog's button keeps the touch from the dots that lie behind it.
+        const auto onButton = std::ranges::find_if(mInfos, [&](const Ref<MissionInfo>& point) {
+            return point->IsShowingDialog() && point->selectMissison->ScreenRect().Contains(touch.position);
+        });
+        const bool shielded = touch.phase == TouchPhase::Began && onButton != mInfos.end();
         for (const Ref<MissionInfo>& point : mInfos)
-            if (!loading) point->CheckTouch(touch);
+            if (!loading && (!shielded || point == *onButton)) point->CheckTouch(touch);
     }
 }
 
