@@ -8,7 +8,7 @@ namespace talvoran {
 
 namespace {
 
-enum AircraftId { Kestrel = 0, Shrike = 1, Bustard = 2, Petrel = 3, Saker = 5 };
+enum AircraftId { Kestrel = 0, Shrike = 1, Bustard = 2, Petrel = 3, Skua = 4, Saker = 5 };
 
 /// A mission, and an aircraft that a player has by then.
 struct Assignment {
@@ -22,7 +22,7 @@ const Assignment Defences[] = {
     {"HoldTheHarbour"}, {"SafePassage"}, {"CinderWells", Bustard}, {"Whiteout", Saker}, {"DeckWatch", Petrel}};
 const Assignment Attacks[] = {{"FirstStrike"},        {"UnderTheRadar"},         {"LastLight"},
                               {"DustTrail", Bustard}, {"DownTheThroat", Shrike}, {"JackalsDen", Petrel},
-                              {"ColdIron", Petrel},   {"Sovereign", Saker},      {"OldSchool", Shrike},
+                              {"ColdIron", Petrel},   {"Sovereign", Skua},      {"OldSchool", Shrike},
                               {"Moonlighting", Bustard}};
 
 class PlaythroughMission : public Sortie, public testing::WithParamInterface<Assignment> {

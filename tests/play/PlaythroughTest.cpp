@@ -69,6 +69,7 @@ public:
 };
 
 TEST_F(Playthrough, ANewPlayerFinishesTheTutorialAndEveryCampaignWithoutSpendingACoin) {
+    if (getenv("SEED")) { options.seed = atoi(getenv("SEED")); Restart(); } // MEASURE
     Boot();
     Run(1s);
     const int coins = Wallet().GetCoinAmount();
