@@ -20,9 +20,9 @@ void PrintTo(const Assignment& assignment, std::ostream* out) { *out << assignme
 
 const Assignment Defences[] = {
     {"HoldTheHarbour"}, {"SafePassage"}, {"CinderWells", Bustard}, {"Whiteout", Saker}, {"DeckWatch", Petrel}};
-const Assignment Attacks[] = {{"FirstStrike"},        {"UnderTheRadar"},         {"LastLight"},
-                              {"DustTrail", Bustard}, {"DownTheThroat", Shrike}, {"JackalsDen", Petrel},
-                              {"ColdIron", Petrel},   {"Sovereign", Skua},      {"OldSchool", Shrike},
+const Assignment Attacks[] = {{"FirstStrike"},          {"UnderTheRadar"},         {"LastLight"},
+                              {"DustTrail", Bustard},   {"DownTheThroat", Shrike}, {"JackalsDen", Petrel},
+                              {"ColdIron", Petrel},     {"Sovereign", Skua},       {"OldSchool", Shrike},
                               {"Moonlighting", Bustard}};
 
 class PlaythroughMission : public Sortie, public testing::WithParamInterface<Assignment> {

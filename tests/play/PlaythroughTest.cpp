@@ -1,3 +1,4 @@
+#include "backends/GameServices.h"
 #include "game/missions/results/EndMission.h"
 #include "support/Menus.h"
 #include "support/Modes.h"
@@ -27,7 +28,10 @@ const Tour Career[] = {
       {"Safe Passage", "Shrike"},
       {"Last Light", "Bustard"}}},
     {"The Ember Canyons",
-     {{"Dust Trail", "Bustard"}, {"Down the Throat", "Bustard"}, {"Cinder Wells", "Petrel"}, {"The Jackal's Den", "Petrel"}}},
+     {{"Dust Trail", "Bustard"},
+      {"Down the Throat", "Bustard"},
+      {"Cinder Wells", "Petrel"},
+      {"The Jackal's Den", "Petrel"}}},
     {"The Northern Reach",
      {{"Cold Iron", "Saker"}, {"Whiteout", "Saker"}, {"Deck Watch", "Petrel"}, {"Sovereign", "Skua"}}},
 };
@@ -36,7 +40,6 @@ class Playthrough : public Sortie {
 public:
     void Win(const Leg& leg) {
         FlyMission(*this, leg.mission, leg.aircraft);
-        const int before = Profile().Score();
         RunFrames(3);
         {
             const Pilot pilot(*this);
@@ -44,9 +47,7 @@ public:
         }
         ASSERT_TRUE(Result().success) << Flown().KillsBalance();
         ASSERT_EQ(Result().airplaneName, leg.aircraft);
-        printf("%-18s %-8s left %7d life %.0f", leg.mission, leg.aircraft, before, float(Aircraft().life)); // MEASURE
         ReturnToBase();
-        printf(" paid %7d has %7d\n", Profile().Score() - before, Profile().Score()); // MEASURE
     }
 
     /// Through the ending, the result and the plea for a rating.
@@ -69,7 +70,6 @@ public:
 };
 
 TEST_F(Playthrough, ANewPlayerFinishesTheTutorialAndEveryCampaignWithoutSpendingACoin) {
-    if (getenv("SEED")) { options.seed = atoi(getenv("SEED")); Restart(); } // MEASURE
     Boot();
     Run(1s);
     const int coins = Wallet().GetCoinAmount();
@@ -78,6 +78,8 @@ TEST_F(Playthrough, ANewPlayerFinishesTheTutorialAndEveryCampaignWithoutSpending
     ASSERT_TRUE(FlyTutorial(*this));
     WaitForScene(*this, "TitleScreen");
     Run(1s);
+    Click("AccountButton");
+    Run(5s);
     ChooseMode(*this, "Campaign");
 
     for (const Tour& tour : Career) {
@@ -95,6 +97,14 @@ TEST_F(Playthrough, ANewPlayerFinishesTheTutorialAndEveryCampaignWithoutSpending
     Boot();
     EXPECT_EQ(Profile().campaignsCompleted, (List<std::string>{"HalcyonIsles", "EmberCanyons", "NorthernReach"}));
     EXPECT_GE(Wallet().GetCoinAmount(), coins);
+    List<std::string> earned;
+    backends::GameServices::Get().LoadAchievements([&](const auto& all) {
+        for (const auto& achievement : all)
+            if (achievement.completed) earned.push_back(achievement.id);
+    });
+    for (const char* id : {"first_mission", "enemy_kills", "safe_passage", "whiteout", "isles_won", "canyons_won",
+                           "north_won", "ace", "veteran_ace", "tank_buster", "jackal", "carrier"})
+        EXPECT_TRUE(earned.Contains(id)) << id;
 }
 
 }  // namespace
