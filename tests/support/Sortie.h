@@ -9,6 +9,7 @@
 #include "game/missions/tutorial/TutorialProgress.h"
 #include "game/profile/ContainerPlayers.h"
 #include "game/services/coins/ZarvelIAP.h"
+#include "game/services/coins/ui/IngameRetryCoins.h"
 #include "support/Game.h"
 
 namespace talvoran {
@@ -55,6 +56,8 @@ public:
         return count;
     }
 
+    /// Won, lost, or waiting on the offer to continue.
+    static bool IsOver() { return Controller().MissionEnded() || IngameRetryCoins::IsOpen(); }
     static GameController& Controller() { return *GameController::Instance(); }
     static Mission& Flown() { return *MissionManager::Instance()->CurrentMission(); }
     static AirplaneMotion& Aircraft() { return *AirplaneMotion::Instance(); }

@@ -4,6 +4,7 @@
 #include "engine/render/Painter.h"
 #include "engine/render/Window.h"
 #include "engine/render/landscape/Terrain.h"
+#include "engine/render/landscape/Water.h"
 #include "engine/system/Screen.h"
 #include "support/Play.h"
 
@@ -125,6 +126,12 @@ TEST_F(Render, TheLandscapeShowsLandSeaAndSkyWhereTheyAre) {
     EXPECT_GT(PixelAt(meadow).y, PixelAt(meadow).z + 15);
     EXPECT_GT(PixelAt(sea).z, PixelAt(sea).x + 40);
     EXPECT_GT(PixelAt(sky).z, 200);
+
+    const float green = PixelAt(meadow).y, blue = PixelAt(sea).z;
+    Find<Terrain>().color = Find<Water>().color = {0.3f, 0.3f, 0.3f};
+    Draw();
+    EXPECT_LT(PixelAt(meadow).y, green - 30) << "a tint darkens the land";
+    EXPECT_LT(PixelAt(sea).z, blue - 30) << "and the sea";
 
     OpenYaml();
     EXPECT_FALSE(Environment::current->fog);

@@ -98,15 +98,16 @@ constexpr Source unlit{"V vec4 shade; V vec3 uvHaze;", R"(
 
 // Both textures are laid over the mesh's x and z. params: x is 1 / the distance at which the detail ends, y its
 // strength, z 1 / the distance at which the land has sunk into the haze even without fog.
-constexpr Source ground{"V vec4 uv; V vec2 hazeDetail;", R"(
+constexpr Source ground{"V vec4 uv; V vec2 hazeDetail; flat V vec3 shade;", R"(
     vec3 p = Place();
     float far = length(p);
     uv = position.xzxz * vec4(firstTiling.xy, secondTiling.xy) + vec4(firstTiling.zw, secondTiling.zw);
+    shade = tint.rgb;
     hazeDetail.x = max(Haze(p), clamp(far * params.z * 3.0 - 2.0, 0.0, 1.0));
     hazeDetail.y = params.y * clamp(2.0 - 2.0 * far * params.x, 0.0, 1.0);
 )",
                         R"(
-    vec3 c = texture(first, uv.xy).rgb;
+    vec3 c = texture(first, uv.xy).rgb * shade;
 #ifdef DETAILED
     c += c * ((texture(second, uv.zw).g - 0.5) * hazeDetail.y);
 #endif
@@ -131,7 +132,7 @@ constexpr Source water{"V vec4 uv; V vec4 slopeGlintVeil; V vec3 look, plain;", 
 )",
                        R"(
 #ifdef TEXTURED
-    vec3 c = texture(first, uv.xy).rgb;
+    vec3 c = texture(first, uv.xy).rgb * plain;
 #else
     vec3 c = plain;
 #endif

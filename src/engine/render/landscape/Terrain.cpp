@@ -156,7 +156,7 @@ void Terrain::Draw(DrawList& list, Patch& patch, const Pose& pose) {
         return;
     }
     if (!patch.mesh) patch.mesh = Build(patch);
-    list.Add(patch.mesh, distance < DetailReach() ? nearLook : farLook, pose);
+    list.Add(patch.mesh, distance < DetailReach() ? nearLook : farLook, pose, color);
 }
 
 void Terrain::Describe(Type<Terrain>& type) {
