@@ -78,7 +78,8 @@ Tween Tween::With(Change change) const {
 }
 
 Tween Tween::Run(Ref<Entity> owner, float seconds, std::function<void(float)> apply) {
-    return Tween(running->emplace_back(std::make_shared<State>(owner, std::max(seconds, 0.0f), std::move(apply))));
+    return Tween(
+        running->emplace_back(std::make_shared<State>(State{owner, std::max(seconds, 0.0f), std::move(apply)})));
 }
 
 Tween Tween::MoveTo(Ref<Object> object, Vec3 position, float seconds) {

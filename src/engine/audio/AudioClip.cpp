@@ -13,7 +13,7 @@ std::shared_ptr<AudioClip> AudioClip::Load(const std::string& contentPath) {
     if (sound.error()) throw std::runtime_error(contentPath + " is not a sound: " + sound.strError());
     if (sound.channels() > 2) throw std::runtime_error(contentPath + " is neither mono nor stereo");
     const double length = static_cast<double>(sound.frames()) / sound.samplerate();
-    return std::make_shared<AudioClip>(contentPath, file, static_cast<float>(length));
+    return std::make_shared<AudioClip>(AudioClip{contentPath, file, static_cast<float>(length)});
 }
 
 }  // namespace talvoran

@@ -45,7 +45,8 @@ PhysicsWorld::PhysicsWorld() {
 }
 
 ColliderProxy& PhysicsWorld::Add(Collider& collider) {
-    return *proxies.emplace_back(std::make_unique<ColliderProxy>(&collider, &collider.Owner(), ++lastId));
+    return *proxies.emplace_back(
+        std::make_unique<ColliderProxy>(ColliderProxy{&collider, &collider.Owner(), ++lastId}));
 }
 
 void PhysicsWorld::Step() {

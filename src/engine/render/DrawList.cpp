@@ -77,7 +77,7 @@ void DrawList::AddQuad(const Vec3& center, const Vec3& right, const Vec3& up, Rg
 Rgba8 DrawList::Shade(const Color& color, float glow, const Vec3& place) const {
     const float alpha = std::clamp(color.a, 0.0f, 1.0f);
     const Vec3 rgb = glm::mix(Vec3(color.r, color.g, color.b), view.fogColor * (1 - glow), view.Haze(place)) * alpha;
-    return Pack(Color(rgb.x, rgb.y, rgb.z, alpha * (1 - glow)));
+    return Pack(Color{rgb.x, rgb.y, rgb.z, alpha * (1 - glow)});
 }
 
 void DrawList::Clear() {

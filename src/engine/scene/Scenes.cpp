@@ -50,7 +50,7 @@ void SwapTo(const std::string& name) {
 }  // namespace
 
 std::shared_ptr<SceneLoad> LoadAsync(std::string_view name) {
-    const auto load = std::make_shared<SceneLoad>(std::string(name));
+    auto load = std::make_shared<SceneLoad>(SceneLoad{std::string(name)});
     if (Exists(name)) {
         state->loads.push_back(load);
     } else {

@@ -47,7 +47,7 @@ std::string FindUniqueId() {
     for (const std::string& file : {kept, std::string("/etc/machine-id"), std::string("/var/lib/dbus/machine-id")}) {
         if (std::string id = ReadTrimmed(file); !id.empty() && id != "uninitialized") return id;
     }
-    const std::string id = Crypto::ToHex(Crypto::RandomBytes(16));
+    std::string id = Crypto::ToHex(Crypto::RandomBytes(16));
     if (!Files::Exists(kept) || Files::CopyAside(kept)) Files::WriteAtomically(kept, id);
     return id;
 }

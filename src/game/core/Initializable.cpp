@@ -31,6 +31,7 @@ Task<> IInitializable::SetInitializedAfterDependencyAsync(const IInitializable& 
 Task<> IInitializable::SetInitializedAfterDependenciesAsync(std::vector<const IInitializable*> dependencies,
                                                             CancellationToken token) {
     std::vector<Task<>> waits;
+    waits.reserve(dependencies.size());
     for (const IInitializable* dependency : dependencies) waits.push_back(dependency->WaitUntilInitialized(token));
     for (const Task<>& wait : waits) co_await wait;
     SetInitialized();

@@ -1,7 +1,6 @@
 #include "engine/ui/canvas/Canvas.h"
 
 #include <algorithm>
-#include <ranges>
 
 #include "engine/scene/Type.h"
 #include "engine/system/Screen.h"
@@ -59,8 +58,9 @@ std::vector<Canvas::Item> Canvas::AllItems() {
 }
 
 Ref<Graphic> Canvas::GraphicAt(Vec2 screenPoint) {
-    const std::vector<Item> items = AllItems();
-    for (const Item& item : items | std::views::reverse) {
+    std::vector<Item> items = AllItems();
+    std::ranges::reverse(items);
+    for (const Item& item : items) {
         const bool clipped = item.clip && !item.clip->Contains(screenPoint);
         if (item.takesPointer && item.graphic->takesPointer && !clipped && item.placement.Contains(screenPoint))
             return item.graphic;

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <map>
-#include <ranges>
 
 #include "engine/input/Input.h"
 #include "engine/scene/Phase.h"
@@ -26,8 +25,9 @@ bool IsTouched(const SpriteNode& node, Vec2 screenPoint) {
 
 template <class Node>
 Ref<Node> Foremost(Vec2 screenPoint) {
-    const List<Ref<SpriteNode>> shown = SpriteLayer::AllShown();
-    for (const Ref<SpriteNode>& node : shown | std::views::reverse)
+    List<Ref<SpriteNode>> shown = SpriteLayer::AllShown();
+    std::ranges::reverse(shown);
+    for (const Ref<SpriteNode>& node : shown)
         if (node.As<Node>() && IsTouched(*node, screenPoint)) return node.As<Node>();
     return {};
 }

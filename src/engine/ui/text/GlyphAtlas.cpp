@@ -31,9 +31,9 @@ struct Atlas {
         page->Write(x + Gap / 2, y + Gap / 2, bitmap.width, bitmap.height, rgba);
 
         const Vec2 size(bitmap.width + Gap, bitmap.height + Gap);
-        const Entry entry{page,
-                          {float(bitmap.left - Gap / 2), float(-bitmap.top - Gap / 2), size.x, size.y},
-                          {float(x) / PageSize, float(y) / PageSize, size.x / PageSize, size.y / PageSize}};
+        Entry entry{page,
+                    {float(bitmap.left - Gap / 2), float(-bitmap.top - Gap / 2), size.x, size.y},
+                    {float(x) / PageSize, float(y) / PageSize, size.x / PageSize, size.y / PageSize}};
         x += bitmap.width + Gap;
         shelfHeight = std::max(shelfHeight, bitmap.height + Gap);
         return entry;

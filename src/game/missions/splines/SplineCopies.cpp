@@ -1,7 +1,5 @@
 #include "game/missions/splines/SplineCopies.h"
 
-#include <ranges>
-
 #include "engine/scene/Type.h"
 
 namespace talvoran {
@@ -44,7 +42,7 @@ void InstantiateTemplateAlongSplineRuntime::InstantiateAll() {
 
 void InstantiateTemplateAlongSplineRuntime::ClearParent() {
     const List<Ref<Object>> copies = parent->Children();
-    for (const Ref<Object>& copy : copies | std::views::reverse) copy->DestroyNow();
+    for (int i = copies.Count() - 1; i >= 0; --i) copies[i]->DestroyNow();
 }
 
 void SplineDecorator::Describe(Type<SplineDecorator>& type) {
