@@ -73,6 +73,7 @@ TEST_F(Playthrough, ANewPlayerFinishesTheTutorialAndEveryCampaignWithoutSpending
     Boot();
     Run(1s);
     const int coins = Wallet().GetCoinAmount();
+    Click("Begin");
     Click("ChooseTouch");
     WaitForScene(*this, "Tut1");
     ASSERT_TRUE(FlyTutorial(*this));

@@ -26,9 +26,13 @@ TEST_F(PlayTitle, ANewPlayerGetsThreeCoinsAndTheWayToTheTutorialInPlaceOfTheMenu
     Run(1s);
     EXPECT_EQ(ZarvelIAP::Instance().GetCoinAmount(), 3);
     EXPECT_FALSE(Shows("Campaign"));
-    EXPECT_TRUE(Named("ControlChooser").IsActive());
+    Click("FirstOptions");
+    EXPECT_TRUE(Shows("Language"));
     Tap(Key::Escape);
-    EXPECT_TRUE(Shows("Play the tutorial"));
+    Click("Begin");
+    Tap(Key::Escape);
+    EXPECT_TRUE(Named("ControlChooser").IsActive());
+    EXPECT_FALSE(Shows("Campaign"));
 }
 
 TEST_F(PlayTitle, TheBackKeyGoesOneStepAtATimeAndFinallyAsksToQuit) {

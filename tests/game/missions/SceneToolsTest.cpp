@@ -3,6 +3,7 @@
 #include "game/app/parts/RotateFromTo.h"
 #include "game/app/parts/Timer.h"
 #include "game/missions/events/ObjectSwitches.h"
+#include "game/missions/events/TouchEvents.h"
 #include "game/missions/splines/DistanceNorm.h"
 #include "game/missions/splines/SplinePathFollower.h"
 #include "support/Play.h"
@@ -97,6 +98,18 @@ TEST_F(PlaySceneTools, SwitchesGoRoundAndSequencesEnd) {
         Find<SwitchObjectsActive>("Lamps").SetNext(true);
         EXPECT_EQ(lit(), expected);
     }
+}
+
+TEST_F(PlaySceneTools, APromptTakesATouchOnlyOnceItShows) {
+    Open("test/SceneTools");
+    RunFrames();
+    Find<TouchToProceed>("Prompt").Show();
+    for (const bool proceeds : {false, true}) {
+        ClickAt({640, 360});
+        EXPECT_EQ(Named("Proceeded").IsActive(), proceeds);
+        Run(2s);
+    }
+    EXPECT_FALSE(Named("Prompt").IsActive());
 }
 
 TEST_F(PlaySceneTools, ACountedObjectShowsInItsFirstThreeRuns) {
