@@ -9,6 +9,7 @@
 #include "game/missions/tutorial/IngameTutorial.h"
 #include "game/profile/ContainerPlayers.h"
 #include "support/Flying.h"
+#include "support/Menus.h"
 #include "support/Modes.h"
 #include "support/Pilot.h"
 
@@ -63,6 +64,21 @@ TEST_F(PlayModes, EveryUnfinishedWayOutOfTheTutorialBringsTheRealProfileBack) {
         EXPECT_FALSE(IngameTutorial::IsPlayerFirstTime());
     }
     EXPECT_NE(ReadDataFile("analytics.jsonl").find(R"("tutorial_state":"LockOn")"), std::string::npos);
+}
+
+TEST_F(PlayModes, EachModesButtonLeadsThroughTheHangarIntoFlight) {
+    const std::array<const char*, 3> routes[] = {{"Survival", "Island Siege", "missions/IslandSiege"},
+                                                 {"Free flight", "Sound Sprint", "missions/SoundSprint"},
+                                                 {"Landing", "Straight In", "LandingAirport1"}};
+    for (const auto& [mode, mission, scene] : routes) {
+        Restart();
+        BootToMenu(*this);
+        ChooseMode(*this, mode);
+        FlyMission(*this, mission, "Kestrel");
+        ASSERT_TRUE(Reaches(scene)) << mode;
+        Run(6s);
+        EXPECT_FALSE(GameController::Instance()->MissionEnded()) << mode;
+    }
 }
 
 TEST_F(PlayModes, ThePilotSurvivesEveryWave) {

@@ -106,6 +106,17 @@ TEST_F(Playthrough, ANewPlayerFinishesTheTutorialAndEveryCampaignWithoutSpending
     for (const char* id : {"first_mission", "enemy_kills", "safe_passage", "whiteout", "isles_won", "canyons_won",
                            "north_won", "ace", "veteran_ace", "tank_buster", "jackal", "carrier"})
         EXPECT_TRUE(earned.Contains(id)) << id;
+
+    // The career has opened the special operations, which the first coins pay for.
+    Run(1s);
+    ChooseMode(*this, "Campaign");
+    CloseAnnouncements(*this);
+    if (!Shows("Choose a campaign")) Click("Back");
+    Run(0.5s);
+    ChooseCampaign(*this, "Special Operations");
+    const int before = Wallet().GetCoinAmount();
+    ASSERT_NO_FATAL_FAILURE(Win({"Moonlighting", "Skua"}));
+    EXPECT_LT(Wallet().GetCoinAmount(), before);
 }
 
 }  // namespace

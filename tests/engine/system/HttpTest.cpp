@@ -1,10 +1,11 @@
 #include "engine/system/Http.h"
 
 #include <gtest/gtest.h>
-#include <httplib.h>
 
 #include <future>
 #include <thread>
+
+#include "support/LoopbackServer.h"
 
 namespace talvoran {
 namespace {
@@ -24,19 +25,10 @@ protected:
             response.set_redirect(request.get_param_value("to"));
         });
         server.Get("/stall", [this](const httplib::Request&, httplib::Response&) { released.wait_for(10s); });
-        address = "http://127.0.0.1:" + std::to_string(server.bind_to_any_port("127.0.0.1"));
-        thread = std::thread([this] { server.listen_after_bind(); });
-        while (!server.is_running()) std::this_thread::yield();
+        server.Start();
     }
 
-    void TearDown() override { StopServer(); }
-
-    void StopServer() {
-        if (!thread.joinable()) return;
-        release.set_value();
-        server.stop();
-        thread.join();
-    }
+    void TearDown() override { release.set_value(); }
 
     static HttpRequest Finished(HttpRequest request) {
         request.Send();
@@ -44,13 +36,11 @@ protected:
         return request;
     }
 
-    HttpRequest Get(const std::string& path) { return Finished(HttpRequest(address + path)); }
+    HttpRequest Get(const std::string& path) { return Finished(HttpRequest(server.Url(path))); }
 
-    httplib::Server server;
-    std::string address;
-    std::thread thread;
     std::promise<void> release;
     std::shared_future<void> released = release.get_future();
+    LoopbackServer server;
 };
 
 TEST_F(Http, FollowsARedirectAndRevalidatesByCacheTag) {
@@ -59,7 +49,7 @@ TEST_F(Http, FollowsARedirectAndRevalidatesByCacheTag) {
     EXPECT_EQ(first.Body(), "a,b");
     EXPECT_FALSE(first.ResponseHeader("X-Detour"));
 
-    HttpRequest again(address + "/list");
+    HttpRequest again(server.Url("/list"));
     again.SetHeader("If-None-Match", first.ResponseHeader("etag").value());
     again = Finished(std::move(again));
     EXPECT_EQ(again.ResponseCode(), 304);
@@ -72,14 +62,14 @@ TEST_F(Http, TellsErrorStatusesFromNetworkErrors) {
     EXPECT_NE(missing.Error(), "");
     EXPECT_FALSE(missing.IsNetworkError());
 
-    StopServer();
+    server.stop();
     const HttpRequest refused = Get("/list");
     EXPECT_EQ(refused.ResponseCode(), 0);
     EXPECT_TRUE(refused.IsNetworkError());
 }
 
 TEST_F(Http, ASilentServerBlocksNothingAndTimesOut) {
-    HttpRequest request(address + "/stall", HttpRequest::Method::Head);
+    HttpRequest request(server.Url("/stall"), HttpRequest::Method::Head);
     request.SetTimeout(0.5f);
     request.Send();
     EXPECT_FALSE(request.IsDone());
@@ -92,7 +82,7 @@ TEST_F(Http, RefusesOtherProtocolsAndSmuggledHeaders) {
         EXPECT_TRUE(request.IsNetworkError());
         EXPECT_EQ(request.Body(), "");
     }
-    HttpRequest smuggler(address + "/list");
+    HttpRequest smuggler(server.Url("/list"));
     smuggler.SetHeader("If-None-Match", "x\r\nCookie: y");
     EXPECT_EQ(Finished(std::move(smuggler)).ResponseCode(), 0);
 }
