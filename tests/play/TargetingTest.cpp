@@ -96,6 +96,20 @@ TEST_F(PlayTargeting, OneLockAndOneInsetAtATime) {
     EXPECT_TRUE(Shows("Bomber"));
 }
 
+TEST_F(PlayTargeting, TheInsetIsAwayDuringThePause) {
+    Enter();
+    SelectWeapon(Slot::MissileSlot);
+    Object& enemy = SpawnAhead("Helicopter");
+    ASSERT_TRUE(Locks(enemy));
+    Run(0.5s);
+    const Ref<Camera> inset = enemy.GetInChildren<EnemyController>()->camObj->Get<Camera>();
+    Tap("Pause");
+    EXPECT_FALSE(Camera::All().Contains(inset));
+    Run(0.5s);
+    Click("Resume");
+    EXPECT_TRUE(Camera::All().Contains(inset));
+}
+
 TEST_F(PlayTargeting, AResetLeavesOneScanWhichDisablingEnds) {
     Enter();
     LockTarget::Instance()->Reset();

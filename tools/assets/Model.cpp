@@ -1,3 +1,5 @@
+#include "Model.h"
+
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "Makers.h"
@@ -8,16 +10,6 @@ namespace talvoran::assets {
 namespace {
 
 constexpr int MaxDepth = 16;
-
-/// Scales, turns (about z, then x, then y, as the game does) and moves.
-glm::mat4 Placement(const Recipe& recipe) {
-    const vec3 turn = glm::radians(recipe["turn"].Vec3(vec3(0)));
-    glm::mat4 matrix = glm::translate(glm::mat4(1), recipe["at"].Vec3(vec3(0)));
-    matrix = glm::rotate(matrix, turn.y, {0, 1, 0});
-    matrix = glm::rotate(matrix, turn.x, {1, 0, 0});
-    matrix = glm::rotate(matrix, turn.z, {0, 0, 1});
-    return glm::scale(matrix, recipe["scale"].Vec3(vec3(1)));
-}
 
 void Paint(Mesh& mesh, const Recipe& coat, const Palette& palette) {
     coat.Allow({"colour", "x", "y", "z", "sweep", "rake", "facing"});
@@ -75,7 +67,16 @@ Mesh BuildShape(const Recipe& shape, const Palette& inherited, int depth) {
 
 }  // namespace
 
-void MakeModel(const Recipe& recipe, const std::string& stem) {
+glm::mat4 Placement(const Recipe& recipe) {
+    const vec3 turn = glm::radians(recipe["turn"].Vec3(vec3(0)));
+    glm::mat4 matrix = glm::translate(glm::mat4(1), recipe["at"].Vec3(vec3(0)));
+    matrix = glm::rotate(matrix, turn.y, {0, 1, 0});
+    matrix = glm::rotate(matrix, turn.x, {1, 0, 0});
+    matrix = glm::rotate(matrix, turn.z, {0, 0, 1});
+    return glm::scale(matrix, recipe["scale"].Vec3(vec3(1)));
+}
+
+std::vector<Part> BuildModel(const Recipe& recipe) {
     recipe.Allow({"palette", "shapes", "uv", "portrait"});
     const Palette palette = Palette().With(recipe["palette"], true);
     std::vector<Part> parts{{"body", {}, {}}};
@@ -90,6 +91,11 @@ void MakeModel(const Recipe& recipe, const std::string& stem) {
         parts.push_back({shape["part"].Text(), pivot, mesh});
     }
     std::erase_if(parts, [](const Part& part) { return part.mesh.faces.empty(); });
+    return parts;
+}
+
+void MakeModel(const Recipe& recipe, const std::string& stem) {
+    const std::vector<Part> parts = BuildModel(recipe);
     WriteGlb(stem + ".glb", parts, recipe["uv"].Flag());
     if (recipe["portrait"].Flag()) WritePng(stem + ".png", DrawPortrait(parts.front().mesh));
 }

@@ -3,6 +3,8 @@
 #include <glm/gtc/matrix_transform.hpp>
 #include <limits>
 
+#include "Raster.h"
+
 namespace talvoran::assets {
 
 namespace {
@@ -38,39 +40,16 @@ void Pose(Mesh& mesh) {
                               vec3(0.5f, 0.41f, 0) * Large;
 }
 
-void Fill(const Corner& a, const Corner& b, const Corner& c, vec3 colour, Grid<vec4>& picture, Grid<float>& depths) {
-    const auto span = [](vec2 from, vec2 to, vec2 point) {
-        return (to.x - from.x) * (point.y - from.y) - (to.y - from.y) * (point.x - from.x);
-    };
-    const float area = span(a.position, b.position, c.position);
-    if (area == 0) return;
-    const vec3 toSun = glm::normalize(vec3(-0.4f, 0.75f, -0.5f));
-    const glm::ivec2 low = glm::min(a.position, glm::min(b.position, c.position));
-    const glm::ivec2 high = glm::max(a.position, glm::max(b.position, c.position));
-    for (int y = low.y; y <= high.y; ++y)
-        for (int x = low.x; x <= high.x; ++x) {
-            const vec2 point(x, y);
-            const vec3 share = vec3(span(b.position, c.position, point), span(c.position, a.position, point),
-                                    span(a.position, b.position, point)) /
-                               area;
-            const float depth = glm::dot(share, {a.position.z, b.position.z, c.position.z});
-            if (share.x < 0 || share.y < 0 || share.z < 0 || depth >= depths.At(x, y)) continue;
-            depths.At(x, y) = depth;
-            const vec3 normal = glm::normalize(a.normal * share.x + b.normal * share.y + c.normal * share.z);
-            picture.At(x, y) = {glm::min(colour * (0.5f + 0.62f * std::max(0.0f, glm::dot(normal, toSun))), 1.0f), 1};
-        }
-}
-
 }  // namespace
 
 Grid<vec4> DrawPortrait(Mesh mesh) {
     Pose(mesh);
     Grid<vec4> large(Side * Samples, Side * Samples);
     large.Fill(Tile);
-    Grid<float> depths(large.width, large.height, Far);
-    for (const Face& face : mesh.faces)
-        for (size_t i = 2; i < face.corners.size(); ++i)
-            Fill(face.corners[0], face.corners[i - 1], face.corners[i], face.colour, large, depths);
+    const vec3 toSun = glm::normalize(vec3(-0.4f, 0.75f, -0.5f));
+    Rasterise(mesh, {large.width, large.height}, [&](int x, int y, vec3 colour, vec3 normal) {
+        large.At(x, y) = {glm::min(colour * (0.5f + 0.62f * std::max(0.0f, glm::dot(normal, toSun))), 1.0f), 1};
+    });
 
     Grid<vec4> picture(Side, Side, vec4(0));
     for (int y = 0; y < large.height; ++y)

@@ -18,7 +18,9 @@ struct Land {
     vec3 Colour(vec2 point) const { return colours.Sample((point / side + 0.5f) * float(colours.width) - 0.5f); }
 };
 
-/// One picture of 768 x 432. `weather` supplies the sky and haze that the view does not name.
-Grid<vec3> DrawView(const Recipe& view, const Recipe& weather, const Land& land);
+constexpr int ViewWidth = 768;  ///< pixels
+
+/// One picture of 16:9. `weather` supplies the sky and haze that the view does not name.
+Grid<vec3> DrawView(const Recipe& view, const Recipe& weather, const Land& land, int width = ViewWidth);
 
 }  // namespace talvoran::assets

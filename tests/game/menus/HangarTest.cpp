@@ -3,6 +3,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/system/Format.h"
 #include "engine/system/Screen.h"
+#include "engine/ui/canvas/Slider.h"
 #include "engine/ui/canvas/Toggle.h"
 #include "engine/ui/canvas/UiRect.h"
 #include "game/content/AirplaneMetadata.h"
@@ -100,6 +101,17 @@ TEST_F(PlayHangar, TheRemoteSwitchSkipsOnlyTheFirstBriefing) {
     Click("Rebrief");
     Run(2s);
     EXPECT_EQ(State(), Hangar::states::BRIEFING);
+}
+
+TEST_F(PlayHangar, TheCruiseBarRunsFromTheSlowestAircraftToTheFastest) {
+    ToStore();
+    const Slider& bar = Find<Slider>("Cruise/Track/Range");
+    EXPECT_TRUE(Shows("124"));
+    EXPECT_GT(bar.Fraction(), 0);
+    ShowAircraft(*this, "Bustard");
+    EXPECT_EQ(bar.Fraction(), 0);
+    ShowAircraft(*this, "Gyrfalcon");
+    EXPECT_EQ(bar.Fraction(), 1);
 }
 
 TEST_F(PlayHangar, TheBackKeyGoesOneStepFromEveryState) {

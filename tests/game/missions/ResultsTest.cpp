@@ -153,6 +153,7 @@ TEST_F(PlayResults, TheSpriteScreenPaysTooAndReturnsFromItsHouseAd) {
     Run(0.3s);
     EndMission& screen = Find<EndMission>();
     screen.StopAllRoutines();
+    Named("UIManager/Text").SetActive(true);  // the results panel, which this screen replaces, has put it away
     screen.StartRoutine(screen.MissionClearStatsOld());
     EXPECT_TRUE(ComesToShow("Rank: Legend", 5s));
     ASSERT_TRUE(ComesToShow("Find out more", 5s));

@@ -44,7 +44,7 @@ void AirplaneStatsPanel::Setup(const AirplaneMetadata& airplane) {
     _scrollingDescription->SetText(airplane.Description());
     const PlaneStatsAggregator& ranges = PlaneManager::Instance()->StatsAggregator;
     _topSpeedBar->Setup(airplane.TopSpeedDescription(), airplane.boostSpeed, ranges.BoostSpeedRange);
-    _cruiseSpeedBar->Setup(float(RoundToInt(airplane.speed * ShownSpeedShare)), ranges.SpeedRange);
+    _cruiseSpeedBar->Setup(ToText(RoundToInt(airplane.speed * ShownSpeedShare)), airplane.speed, ranges.SpeedRange);
     _agilityBar->Setup(airplane.agility, ranges.AgilityRange);
     _defenseBar->Setup(airplane.defense, ranges.DefenseRange);
     _weaponsBar->Setup(float(airplane.WeaponScore()), ranges.WeaponScoreRange);

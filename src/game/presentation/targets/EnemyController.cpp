@@ -172,6 +172,9 @@ Routine EnemyController::AfterDeathLock() {
     Owner().Destroy(1);
 }
 
+void EnemyCameraControl::Describe(Type<EnemyCameraControl>& type) {
+    type.Operation("SetCovered", &EnemyCameraControl::SetCovered);
+}
 TALVORAN_COMPONENT(EnemyCameraControl);
 
 void EnemyCameraControl::Created() { (void)RegisterOrDestroy(); }
@@ -197,6 +200,12 @@ void EnemyCameraControl::Hide() {
 
 void EnemyCameraControl::Disable() {
     if (current) current->DeactivateCamera();
+}
+
+void EnemyCameraControl::SetCovered(bool covered) {
+    if (coveredCamera) coveredCamera->SetActive(true);
+    coveredCamera = covered && current ? current->camObj : Ref<Object>();
+    if (coveredCamera) coveredCamera->SetActive(false);
 }
 
 }  // namespace talvoran

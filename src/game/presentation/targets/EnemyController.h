@@ -64,9 +64,15 @@ public:
     void Hide(EnemyController& cont);
     void Hide();
     void Disable();
+    /// Takes the picture away while a menu is up, as its frame and name go with the other sprites.
+    void SetCovered(bool covered);
+
+    static void Describe(Type<EnemyCameraControl>& type);
 
 private:
     void Created() override;
+
+    Ref<Object> coveredCamera;
 };
 
 }  // namespace talvoran
