@@ -61,7 +61,10 @@ struct Geometry {
             Vertex& vertex = vertices.emplace_back();
             vertex.position = placement * glm::vec4(glm::vec3(positions[i]), 1);
             if (i < normals.size()) vertex.normal = glm::normalize(turn * glm::vec3(normals[i]));
-            if (i < colors.size()) vertex.color = Pack(Color{colors[i].x, colors[i].y, colors[i].z, colors[i].w});
+            if (i < colors.size()) {
+                const glm::vec4 color(colors[i]);
+                vertex.color = Pack(Color{color.x, color.y, color.z, color.w});
+            }
             if (i < uvs.size()) vertex.uv = Vec2(uvs[i].x, 1 - uvs[i].y);
         }
         if (primitive.indices >= 0) {
