@@ -4,6 +4,7 @@
 #include "game/missions/objectives/EnemyGroups.h"
 #include "game/missions/objectives/MissionArea.h"
 #include "game/weapons/WeaponManager.h"
+#include "game/weapons/pools/MissilePool.h"
 #include "game/weapons/projectiles/MissileGuided.h"
 #include "support/Sortie.h"
 
@@ -76,6 +77,24 @@ TEST_F(PlayObjectives, HeldEnemiesCountOnceAndComeOutOnTheirCue) {
     Kill("ByCount");
     Kill("ByZone");
     EXPECT_FALSE(Controller().MissionEnded());
+}
+
+TEST_F(PlayObjectives, HeldEnemiesKeepTheirPlaceAndAreWholeWhenReleased) {
+    Fly(R"(
+- {name: Site, use: enemies/MissileSite, position: [0, 0, 2000], set: {MissileShooterAI.missileInterval: 1}}
+- {name: Gunship, use: enemies/Helicopter, position: [9000, 500, 0], set: {PathFollower.wpts: [/Far]}}
+- {name: Far, position: [9000, 500, 5000]}
+- {name: Jet, use: enemies/Interceptor, position: [-9000, 1000, 0]}
+- {name: Counter, components: {CounterPrecashedContainer: {triggerCount: 1, objects: [/Site, /Gunship]}}}
+- {use: mission/Tripwire, set: {TriggerZonePrecashedContainer.objects: [/Jet]}}
+)");
+    Run(1s);
+    EXPECT_EQ(Named("Jet").Position(), Vec3(-9000, 1000, 0));
+
+    Find<CounterPrecashedContainer>("Counter").CountTrigger();
+    Run(2.5s);
+    EXPECT_FALSE(MissilePool::Instance()->liveMissiles.empty());
+    EXPECT_GT(Named("Gunship").Position().z, 50);
 }
 
 TEST_F(PlayObjectives, KillsDoNotWinAMissionThatWaitsForItsClock) {

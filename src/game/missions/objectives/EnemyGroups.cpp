@@ -41,7 +41,9 @@ void PrecashedContainer::Activate() {
 }
 
 void CounterPrecashedContainer::Describe(Type<CounterPrecashedContainer>& type) {
+    // Ahead of the enemies: one that is held back after its start has lost its routines and its path, or flies unseen.
     type.Base<PrecashedContainer>()
+        .Order(-1)
         .Field("repeat", &CounterPrecashedContainer::repeat)
         .Field("triggerCount", &CounterPrecashedContainer::triggerCount)
         .Field("currentCount", &CounterPrecashedContainer::currentCount)
