@@ -193,6 +193,16 @@ TEST_F(PlayHangar, WhatCannotBeHadIsExplainedAndCostsNothing) {
     EXPECT_EQ(Coins(), 1);
 }
 
+TEST_F(PlayHangar, TheRowOfAircraftTakesNoClicksThroughAPopup) {
+    ToStore(1'000);
+    ShowAircraft(*this, "Shrike");
+    const Vec2 other = PointOn("Button - Kestrel");
+    Click("Action");
+    ClickAt(other);
+    Run(2s);
+    EXPECT_EQ(FindComponent<Airplane>()->pName, "Shrike");
+}
+
 TEST_F(PlayHangar, APurchaseIsSavedTogetherWithTheAmmunitionBoughtForIt) {
     ToStore(1'000'000);
     const int wealth = Wealth() - Record("Petrel").price, id = Record("Petrel").id;
@@ -208,6 +218,20 @@ TEST_F(PlayHangar, APurchaseIsSavedTogetherWithTheAmmunitionBoughtForIt) {
     ChooseAircraft(*this, "Kestrel");
     EXPECT_EQ(Missiles().amount, Record("Kestrel").ammoLimit[0]);
     EXPECT_EQ(Wealth(), wealth) << "the surplus is sold at what it cost";
+}
+
+TEST_F(PlayHangar, AmmunitionBoughtOnReturningToTheStoreIsSavedWithTheMoney) {
+    ToStore();
+    ChooseAircraft(*this, "Kestrel");
+    const int wealth = Wealth();
+    Click("Sell");
+    Click("Preview");
+    Tap(Key::Escape);
+    Player::Save();
+
+    Restart();
+    BootToMenu(*this);
+    EXPECT_EQ(Wealth(), wealth);
 }
 
 TEST_F(PlayHangar, HoldingMinusOrPlusRepeatsUntilTheLimit) {

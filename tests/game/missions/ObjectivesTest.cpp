@@ -1,8 +1,12 @@
+#include <algorithm>
+
 #include "engine/audio/AudioSource.h"
 #include "game/enemies/DamageReceiver.h"
 #include "game/missions/objectives/DeffendTarget.h"
 #include "game/missions/objectives/EnemyGroups.h"
 #include "game/missions/objectives/MissionArea.h"
+#include "game/presentation/hud/MinimapMarker.h"
+#include "game/presentation/hud/RadarCamera.h"
 #include "game/weapons/WeaponManager.h"
 #include "game/weapons/pools/MissilePool.h"
 #include "game/weapons/projectiles/MissileGuided.h"
@@ -178,12 +182,18 @@ TEST_F(PlayObjectives, PickupsSupplyThePlayerAndComeBack) {
         "[0, 1000, 700]}");
     WeaponManager::Weapons()[0].amount = 0;
     Aircraft().ApplyDamage(30);
+    const auto blipsShown = [this] {
+        return std::ranges::count_if(Find<RadarCamera>().markers, [](const auto& blip) { return blip->IsRunning(); });
+    };
+    const auto blips = blipsShown();
     Run(6s);
+    EXPECT_EQ(blipsShown(), blips - 2);
     EXPECT_GT(WeaponManager::Weapons()[0].amount, 0);
     EXPECT_EQ(Aircraft().LifeNormalized(), 1);
     EXPECT_FALSE(Named("Ammo/Look").IsActive());
-    Run(43s);
+    Run(45s);
     EXPECT_TRUE(Named("Ammo/Look").IsActive());
+    EXPECT_EQ(blipsShown(), blips);
 }
 
 TEST_F(PlayObjectives, CheatsAreOnlyForDevelopers) {

@@ -126,7 +126,7 @@ void WeaponsStore::BuyAll() {
     if (player.Score() < PocketMoney) return NotEnoughMoney();
     for (int pass = 0; pass < MostPasses && !IsFullyLoaded() && player.Score() > PocketMoney; ++pass)
         BuyOnePass(player);
-    WeaponManager::Instance()->LoadAmmo(*weapons);
+    LoadWeapons();
     ShowQuantities();
     if (StateKeeper::Instance().soundOn) Get<AudioSource>()->PlayOneShot(buyAllSnd);
 }
@@ -146,7 +146,7 @@ void WeaponsStore::SellSurplusAmmo() {
         const long long surplus = std::exchange(weapon.amount, weapon.maxAmount) - weapon.maxAmount;
         player.SetScore(player.Score() + surplus * weapon.price);
     }
-    WeaponManager::Instance()->LoadAmmo(*weapons);
+    LoadWeapons();
 }
 
 void WeaponsStore::NotEnoughMoney() {
@@ -166,6 +166,10 @@ void WeaponsStore::SelectedWeapon(int idx) {
 
 void WeaponsStore::WeaponAmmoChanged() {
     _weaponSlotsGroup->UpdateQuantity(*weapons, selectedIndx);
+    LoadWeapons();
+}
+
+void WeaponsStore::LoadWeapons() {
     WeaponManager::Instance()->LoadAmmo(*weapons);
     // Whatever saves the profile next saves the money, and must save what it bought.
     ContainerPlayers::CurrentSelected()->AmmoAmount = WeaponManager::Instance()->AmmoAmount();

@@ -64,6 +64,8 @@ private:
     void Created() override { (void)RegisterOrDestroy(); }
     void Started() override;
     void BuyOnePass(Player& player);
+    /// Hands the amounts to the live weapons and to the profile.
+    void LoadWeapons();
     void ShowQuantities();
     void ForceTryBoostWeapons(bool boost);
     void RefreshBoostWeapons(bool showTutorialHand);

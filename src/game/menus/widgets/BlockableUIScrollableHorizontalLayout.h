@@ -6,7 +6,7 @@ namespace talvoran {
 
 class UiRect;
 
-/// A scrolling row of sprites that leaves the touches over one canvas rectangle alone.
+/// A scrolling row of sprites that leaves the touches over one canvas rectangle alone, and those that a popup takes.
 class BlockableUIScrollableHorizontalLayout : public SpriteScroller {
 public:
     Ref<UiRect> BlockingRectTransform;
