@@ -6,6 +6,7 @@
 #include "game/enemies/deaths/CarrierController.h"
 #include "game/enemies/deaths/DestroyWithin.h"
 #include "game/enemies/paths/PathFollower.h"
+#include "game/enemies/surface/TankAI.h"
 #include "game/flight/AirplaneMotion.h"
 #include "game/missions/GameController.h"
 #include "game/missions/radio/AvatarPlayback.h"
@@ -81,6 +82,17 @@ TEST_F(PlayCombatParts, ADumbBombWrecksWhatIsAtTheAimPoint) {
     const auto tank = Spawn("enemies/Tank", aim + Vec3(100, 0, 0)).Get<DamageReceiver>();
     Spawn("weapons/DumbBomb", Jet().Owner().Position());
     EXPECT_TRUE(RunUntil([&] { return IsDead(tank); }, 25s));
+}
+
+TEST_F(PlayCombatParts, ASentryHoldsItsFireUntilThePlayerSpringsItsAmbush) {
+    const Vec3 ahead = Jet().Owner().PointToWorld({0, -300, 1200});
+    Named("Sentry").SetPosition(ahead);
+    Named("Ambush").SetPosition(ahead);
+    const TankAI& sentry = Find<TankAI>("Sentry");
+    Run(1s);
+    EXPECT_FALSE(sentry.shoot) << "in range, but holding its fire";
+    EXPECT_TRUE(RunUntil([&] { return sentry.shoot; }, 4s));
+    EXPECT_LT(Distance(Jet().Owner().Position(), ahead), 900);
 }
 
 TEST_F(PlayCombatParts, AModelCanBringItsOwnGunSound) {

@@ -103,7 +103,7 @@ TEST_F(PlayModes, ACourseGivesARankAndASlowerRunLeavesTheBestTime) {
     const auto fly = [&](const std::string& scene, bool boosting) {
         Restart();
         BootInto(scene);
-        const int id = Profile().nextMissionID;
+        const int id = Profile().NextMissionID();
         const auto done = [&] {
             if (boosting && Time::FrameCount() % 120 == 0) Mover().StartBoost();
             return GameController::Instance()->MissionEnded();

@@ -128,7 +128,7 @@ void TakeOff(Play& play, bool boosted) {
         play.Click("FlyUnarmed");
     else if (ShowsString(play, "BOOST_WEAPONS_WARN"))
         play.ClickText(Localization::GlobalStr("MENU_YES"));
-    const std::string scene = ContainerPlayers::CurrentSelected()->selectedMission->scene;
+    const std::string scene = ContainerPlayers::CurrentSelected()->SelectedMission()->scene;
     // Some missions' scenes only pass the player on to another.
     WaitFor(play, scene,
             [] { return Scenes::ActiveName() != "HangarScreen" && Scenes::ActiveName() != "LoadingScreen"; });

@@ -13,7 +13,7 @@ TALVORAN_COMPONENT(Loading);
 
 void Loading::Started() {
     const Ref<Mission> mission = MissionManager::Instance()->GetNextMission();
-    if (!mission) Log::Error("There is no mission {}", ContainerPlayers::CurrentSelected()->nextMissionID);
+    if (!mission) Log::Error("There is no mission {}", ContainerPlayers::CurrentSelected()->NextMissionID());
     StartRoutine(LoadMission(mission ? mission->scene : ""));
     text->text.clear();
     ShowNextTip();

@@ -27,6 +27,12 @@ public:
     std::string l8n_name_tag;
     Ref<Object> infoContainerTemplate;  ///< its points on the globe
 
+    const List<Ref<Mission>>& GetMissionsList() const { return missions; }
+    /// A copy, which the caller may reorder or extend.
+    List<Ref<Mission>> GetMissionsArray() const { return missions; }
+    const std::string& AchievementID() const { return achievementID; }
+    const std::string& AchievementGeneralID() const { return allGeneralAchievementID; }
+
     Asset<Texture> Thumb() const;
     bool HasRequisites() const;
     bool IsAvailable() const { return isIncluded || HasRequisites(); }

@@ -33,15 +33,17 @@ Ref<Campaign> Content::HasID(const std::string& campID) const {
 }
 
 List<Ref<Mission>> Content::GetMissionsFromCampaign(const std::string& campID) const {
-    if (const Ref<Campaign> campaign = HasID(campID)) return campaign->missions;
+    if (const Ref<Campaign> campaign = HasID(campID)) return campaign->GetMissionsArray();
     Log::Error("Campaign ID do not exist");
     return {};
 }
 
 List<Ref<Mission>> Content::GetMissionsFromCampaign(const List<Ref<Campaign>>& camp) {
     List<Ref<Mission>> missions;
-    for (const Ref<Campaign>& each : camp)
-        missions.insert(missions.end(), each->missions.begin(), each->missions.end());
+    for (const Ref<Campaign>& each : camp) {
+        const List<Ref<Mission>>& own = each->GetMissionsList();
+        missions.insert(missions.end(), own.begin(), own.end());
+    }
     return missions;
 }
 

@@ -150,7 +150,7 @@ bool PlaneManager::CheckRequisitesNoNull(int indx) const {
 }
 
 bool PlaneManager::CheckMissionsRequirement(const AirplaneMetadata& airp) const {
-    const Ref<Mission> mission = ContainerPlayers::CurrentSelected()->selectedMission;
+    const Ref<Mission> mission = ContainerPlayers::CurrentSelected()->SelectedMission();
     return !mission || mission->CheckAirplanePassRequisites(airp);
 }
 

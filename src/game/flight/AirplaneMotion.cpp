@@ -103,7 +103,7 @@ void AirplaneMotion::Step() {
 
     const MoverController& mover = *MoverController::Instance();
     lastThrottle = mover.throttle;
-    if (mover.IsStart() && !advancedControls) Bank(mover.yaw);
+    if (mover.IsStart() && !advancedControls) Bank(mover.Yaw());
 }
 
 void AirplaneMotion::Bank(float turn) {

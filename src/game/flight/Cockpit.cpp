@@ -37,7 +37,7 @@ void Cockpit::ActivatePanel(bool activate) {
 
 void Cockpit::Frame() {
     const MoverController& mover = *MoverController::Instance();
-    const Quat targetRot = Euler(mover.pitch * panelMovement.x, 0, mover.yaw * panelMovement.z);
+    const Quat targetRot = Euler(mover.Pitch() * panelMovement.x, 0, mover.Yaw() * panelMovement.z);
     panelTransf->SetRotation(Slerp(panelTransf->Rotation(), targetRot, Time::Delta() * 8));
 }
 

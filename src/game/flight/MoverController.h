@@ -33,6 +33,8 @@ public:
     float yaw = 0, pitch = 0, row = 0;  ///< the stick, -1 to 1: right, nose down, and roll to the right
     BoostStates boostState = BoostStates::READY;
 
+    float Yaw() const { return yaw; }
+    float Pitch() const { return pitch; }
     bool IsStart() const { return isStart; }
     /// While false, others carry the body.
     void SetIsStart(bool flying);

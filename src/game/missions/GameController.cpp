@@ -117,7 +117,7 @@ void GameController::SetupMission() {
     missionID = ToText(mission.missionID);
     airplaneName = PlaneManager::Instance()->Airplane()->pName;
     Player& player = *ContainerPlayers::CurrentSelected();
-    player.NewMission(missionName, mission.difficult, airplaneName, mission.achievementID);
+    player.NewMission(missionName, mission.difficult, airplaneName, mission.AchievementID());
     GameEventsManager::Instance().BeganMission(*player.CurrentMission());
     if (mission.type == MissionType::FREEFLIGHT) player.CurrentMission()->freeFlight = true;
     MissionManager::Instance()->StartMission();

@@ -49,7 +49,7 @@ public:
     bool requisitIsLastID = false;  ///< without a list of its own, it needs the mission with the id before
     List<int> prerequisite;
     AirplaneRequisites airpRequisites;
-    std::string achievementID;
+    std::string achievementID;  ///< unlocked on completion; may be empty
     bool extraMission = false;
     bool newMission = false;
 
@@ -91,6 +91,7 @@ public:
     float enemiesKilled = 0;  ///< targets included
 
     List<int> PreRequisite() const;
+    const std::string& AchievementID() const { return achievementID; }
     std::string TypeText() const;
     std::string GetDifficult() const;
     std::string CampaignName() const;

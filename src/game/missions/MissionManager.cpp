@@ -43,7 +43,7 @@ Ref<Mission> MissionManager::GetMissionByID(int id) const {
 }
 
 Ref<Mission> MissionManager::GetNextMission() const {
-    return GetMissionByID(ContainerPlayers::CurrentSelected()->nextMissionID);
+    return GetMissionByID(ContainerPlayers::CurrentSelected()->NextMissionID());
 }
 
 List<std::string> MissionManager::GetTips() const {

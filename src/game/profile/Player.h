@@ -57,7 +57,6 @@ public:
     int lastHintIndex = 0;
     OrderedMap<int, int> AmmoAmount;  ///< by weapon slot
 
-    Ref<Mission> selectedMission;
     Event<int> OnScoreChanged;
 
     /// The money, which never leaves 0..`MAX_SCORE`.
@@ -88,6 +87,10 @@ public:
     bool IsCampaignCompleted(const std::string& campID) const { return campaignsCompleted.Contains(campID); }
     bool IsCurrentCampaignCompleted() const { return currentCampaignName && IsCampaignCompleted(*currentCampaignName); }
     void SetNextMission(Mission& mission);
+    /// The id of the mission chosen last, which a new result takes.
+    int NextMissionID() const { return nextMissionID; }
+    /// Absent until a mission is chosen in this run.
+    Ref<Mission> SelectedMission() const { return selectedMission; }
     int LastMissionCurrentCampaign() const { return lastIndexMissiomByMode.GetOr(CampaignKey(), -1); }
     void SelectNextMissionInCurrentCampaign();
 
@@ -118,6 +121,7 @@ private:
     void AddMissionResult(const MissionResult& mr);
 
     int score = 40'000;
+    Ref<Mission> selectedMission;
     std::unique_ptr<MissionResult> currentMission;
     std::unique_ptr<MissionResult> lastMission;
 };

@@ -40,7 +40,9 @@ std::optional<double> ReadDate(const std::string& text) {
 DeviceListsDownloadException::DeviceListsDownloadException(const std::string& message, long code)
     : runtime_error(Format("{0} (code {1})", message, code)), ResponseCode(code) {}
 
-DeviceListsManager::DeviceListsManager() : CurrentDevice(Device::Model()) {
+std::string DeviceModelProvider::GetDeviceModel() { return Device::Model(); }
+
+DeviceListsManager::DeviceListsManager() : CurrentDevice(DeviceModelProvider::GetDeviceModel()) {
     Load();
     Core::TaskExtensions::Forget(SetInitializedAfterDependencyAsync(RemoteConfig::RemoteConfigManager::Instance(),
                                                                     Core::ApplicationUtils::QuitCancellationToken()));

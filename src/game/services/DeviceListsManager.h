@@ -9,6 +9,11 @@
 
 namespace talvoran::Corvane::DeviceLists {
 
+namespace DeviceModelProvider {
+/// The model name that the lists hold, as the machine reports it.
+std::string GetDeviceModel();
+}  // namespace DeviceModelProvider
+
 struct DeviceListsDownloadException : std::runtime_error {
     DeviceListsDownloadException(const std::string& message, long code);
     long ResponseCode;  ///< 0 when no answer came

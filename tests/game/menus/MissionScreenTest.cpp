@@ -142,7 +142,7 @@ TEST_F(PlayMissionScreen, ARentedMissionIsPaidOnceAndNotWithoutCoins) {
     RunFrames();
     ChooseMission(*this, "Sortie 3");
     EXPECT_EQ(ZarvelIAP::Instance().GetCoinAmount(), 3);
-    EXPECT_EQ(ContainerPlayers::CurrentSelected()->nextMissionID, 903);
+    EXPECT_EQ(ContainerPlayers::CurrentSelected()->NextMissionID(), 903);
 
     Tap(Key::Escape);
     WaitForScene(*this, "MissionScreen");
@@ -197,7 +197,7 @@ TEST_F(PlayMissionScreen, OnTheGlobeOnlyAnOpenDialogOfAnOpenMissionChooses) {
     EXPECT_TRUE(Shows("Loading"));
     Run(1.1s);
     EXPECT_EQ(Scenes::ActiveName(), "HangarScreen");
-    EXPECT_EQ(ContainerPlayers::CurrentSelected()->nextMissionID, 901);
+    EXPECT_EQ(ContainerPlayers::CurrentSelected()->NextMissionID(), 901);
 }
 
 TEST_F(PlayMissionScreen, SteppingThroughAGlobeOfLockedPointsOpensNothing) {

@@ -18,6 +18,7 @@ void TankAI::Describe(Type<TankAI>& type) {
     type.Base<EnemyAI>()
         .Field("attackTarget", &TankAI::attackTarget)
         .Field("holdFire", &TankAI::holdFire)
+        .Operation("HoldFire", &TankAI::HoldFire)
         .Operation("StopAI", &TankAI::StopAI);
 }
 TALVORAN_COMPONENT(TankAI);

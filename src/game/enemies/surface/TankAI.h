@@ -10,6 +10,8 @@ public:
     bool attackTarget = false;  ///< goes for the defended object instead of the player
     bool holdFire = false;      ///< read at the start, and on reactivation
 
+    /// For scene events: a gun check that runs goes on, and one that does not waits for `Reactivate`.
+    void HoldFire(bool hold) { holdFire = hold; }
     void OnStart() override;
     void Reactivate() override;
     void Destroyed() override { StopAI(); }

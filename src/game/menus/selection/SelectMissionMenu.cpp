@@ -92,8 +92,9 @@ void SelectMissionMenu::Build(Campaign& camp) {
 void SelectMissionMenu::ReloadAllMissionButtons() { CampaignSelected(std::exchange(currentCampaign, nullptr)); }
 
 void SelectMissionMenu::SelectedIndex(int index) {
-    if (!currentCampaign->missions.HasIndex(index)) return Log::Error("Invalid Index");
-    ChooseLevel(*currentCampaign->missions[index]);
+    const List<Ref<Mission>>& missions = currentCampaign->GetMissionsList();
+    if (!missions.HasIndex(index)) return Log::Error("Invalid Index");
+    ChooseLevel(*missions[index]);
 }
 
 void SelectMissionMenu::ChooseLevel(Mission& mission) {

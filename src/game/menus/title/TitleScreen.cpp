@@ -53,7 +53,7 @@ void TitleScreen::Started() {
 void TitleScreen::Show(bool fadeIn) {
     PlayAnim();
     AudioHolder::Click();
-    if (!showed && TutorialProgress::IsPlayerFirstTime()) {
+    if (ShouldPlayTutorial()) {
         fade->fadeIn();
         SetEnabled(false);
         return onTutorial();
@@ -64,6 +64,8 @@ void TitleScreen::Show(bool fadeIn) {
     if (fadeIn) fade->fadeIn();
     onShow();
 }
+
+bool TitleScreen::ShouldPlayTutorial() const { return !showed && TutorialProgress::IsPlayerFirstTime(); }
 
 void TitleScreen::PlayAnim() {
     if (!animatedObj) return;

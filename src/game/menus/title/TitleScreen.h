@@ -49,6 +49,8 @@ private:
     void StartMode(StateKeeper::gameMode mode, const std::string& reportedName);
     void Leave();
     void DeniedQuit();
+    /// A first-time player goes to the tutorial for as long as the menu has not been shown in this scene.
+    bool ShouldPlayTutorial() const;
 
     bool confirmQuit = false;  ///< while the question is open, and for a moment after
     bool showed = false;

@@ -8,11 +8,15 @@ namespace talvoran {
 
 class Renderer;
 
+class WaypointFreeFlight;
+/// Carries the gate that was flown through.
+using WaypointFreeFlightEvent = Event<Ref<WaypointFreeFlight>>;
+
 /// A gate of a course or an approach: hidden, then previewed, then active and ready to be flown through.
 class WaypointFreeFlight : public Component {
 public:
     std::string tagColliderName;  ///< the tag that counts as the player
-    Event<Ref<WaypointFreeFlight>> reachedWaypoint;
+    WaypointFreeFlightEvent reachedWaypoint;
     Event<> onTriggerEnter;
     Ref<WaypointFreeFlight> next;
     Ref<Renderer> meshGreen;   ///< its active look

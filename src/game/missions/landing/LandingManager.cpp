@@ -251,15 +251,19 @@ bool LandingManager::CanBePenalised() const { return !reachedFinal && !autoPilot
 void LandingManager::AirplaneLeftArea() {
     if (!CanBePenalised()) return;
     Log::Info("Player left area");
-    ResetAndApplyPenalty();
+    Reset();
+    ApplyPenalty();
 }
 
 void LandingManager::AirplaneExploded() {
-    if (CanBePenalised()) CallAfter(ResetCall, 2, [this] { ResetAndApplyPenalty(); });
+    if (!CanBePenalised()) return;
+    CallAfter(ResetCall, 2, [this] {
+        Reset();
+        ApplyPenalty();
+    });
 }
 
-void LandingManager::ResetAndApplyPenalty() {
-    Reset();
+void LandingManager::ApplyPenalty() {
     onLeftPath();
     if (penaltyWindow) penaltyWindow->Show(currentScore, penalty);
     currentScore = std::max(0, currentScore - penalty);

@@ -90,7 +90,8 @@ private:
     void ReachedFinalWaypoint(Ref<WaypointFreeFlight> wpt);
     /// The player is still flying the approach, and has not crashed on it.
     bool CanBePenalised() const;
-    void ResetAndApplyPenalty();
+    /// Takes the penalty off the bonus, after showing both.
+    void ApplyPenalty();
 
     Ref<BezierSpline> _spline;
     bool reachedFinal = false;

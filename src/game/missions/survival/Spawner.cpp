@@ -23,7 +23,7 @@ void Spawner::Spawn(Wave& wave) {
 
 void Spawner::SpawnWavePref(Wave::WavePref& group) {
     for (int i = 0; i < group.GetRandomizedAmmount(); ++i)
-        SpawnNext(group.templateObject, GetNextSpawnPoint(group.spawnPosition));
+        SpawnNext(group.GetTemplate(), GetNextSpawnPoint(group.spawnPosition));
 }
 
 Object& Spawner::GetNextSpawnPoint(Wave::SpawnPosition height) {

@@ -4,13 +4,16 @@
 
 namespace talvoran::Survival {
 
+/// Carries the object just created.
+using ObjectSpawned = Event<Ref<Object>>;
+
 /// Creates the enemies of a wave, taking the points of each height in rotation.
 class Spawner : public Component {
 public:
     List<Ref<Object>> airSpawnPoints, lowAltitudeSpawnPoints, growndSpawnPoints;
     bool randomizeOffset = true;
     float randomRate = 300;  ///< metres to either side, on each axis
-    Event<Ref<Object>> onSpawned;
+    ObjectSpawned onSpawned;
     Event<> finishedSpawning;
 
     void Spawn(Wave& wave);

@@ -16,6 +16,7 @@ struct Wave {
         int ammount = -1;      ///< the count; -1 until it is drawn
 
         int GetRandomizedAmmount();
+        Ref<Object> GetTemplate() const { return templateObject; }
 
         static void Describe(Type<WavePref>& type);
     };

@@ -2,8 +2,8 @@
 
 namespace talvoran {
 
-AirplaneCamera::AirplaneCamera(Ref<Camera> camera, bool showLock, float startFOV, float boostFOV, Callback onEnt,
-                               Callback onExt, Vec3 adjust)
+AirplaneCamera::AirplaneCamera(Ref<Camera> camera, bool showLock, float startFOV, float boostFOV, CameraAction onEnt,
+                               CameraAction onExt, Vec3 adjust)
     : cam(camera),
       showLockTarget(showLock),
       startFov(startFOV),

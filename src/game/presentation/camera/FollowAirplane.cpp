@@ -54,7 +54,7 @@ void FollowAirplane::Started() {
     cam1->Owner().SetLocalPosition(cam1->Owner().LocalPosition() + airplane.offsetGameplayCamera);
     airpCams.emplace_back(cam1, true, 60, 100);
     airpCams.emplace_back(
-        cam2, false, 60, 45, [this] { LookBack(true); }, [this] { LookBack(false); });
+        cam2, false, 60, 45, [this] { ActivateBackCam(); }, [this] { DeactivateBackCam(); });
     cockpit = airplane.GetCockpit();
     if (cockpit) {
         cockpit->SetCam(cockpitCam);
@@ -101,7 +101,7 @@ void FollowAirplane::LateFrame() {
 
 void FollowAirplane::Lean() {
     if (camIndx >= InCockpit) return tiltObj->SetRotation(cockpitCam->Owner().Rotation() * Euler(Level));
-    const float yaw = MoverController::Instance()->yaw;
+    const float yaw = MoverController::Instance()->Yaw();
     const float roll = std::abs(yaw) <= 0.01f ? 180 : Clamp(180 - 50 * yaw, 160.f, 200.f);
     tiltObj->SetLocalEuler(Lerp(tiltObj->LocalEuler(), {0, 0, roll}, 2 * Time::Delta()));
 }
@@ -123,10 +123,17 @@ void FollowAirplane::MatchFieldsOfView() {
     skycam->fieldOfView = arrowCam->fieldOfView = CurrentCam().cam->fieldOfView;
 }
 
-void FollowAirplane::LookBack(bool back) {
-    arrowCam->SetEnabled(!back);
-    skyCamTransf->Rotate(Vec3(0, 180, 0));
+void FollowAirplane::ActivateBackCam() {
+    arrowCam->SetEnabled(false);
+    RotateSkyCam();
 }
+
+void FollowAirplane::DeactivateBackCam() {
+    arrowCam->SetEnabled(true);
+    RotateSkyCam();
+}
+
+void FollowAirplane::RotateSkyCam() { skyCamTransf->Rotate(Vec3(0, 180, 0)); }
 
 void FollowAirplane::DeactivateCockpit() {
     cockpit->ActivatePanel(false);

@@ -62,7 +62,10 @@ private:
     void Lean();
     void Enter(int indx);
     void MatchFieldsOfView();
-    void LookBack(bool back);
+    // The rear view has no arrow to the target, and the sky turns round with it.
+    void ActivateBackCam();
+    void DeactivateBackCam();
+    void RotateSkyCam();
 
     List<AirplaneCamera> airpCams;
     std::optional<AirplaneCamera> panelCam;

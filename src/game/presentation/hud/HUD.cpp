@@ -210,11 +210,11 @@ void HUD::HideTgtLifebar() {
 
 void HUD::TargetDestroyed() {
     UpdateRemainingTarget();
-    if (!showMessage) BeginMessage(tgtDestElmnt, ShowMessage());
+    if (!showMessage) BeginMessage(tgtDestElmnt, "ShowMessage", ShowMessage());
 }
 
 void HUD::Warning() {
-    if (!showMessage) BeginMessage(warningElmnt, BlinkWarning(4));
+    if (!showMessage) BeginMessage(warningElmnt, "ShowBlinkingMessage", ShowBlinkingMessage());
 }
 
 void HUD::ConstantWarning() {
@@ -222,22 +222,25 @@ void HUD::ConstantWarning() {
     // The message that it replaces must neither hide it nor end it later.
     EndMessages();
     constant = true;
-    BeginMessage(warningElmnt, BlinkWarning(0));
+    BeginMessage(warningElmnt, "ShowConstantWarning", ShowConstantWarning());
 }
 
 void HUD::StopConstantWarning() {
-    if (std::exchange(constant, false)) EndMessages();
+    if (!std::exchange(constant, false)) return;
+    StopRoutine("ShowConstantWarning");
+    EndMessages();
 }
 
-void HUD::BeginMessage(Ref<ShowHideUIElement> element, Routine routine) {
+void HUD::BeginMessage(Ref<ShowHideUIElement> element, const char* name, Routine routine) {
     showMessage = true;
     currentSprite = element;
-    StartRoutine("Message", std::move(routine));
+    StartRoutine(name, std::move(routine));
 }
 
 void HUD::EndMessages() {
     if (constant) return;
-    StopRoutine("Message");
+    StopRoutine("ShowMessage");
+    StopRoutine("ShowBlinkingMessage");
     ShowElement(false);
     showMessage = false;
 }
@@ -255,14 +258,20 @@ Routine HUD::ShowMessage() {
     showMessage = false;
 }
 
-Routine HUD::BlinkWarning(int times) {
-    for (int blink = 0; constant || blink < times; ++blink) {
-        ShowElement(true);
-        co_await Seconds(0.5f);
-        ShowElement(false);
-        co_await Seconds(0.5f);
-    }
+Routine HUD::ShowBlinkingMessage() {
+    for (int blink = 0; blink < 4; ++blink) co_await Blink();
     showMessage = false;
+}
+
+Routine HUD::ShowConstantWarning() {
+    for (;;) co_await Blink();
+}
+
+Routine HUD::Blink() {
+    ShowElement(true);
+    co_await Seconds(0.5f);
+    ShowElement(false);
+    co_await Seconds(0.5f);
 }
 
 void HUD::ShowMissileWarning() {

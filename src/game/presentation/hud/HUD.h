@@ -77,6 +77,7 @@ public:
     void DefendTargetHit(float normLife);
     void HideTgtLifebar();
 
+    /// The weapon panel: amounts, empty slots, and the refill button.
     void RefreshWeaponVisuals();
     void ApplyWeaponCooldown(float cooldownTime);
     void HandleMachineGunShotFired();
@@ -108,15 +109,20 @@ private:
     Routine UpdateText();
     Routine DelayedStart();
     void UpdateBoostButtonPosition(MovementControl inputType);
+    void UpdateAmmoText();
+    void UpdateWeaponColor();
+    void UpdateRefillAmmoButton();
     bool TryRefill();
     void RetryRefillAmmo();
 
-    void BeginMessage(Ref<ShowHideUIElement> element, Routine routine);
+    void BeginMessage(Ref<ShowHideUIElement> element, const char* name, Routine routine);
+    /// Ends the messages, unless a constant warning stands.
     void EndMessages();
     void ShowElement(bool show);
     Routine ShowMessage();
-    /// At least that often, and for as long as the warning is constant.
-    Routine BlinkWarning(int times);
+    Routine ShowBlinkingMessage();
+    Routine ShowConstantWarning();
+    Routine Blink();
     Routine ShowingMissileWarning();
 
     Ref<AirplaneMotion> plane;

@@ -27,10 +27,15 @@ Tween FadeTo(Ref<Image> image, float alpha, float seconds) {
 }  // namespace
 
 void HUD::RefreshWeaponVisuals() {
+    UpdateAmmoText();
+    UpdateWeaponColor();
+    UpdateRefillAmmoButton();
+}
+
+void HUD::UpdateAmmoText() {
     const AirplaneCombat& combat = *AirplaneCombat::Instance();
-    const int main = combat.CurrentMissile().amount, rockets = combat.RocketMissile().amount;
-    _mainAmmoAmountText->text = Format("x{0:00}", main);
-    _rocketAmmoAmountText->text = Format("x{0:00}", rockets);
+    _mainAmmoAmountText->text = Format("x{0:00}", combat.CurrentMissile().amount);
+    _rocketAmmoAmountText->text = Format("x{0:00}", combat.RocketMissile().amount);
     _mainAmmoImage->picture = _ammoSprites[combat.ammoId];
     _mainAmmoNameText->text = Localization::GlobalStr(_ammoStringLocalization[combat.ammoId]);
     for (int slot = 0; slot < _ammoSelectionBalls.Count(); ++slot) {
@@ -39,9 +44,16 @@ void HUD::RefreshWeaponVisuals() {
                                              : loaded              ? _ammoSelectionBallOff
                                                                    : _ammoSelectionBallDisabled;
     }
-    _redMainWeaponImage->SetAlpha(main <= 0 ? OverlayAlpha : 0);
-    _redRocketImage->SetAlpha(rockets <= 0 ? OverlayAlpha : 0);
-    _refillAmmoButton->SetActive(main == 0);
+}
+
+void HUD::UpdateWeaponColor() {
+    const AirplaneCombat& combat = *AirplaneCombat::Instance();
+    _redMainWeaponImage->SetAlpha(combat.CurrentMissile().amount <= 0 ? OverlayAlpha : 0);
+    _redRocketImage->SetAlpha(combat.RocketMissile().amount <= 0 ? OverlayAlpha : 0);
+}
+
+void HUD::UpdateRefillAmmoButton() {
+    _refillAmmoButton->SetActive(AirplaneCombat::Instance()->CurrentMissile().amount == 0);
 }
 
 void HUD::ApplyWeaponCooldown(float cooldownTime) {

@@ -51,11 +51,17 @@ bool AdmobManager::IsAdAvailable(const AdInfo& adinfo) const {
 }
 
 void AdmobManager::Show(const AdInfo& adinfo, Callback onRewardedAdRewarded) {
-    if (!IsAdAvailable(adinfo)) return;
-    if (adinfo.adType == AdType::INTERSTITIAL) core->ShowInterstitialAd(adinfo.Placement());
-    if (adinfo.adType == AdType::REWARDED_VIDEO)
-        core->ShowRewardedAd(std::move(onRewardedAdRewarded), adinfo.Placement());
+    if (adinfo.adType == AdType::INTERSTITIAL) ShowInterstitial(adinfo);
+    if (adinfo.adType == AdType::REWARDED_VIDEO) ShowRewardedVideo(adinfo, std::move(onRewardedAdRewarded));
     if (adinfo.adType == AdType::BANNER) ShowBanner(adinfo);
+}
+
+void AdmobManager::ShowInterstitial(const AdInfo& adinfo) {
+    if (IsAdAvailable(adinfo)) core->ShowInterstitialAd(adinfo.Placement());
+}
+
+void AdmobManager::ShowRewardedVideo(const AdInfo& adinfo, Callback onRewardedAdRewarded) {
+    if (IsAdAvailable(adinfo)) core->ShowRewardedAd(std::move(onRewardedAdRewarded), adinfo.Placement());
 }
 
 void AdmobManager::Hide(const AdInfo& adinfo) {
@@ -67,13 +73,17 @@ bool AdmobManager::IsBannerIncluded(const std::string& bannerPlacement) {
     return list.empty() || Utf8::ToLower(list).find(Utf8::ToLower(bannerPlacement)) != std::string::npos;
 }
 
+AdNetwork::BannerPosition AdmobManager::GetBannerPosition(const AdInfo& adinfo) {
+    return adinfo.position == AdInfo::AdPosition::Top ? AdNetwork::BannerPosition::Top
+                                                      : AdNetwork::BannerPosition::Bottom;
+}
+
+AdNetwork::BannerSize AdmobManager::GetBannerSize(const AdInfo&) { return AdNetwork::BannerSize::Smart; }
+
 void AdmobManager::ShowBanner(const AdInfo& adinfo) {
-    if (adinfo.HasPlacement() && !IsBannerIncluded(adinfo.adName)) return;
+    if (!IsAdAvailable(adinfo) || (adinfo.HasPlacement() && !IsBannerIncluded(adinfo.adName))) return;
     ++bannerShowStack;
-    const bool top = adinfo.position == AdInfo::AdPosition::Top;
-    if (!isBannerLoaded)
-        AdNetwork::Get().LoadBanner(AdNetwork::BannerSize::Smart,
-                                    top ? AdNetwork::BannerPosition::Top : AdNetwork::BannerPosition::Bottom);
+    if (!isBannerLoaded) AdNetwork::Get().LoadBanner(GetBannerSize(adinfo), GetBannerPosition(adinfo));
     AdNetwork::Get().SetBannerVisible(bannerShowStack > 0);
 }
 

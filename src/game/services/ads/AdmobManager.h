@@ -27,7 +27,12 @@ public:
 private:
     void Created() override;
     void Destroying() override;
+    void ShowInterstitial(const AdInfo& adinfo);
+    void ShowRewardedVideo(const AdInfo& adinfo, Callback onRewardedAdRewarded);
     void ShowBanner(const AdInfo& adinfo);
+    static backends::AdNetwork::BannerPosition GetBannerPosition(const AdInfo& adinfo);
+    /// Banners adapt to the screen.
+    static backends::AdNetwork::BannerSize GetBannerSize(const AdInfo& adinfo);
 
     Ref<Corvane::Ads::AdsManager> core;
     bool isAdOpened = false;

@@ -59,7 +59,7 @@ void AdsManager::Created() {
 }
 
 bool AdsManager::RewardedAdOrFallbackAvailable() const {
-    return _adProvider->IsRewardedAdAvailable() ||
+    return RewardedAdAvailable() ||
            (InterstitialAdAvailable() &&
             Remote().GetBool("use_interstitial_as_rewarded_fallback", Settings().UseInterstitialAsRewardedFallback));
 }
@@ -93,7 +93,7 @@ bool AdsManager::ShowInterstitialAd(const std::string& placement) {
 bool AdsManager::ShowRewardedAd(Callback rewardAction, const std::string& placement, bool forceFallback) {
     if (!IsInitialized() || !RewardedAdOrFallbackAvailable() || IsAdBeingDisplayed()) return false;
     _rewardAction = std::move(rewardAction);
-    _usingFallback = forceFallback || !_adProvider->IsRewardedAdAvailable();
+    _usingFallback = forceFallback || !RewardedAdAvailable();
     if (_usingFallback)
         _adProvider->ShowInterstitialAd("Fallback", true);
     else
@@ -157,8 +157,7 @@ void AdsManager::DestroyBanner() {
 
 void AdsManager::RefreshBannerVisibility() {
     if (!IsInitialized()) return;
-    if (_bannerStack <= 0 || !_isBannerPermittedByMemory || !AreAdsPermittedByFilters())
-        return _adProvider->HideBanner();
+    if (_bannerStack <= 0 || !IsBannerPermitted()) return _adProvider->HideBanner();
     if (!_isBannerLoaded) _adProvider->CreateBanner(_bannerPosition, _bannerSize);
     _adProvider->UnhideBanner();
 }

@@ -52,7 +52,9 @@ public:
 private:
     void Created() override;
     void LowMemory() override;
+    bool RewardedAdAvailable() const { return _adProvider->IsRewardedAdAvailable(); }
     bool AreAdsPermittedByFilters() const;
+    bool IsBannerPermitted() const { return _isBannerPermittedByMemory && AreAdsPermittedByFilters(); }
     void OnInterstitialAdOpened();
     void OnInterstitialAdClosed(bool showFailed);
     void OnRewardedAdOpened();

@@ -31,17 +31,15 @@ void AnalyticsManager::LogEvent(const std::string& name, const Parameters& param
 
 void AnalyticsManager::LogAdImpression(const AdImpressionData& data) {
     Loggers.LogAdImpression(data);
-    if (data.LifetimeRevenue) _comboTracker.SetLifetimeRevenue(*data.LifetimeRevenue);
+    if (data.LifetimeRevenue)
+        _comboTracker.SetPropertyValue(EventComboTracker::TrackedProperty::LifetimeRevenue, *data.LifetimeRevenue);
     TrackEventCombo("ad_impression");
 }
 
-// A combo is counted like any event, so it fires once and may complete another.
+// A combo is logged and counted like any event, so it fires once and may complete another.
 void AnalyticsManager::TrackEventCombo(const std::string& name) {
     _comboTracker.IncrementCount(name);
-    while (const std::optional<std::string> combo = _comboTracker.NextFinishedCombo()) {
-        Loggers.LogEvent(*combo);
-        _comboTracker.IncrementCount(*combo);
-    }
+    for (const std::string& combo : _comboTracker.GetFinishedCombos()) LogEvent(combo);
 }
 
 Core::Task<> AnalyticsManager::InitializeWithRemoteConfigAsync() {

@@ -42,16 +42,16 @@ void EventComboTracker::IncrementCount(const std::string& eventName) {
     Save();
 }
 
-void EventComboTracker::SetLifetimeRevenue(double value) {
-    _eventCount["LifetimeRevenue"] = value;
+void EventComboTracker::SetPropertyValue(TrackedProperty property, double value) {
+    switch (property) {
+        case TrackedProperty::LifetimeRevenue: _eventCount["LifetimeRevenue"] = value; break;
+    }
     Save();
 }
 
-std::optional<std::string> EventComboTracker::NextFinishedCombo() const {
+bool EventComboTracker::IsFinished(const std::pair<std::string, Counts>& rule) const {
     const auto isMet = [this](const auto& threshold) { return threshold.second <= GetCount(threshold.first); };
-    for (const auto& [name, thresholds] : KnownCombos)
-        if (GetCount(name) <= 0 && std::ranges::all_of(thresholds, isMet)) return name;
-    return std::nullopt;
+    return GetCount(rule.first) <= 0 && std::ranges::all_of(rule.second, isMet);
 }
 
 void EventComboTracker::Save() {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <optional>
+#include <ranges>
 #include <string>
 #include <string_view>
 
@@ -14,6 +14,8 @@ class EventComboTracker {
 public:
     using Counts = OrderedMap<std::string, double>;
     using Rules = OrderedMap<std::string, Counts>;
+    /// Values that rules may test beside the counts, stored under their names.
+    enum class TrackedProperty { LifetimeRevenue };
 
     Rules KnownCombos;
 
@@ -25,10 +27,14 @@ public:
 
     double GetCount(const std::string& eventName) const { return _eventCount.GetOr(eventName, 0); }
     void IncrementCount(const std::string& eventName);
-    /// Rules know it as "LifetimeRevenue".
-    void SetLifetimeRevenue(double value);
-    /// The first rule that is met and has not been counted itself.
-    std::optional<std::string> NextFinishedCombo() const;
+    void SetPropertyValue(TrackedProperty property, double value);
+    /// The names of the rules that are met and have not been counted themselves, in the rules' order. Each is tested
+    /// only when the caller comes to it, so that a combo which the caller counts on the way may complete later ones,
+    /// and one that the caller counted meanwhile is passed over.
+    auto GetFinishedCombos() const {
+        return KnownCombos | std::views::filter([this](const auto& rule) { return IsFinished(rule); }) |
+               std::views::keys;
+    }
 
     /// Writes in the next frame, once for any number of changes.
     void Save();
@@ -38,6 +44,7 @@ public:
     static Rules ParseRules(std::string_view json);
 
 private:
+    bool IsFinished(const std::pair<std::string, Counts>& rule) const;
     void Load();
 
     std::string SaveFilePath;

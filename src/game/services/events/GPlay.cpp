@@ -35,7 +35,7 @@ const char* CompletionEventOf(StateKeeper::gameMode mode) {
 }
 
 bool HasFiveStarsThroughout(const Player& player, const Campaign& campaign) {
-    return std::ranges::all_of(campaign.missions, [&](const Ref<Mission>& mission) {
+    return std::ranges::all_of(campaign.GetMissionsList(), [&](const Ref<Mission>& mission) {
         return player.MissionRank(mission->missionID) >= Player::FiveStarRank;
     });
 }
@@ -108,13 +108,13 @@ void GPlay::CheckCampaign() {
     const Ref<Campaign> campaign = GameContentController::GetCampaign(player.CampaignKey());
     if (!campaign) return;
     if (!player.IsCampaignCompleted(campaign->campaign_name) &&
-        campaign->MissionsCompleted() >= campaign->missions.Count()) {
+        campaign->MissionsCompleted() >= campaign->GetMissionsList().Count()) {
         player.campaignsCompleted.push_back(campaign->campaign_name);
-        Report(campaign->achievementID, "Campaign Completed Unlocked");
+        Report(campaign->AchievementID(), "Campaign Completed Unlocked");
         GameEventsManager::Instance().FinishedCampaign(campaign->campaign_name);
     }
     if (HasFiveStarsThroughout(player, *campaign))
-        Report(campaign->allGeneralAchievementID, "Campaign Completed all General Unlocked");
+        Report(campaign->AchievementGeneralID(), "Campaign Completed all General Unlocked");
 }
 
 void GPlay::CheckCollection() {
@@ -131,13 +131,13 @@ void GPlay::RecheckAchievements() {
         if (record.state != Player::MissionData::State::Completed) continue;
         UnlockAchievement(FirstMission);
         for (const Ref<Mission>& mission : missions)
-            if (mission->missionID == record.slotId) UnlockAchievement(mission->achievementID);
+            if (mission->missionID == record.slotId) UnlockAchievement(mission->AchievementID());
     }
     for (const std::string& name : player->campaignsCompleted) {
         const Ref<Campaign> campaign = GameContentController::GetCampaign(name);
         if (!campaign) continue;
-        UnlockAchievement(campaign->achievementID);
-        if (HasFiveStarsThroughout(*player, *campaign)) UnlockAchievement(campaign->allGeneralAchievementID);
+        UnlockAchievement(campaign->AchievementID());
+        if (HasFiveStarsThroughout(*player, *campaign)) UnlockAchievement(campaign->AchievementGeneralID());
     }
     CheckCollection();
 }

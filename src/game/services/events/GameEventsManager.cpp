@@ -154,9 +154,9 @@ void GameEventsManager::EnemyKilled(Ref<EnemyKilledEvent> info) {
     if (info && info->IsValid()) {
         for (const Ref<AchievementsInfo>& record : info->achievements) {
             if (record->isMultipleSteps)
-                GameServices.EnemyKilledStep(record->achievementIDs);
+                GameServices.EnemyKilledStep(record->AchievementIDs());
             else
-                for (const std::string& id : record->achievementIDs) GameServices.KeyEnemyKilled(id);
+                for (const std::string& id : record->AchievementIDs()) GameServices.KeyEnemyKilled(id);
         }
     }
     GenericEnemyKilled();

@@ -14,6 +14,8 @@ public:
     List<std::string> achievementIDs;
     bool isMultipleSteps = false;  ///< a ladder, of which one rung gets a step; otherwise each is unlocked outright
 
+    const List<std::string>& AchievementIDs() const { return achievementIDs; }
+
     static void Describe(Type<AchievementsInfo>& type);
 };
 

@@ -1,5 +1,7 @@
 #include "game/services/remote/RemoteConfigClient.h"
 
+#include <regex>
+
 #include "engine/scene/Phase.h"
 #include "engine/system/Format.h"
 #include "game/core/ListParser.h"
@@ -23,11 +25,12 @@ std::string CreateMessage(std::string_view step, const std::exception& inner) {
     return message;
 }
 
-bool ReadRemoteFlag(std::string_view text) {
-    const std::string word = Utf8::ToLower(text);
-    if (List<std::string>{"1", "true", "t", "yes", "y", "on"}.Contains(word)) return true;
-    if (List<std::string>{"0", "false", "f", "no", "n", "off", ""}.Contains(word)) return false;
-    throw Core::FormatError("\"" + word + "\" is neither yes nor no");
+bool ReadRemoteFlag(const std::string& text) {
+    static const std::regex yes("^(1|true|t|yes|y|on)$", std::regex::icase);
+    static const std::regex no("^(0|false|f|no|n|off|)$", std::regex::icase);
+    if (std::regex_match(text, yes)) return true;
+    if (std::regex_match(text, no)) return false;
+    throw Core::FormatError("\"" + text + "\" is neither yes nor no");
 }
 
 }  // namespace

@@ -44,7 +44,7 @@ Ref<Sprite> AddCentred(const char* picture, float sizePercent, int depth) {
     return sprite;
 }
 
-Vec2 Stick() { return {MoverController::Instance()->yaw, MoverController::Instance()->pitch}; }
+Vec2 Stick() { return {MoverController::Instance()->Yaw(), MoverController::Instance()->Pitch()}; }
 
 bool Sees(const Camera& camera, const Object& object) {
     const Ref<Collider> collider = object.Get<Collider>();

@@ -24,7 +24,11 @@ void ScreenInput1::Describe(Type<ScreenInput1>& type) {
         .Field("nextWeapon", &ScreenInput1::nextWeapon)
         .Field("prevWeapon", &ScreenInput1::prevWeapon)
         .Field("pause", &ScreenInput1::pause)
-        .Field("weapons", &ScreenInput1::weapons)
+        .Field("guidedMissiles", &ScreenInput1::guidedMissiles)
+        .Field("multiMissiles", &ScreenInput1::multiMissiles)
+        .Field("bomb", &ScreenInput1::bomb)
+        .Field("agm65", &ScreenInput1::agm65)
+        .Field("nuclearMissile", &ScreenInput1::nuclearMissile)
         .Field("boostPos", &ScreenInput1::boostPos)
         .Field("cameraPos", &ScreenInput1::cameraPos)
         .Field("machinegunPos", &ScreenInput1::machinegunPos)
@@ -38,6 +42,8 @@ void ScreenInput1::Describe(Type<ScreenInput1>& type) {
 TALVORAN_COMPONENT(ScreenInput1);
 
 void ScreenInput1::Started() {
+    weapons = {guidedMissiles, multiMissiles, bomb, agm65, nuclearMissile};
+    weaponIndex = 0;
     RadarCamera::Instance()->ResizeRadar(ScreenInput::ResizeRect(radarPos));
     airplaneCombat = Object::FindWithTag("Player")->Get<AirplaneCombat>();
 
@@ -53,7 +59,7 @@ void ScreenInput1::Started() {
     AddButton(
         prevWeaponPos, prevWeapon, [this] { airplaneCombat->PrevAmmo(); }, [this] { StepWeaponPicture(-1); });
     AddButton(pausePos, pause, {}, [] { GameController::Instance()->TogglePause(); });
-    AddButton(weaponsPos, weapons.front(), [this] { airplaneCombat->Shoot(); }, {});
+    AddButton(weaponsPos, weapons[0], [this] { airplaneCombat->Shoot(); }, {});
 }
 
 void ScreenInput1::AddButton(const Rect& place, const Look& look, Callback onEnter, Callback onExit) {
@@ -64,7 +70,8 @@ void ScreenInput1::AddButton(const Rect& place, const Look& look, Callback onEnt
 }
 
 void ScreenInput1::StepWeaponPicture(int step) {
-    weaponIndex = (weaponIndex + step + weapons.Count()) % weapons.Count();
+    const int count = static_cast<int>(weapons.size());
+    weaponIndex = (weaponIndex + step + count) % count;
     if (step < 0) Log::Info("weaponIndex: {}", weaponIndex);
     TouchButton& button = buttons.back();
     button.onNormal = weapons[weaponIndex].normal;

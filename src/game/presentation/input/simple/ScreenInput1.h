@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "engine/scene/Component.h"
 #include "engine/ui/ImmediateGui.h"
 #include "game/presentation/input/TouchButton.h"
@@ -18,7 +20,7 @@ public:
     };
 
     Look boost, camerat, machinegun, nextWeapon, prevWeapon, pause;
-    List<Look> weapons;  ///< by slot
+    Look guidedMissiles, multiMissiles, bomb, agm65, nuclearMissile;  ///< the weapon slots, in order
     /// On a screen of 1024 x 768, from the top left.
     Rect boostPos, cameraPos, machinegunPos, weaponsPos, nextWeaponPos, prevWeaponPos, pausePos, radarPos;
     GuiStyle ammoStyle;
@@ -34,7 +36,8 @@ private:
     void AddButton(const Rect& place, const Look& look, Callback onEnter, Callback onExit);
     void StepWeaponPicture(int step);
 
-    List<TouchButton> buttons;  ///< the weapon's is the last
+    std::array<Look, 5> weapons;  ///< by slot
+    List<TouchButton> buttons;    ///< the weapon's is the last
     Ref<AirplaneCombat> airplaneCombat;
 };
 
