@@ -3,6 +3,8 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <regex>
+#include <sstream>
 
 #include "engine/render/HeightField.h"
 #include "engine/render/Model.h"
@@ -13,8 +15,9 @@ namespace talvoran {
 namespace {
 
 std::string ReadAll(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(file), {}};
+    std::ostringstream bytes;
+    bytes << std::ifstream(path, std::ios::binary).rdbuf();
+    return bytes.str();
 }
 
 /// Runs the asset tool, and reads what it makes as the game does.
@@ -130,6 +133,31 @@ TEST_F(Assets, RunwaysAreLevelWhereTheirRecipesSayAndEdgesLieUnderTheSea) {
             EXPECT_LT(std::max(height(12000, 12000 * t), height(12000 * t, -12000)), -100) << land.name;
         }
     }
+}
+
+TEST_F(Assets, ShippedLoopsComeRoundWithoutASeam) {
+    // The step from a loop's last sample to its first is to be no steeper than nine in ten of the steps in the 50 ms
+    // on either side of it: a click stands out from those, and a loud passage has steep steps all round.
+    const std::regex looped("(^|\n)loop: true");
+    int loops = 0;
+    for (const std::string& name : Paths::ListContent("sound", ".sound.yaml")) {
+        if (!std::regex_search(ReadAll(Paths::Content("sound/" + name + ".sound.yaml")), looped)) continue;
+        ++loops;
+        const std::string file = Paths::Content("sound/" + name + ".wav");
+        const int channels = ReadAll(file)[22];
+        const auto samples = Samples(file);
+        const size_t frames = samples.size() / channels, near = 2205;
+        ASSERT_GT(frames, 2 * near) << name;
+        for (int channel = 0; channel < channels; ++channel) {
+            const auto at = [&](size_t frame) { return int(samples[frame % frames * channels + channel]); };
+            std::vector<int> steps;
+            for (size_t frame = frames - near; frame < frames + near; ++frame)
+                if (frame != frames - 1) steps.push_back(std::abs(at(frame + 1) - at(frame)));
+            std::ranges::nth_element(steps, steps.begin() + steps.size() * 9 / 10);
+            EXPECT_LE(std::abs(at(0) - at(frames - 1)), steps[steps.size() * 9 / 10]) << name << " " << channel;
+        }
+    }
+    EXPECT_GE(loops, 8);
 }
 
 TEST_F(Assets, ModelsKeepToTheirTriangleBudgets) {

@@ -39,7 +39,8 @@ void SetPaused(bool paused) { soundStage->paused = paused; }
 List<PlayingSound> Playing() {
     List<PlayingSound> sounds;
     for (const Voice& voice : soundStage->voices) {
-        if (voice.source && !voice.paused) sounds.push_back({voice.source, voice.clip->name, voice.Volume()});
+        if (voice.source && !voice.paused)
+            sounds.push_back({voice.source, voice.clip->name, voice.Volume(), voice.time});
     }
     return sounds;
 }

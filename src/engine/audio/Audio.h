@@ -25,6 +25,7 @@ struct PlayingSound {
     Ref<AudioSource> source;
     std::string clip;  ///< content path
     float volume;      ///< before distance and the master volume; 0 when muted
+    float time;        ///< seconds into the clip: 0 in the frame that asked for it
 };
 /// What sources are playing, oldest first.
 List<PlayingSound> Playing();

@@ -1,6 +1,7 @@
 #include "engine/audio/SoundStage.h"
 
 #include <algorithm>
+#include <map>
 
 namespace talvoran {
 namespace {
@@ -25,6 +26,7 @@ void SoundStage::StopIf(const std::function<bool(const Voice&)>& test) {
 void SoundStage::Update(float seconds, bool held) {
     StopIf([](const Voice& voice) { return !voice.source; });
     if (!held) Advance(seconds);
+    SoftenUnisons();
     if (mixer) MakeHeard(held);
     for (Voice& voice : voices) voice.begun = true;
 }
@@ -42,6 +44,29 @@ void SoundStage::Advance(float seconds) {
         }
         return true;
     });
+}
+
+// Whatever asks for a sound in a frame is heard from the end of that frame, so the same clip asked for twice at one
+// pitch starts on the same sample, and the two add up to one sound at twice the amplitude: a missile's blast and its
+// target's, say, would double one explosion until it clipped. Together they are heard as loud as the loudest of them.
+void SoundStage::SoftenUnisons() {
+    struct Unison {
+        float sum = 0, loudest = 0;
+    };
+    const auto joins = [](const Voice& voice) { return !voice.begun && !voice.paused && !voice.source->spatial; };
+    const auto key = [](const Voice& voice) { return std::pair(voice.clip.get(), voice.source->pitch); };
+    std::map<std::pair<const AudioClip*, float>, Unison> unisons;
+    for (const Voice& voice : voices) {
+        if (!joins(voice)) continue;
+        Unison& unison = unisons[key(voice)];
+        unison.sum += voice.Volume();
+        unison.loudest = std::max(unison.loudest, voice.Volume());
+    }
+    for (Voice& voice : voices) {
+        if (!joins(voice)) continue;
+        const Unison& unison = unisons[key(voice)];
+        if (unison.sum > unison.loudest) voice.volumeScale *= unison.loudest / unison.sum;
+    }
 }
 
 void SoundStage::MakeHeard(bool held) {

@@ -43,6 +43,7 @@ public:
 
 private:
     void Advance(float seconds);
+    void SoftenUnisons();
     void MakeHeard(bool held);
     void PlaceListener();
 

@@ -83,6 +83,18 @@ TEST_F(Sound, VolumesMuteAndPausesReachTheOutput) {
     EXPECT_LT(Hear().x, 0.001f);
 }
 
+TEST_F(Sound, AClipAskedForTwiceInAFrameIsHeardAsLoudAsTheLouderOfThem) {
+    ASSERT_TRUE(Audio::OpenLoopback(rate));
+    AudioSource& horn = Find<AudioSource>();
+    horn.PlayOneShot(horn.clip);
+    const float alone = Hear().x;
+    horn.Stop();
+    horn.PlayOneShot(horn.clip, 0.5f);
+    horn.PlayOneShot(horn.clip);
+    EXPECT_NEAR(Hear().x, alone, 0.01f);
+    EXPECT_EQ(Audio::Playing().size(), 2u);
+}
+
 TEST_F(Sound, ASpatialSourceIsHeardFromItsSideAndFadesWithDistance) {
     ASSERT_TRUE(Audio::OpenLoopback(rate));
     AudioSource& horn = Find<AudioSource>();
