@@ -2,11 +2,16 @@
 #include "engine/system/Crypto.h"
 #include "engine/system/Preferences.h"
 #include "game/app/StateKeeper.h"
+#include "game/content/GameContentController.h"
+#include "game/missions/GameController.h"
+#include "game/missions/Mission.h"
+#include "game/presentation/quality/QualitySettingsController.h"
 #include "game/profile/ContainerPlayers.h"
 #include "game/profile/FileUtils.h"
 #include "game/profile/SaveRecord.h"
 #include "game/profile/StringCipher.h"
 #include "support/Game.h"
+#include "support/Menus.h"
 
 namespace talvoran {
 
@@ -128,6 +133,45 @@ TEST_F(FaultsInSaves, AMutatedRecordEitherLoadsOrThrows) {
         }
     }
     EXPECT_GT(refused, 1000);
+}
+
+TEST_F(FaultsInSaves, StoredValuesOutOfRangeAreHarmless) {
+    struct Stored {
+        int camera, quality, slot, rank;
+        const char* language;
+    };
+    constexpr int Low = std::numeric_limits<int>::min(), High = std::numeric_limits<int>::max();
+    for (const auto& [camera, quality, slot, rank, language] :
+         {Stored{-2, -2, -1, -1, "EN-us"}, Stored{9, 3, 3, 5, "xx-XX"},
+          Stored{High, High, High, High, "../../etc/passwd"}, Stored{Low, Low, Low, Low, "\xff\xfe"}}) {
+        SCOPED_TRACE(rank);
+        Restart();
+        BootToMenu(*this);
+        for (const Ref<Mission>& mission : GameContentController::GetAllMissions())
+            CurrentSelected()->missionsState[mission->missionID] = {mission->missionID, State::Completed, rank, 1e-30f};
+        SaveCurrentPlayer();
+        Preferences::SetInt("CurrentCam", camera);
+        Preferences::SetInt("Quality", quality);
+        Preferences::SetInt("SlotSelected", slot);
+        Preferences::SetString("language", language);
+
+        Restart();
+        BootToMenu(*this);
+        ASSERT_EQ(CurrentSelected(), GetPlayer(0));
+        EXPECT_LE(static_cast<int>(QualitySettingsController::GetQualityLevel()), static_cast<int>(Quality::High));
+        ChooseMode(*this, "Campaign");
+        ChooseCampaign(*this, "The Halcyon Isles");
+        FlyMission(*this, "First Strike", "Kestrel");
+        for (const char* button : {"Camera", "Camera", "Rear Camera", "Camera", "Camera", "Camera"}) {
+            Run(0.5s);
+            Tap(button);
+        }
+        EXPECT_GE(StateKeeper::Instance().currentCam, 0);
+        const int money = CurrentSelected()->Score();
+        GameController::Instance()->MissionCompleted();
+        EXPECT_TRUE(RunUntil([&] { return CurrentSelected()->CurrentMission()->receivedMoney > 0; }, 30s));
+        EXPECT_GT(CurrentSelected()->Score(), money);
+    }
 }
 
 TEST_F(PlayProfiles, EncryptedFilesAgreeWithOtherImplementations) {
