@@ -60,7 +60,6 @@ public:
 
     void PressSomething() {
         const std::vector<Vec2> points = Play::PressablePoints();
-
         if (points.empty()) return play.RunFrames();
         play.ClickAt(points[random.Range(0, static_cast<int>(points.size()))]);
     }
@@ -88,8 +87,8 @@ class FaultsUnderMashing : public Game {
 protected:
     void SetUp() override {
         // A stand-in for the player's browser, which links in the menus would open.
-        char made[] = "/tmp/talvoran-browser-XXXXXX";
-        ASSERT_TRUE(mkdtemp(made));
+        std::string made = fs::temp_directory_path() / "talvoran-browser-XXXXXX";
+        ASSERT_TRUE(mkdtemp(made.data()));
         browser = made;
         std::ofstream(browser / "xdg-open") << "#!/bin/sh\nexit 0\n";
         fs::permissions(browser / "xdg-open", fs::perms::owner_all);
@@ -118,12 +117,14 @@ protected:
         }
     }
 
-    /// Neither coins nor any profile's money may go below 0 or wrap round.
-    void ExpectMoneyInRange() {
-        const int coins = ZarvelIAP::Instance().GetCoinAmount();
-        EXPECT_GE(coins, 0);
-        for (int slot = 0; slot < ContainerPlayers::SlotCount; ++slot) {
-            if (const Ref<Player> player = ContainerPlayers::GetPlayer(slot)) {
+    /// Neither coins nor the money of any profile, the tutorial's included, may go below 0 or wrap round.
+    static void ExpectMoneyInRange() {
+        EXPECT_GE(ZarvelIAP::Instance().GetCoinAmount(), 0);
+        std::vector<Ref<Player>> players{ContainerPlayers::CurrentSelected()};
+        for (int slot = 0; slot < ContainerPlayers::SlotCount; ++slot)
+            players.push_back(ContainerPlayers::GetPlayer(slot));
+        for (const Ref<Player>& player : players) {
+            if (player) {
                 EXPECT_TRUE(player->Score() >= 0 && player->Score() <= Player::MAX_SCORE) << player->Score();
             }
         }
@@ -132,7 +133,7 @@ protected:
     /// Whether the back key, and a few presses on what answers them after each, lead to another scene or out of the
     /// game.
     bool FindsAWayOut(Masher& masher) {
-        const std::string from = Scenes::ActiveName();
+        const std::string from = Scenes::ActiveName();  // a copy, for the name changes with the scene
         const auto left = [&] { return Scenes::ActiveName() != from || Engine::IsQuitRequested(); };
         const int began = Time::FrameCount();
         while ((Time::FrameCount() - began) * frameTime < WayOutLimit.count()) {
@@ -170,9 +171,9 @@ TEST_F(FaultsUnderMashing, NoKeyPointerFocusOrSizeLeavesTheGameStuckBrokenOrOutO
             StartSession(sessions++, masher);
             for (const double ends = Clock() + SessionTime.count(); Clock() < ends && !HasFailure();) {
                 const double before = Clock();
-                const std::string scene = Scenes::ActiveName();
+                double& share = spent[Scenes::ActiveName()];
                 masher.Act();
-                spent[scene] += Clock() - before;
+                share += Clock() - before;
                 ExpectMoneyInRange();
                 // The fixture tells the error when the test ends; the moment, with the seed, lets it be replayed.
                 if (UnexpectedErrors() > 0) ADD_FAILURE() << "An error in the log at " << Clock() << " s";
