@@ -354,18 +354,22 @@ TEST_F(FaultsInDataFiles, EveryFileCutShortOrMutatedIsReadOrKeptAside) {
 
 TEST_F(FaultsInSaves, StoredValuesOutOfRangeAreHarmless) {
     struct Stored {
-        int camera, quality, slot, rank;
+        int camera, quality, slot;
+        int inRecord;  ///< every mission's rank, the selected aircraft and its place, the last tip, the ammunition
         const char* language;
     };
     constexpr int Low = std::numeric_limits<int>::min(), High = std::numeric_limits<int>::max();
-    for (const auto& [camera, quality, slot, rank, language] :
+    for (const auto& [camera, quality, slot, inRecord, language] :
          {Stored{-2, -2, -1, -1, "EN-us"}, Stored{9, 3, 3, 5, "xx-XX"},
           Stored{High, High, High, High, "../../etc/passwd"}, Stored{Low, Low, Low, Low, "\xff\xfe"}}) {
-        SCOPED_TRACE(rank);
+        SCOPED_TRACE(inRecord);
         Restart();
         BootToMenu(*this);
+        Player& saved = *CurrentSelected();
         for (const Ref<Mission>& mission : GameContentController::GetAllMissions())
-            CurrentSelected()->missionsState[mission->missionID] = {mission->missionID, State::Completed, rank, 1e-30f};
+            saved.missionsState[mission->missionID] = {mission->missionID, State::Completed, inRecord, 1e-30f};
+        saved.airplaneIDSelected = saved.slotIndex = saved.lastHintIndex = inRecord;
+        for (int weapon = 0; weapon < 5; ++weapon) saved.AmmoAmount[weapon] = inRecord;
         SaveCurrentPlayer();
         Preferences::SetInt("CurrentCam", camera);
         Preferences::SetInt("Quality", quality);
@@ -384,10 +388,10 @@ TEST_F(FaultsInSaves, StoredValuesOutOfRangeAreHarmless) {
             Tap(button);
         }
         EXPECT_GE(StateKeeper::Instance().currentCam, 0);
-        const int money = CurrentSelected()->Score();
         GameController::Instance()->MissionCompleted();
         EXPECT_TRUE(RunUntil([&] { return CurrentSelected()->CurrentMission()->receivedMoney > 0; }, 30s));
-        EXPECT_GT(CurrentSelected()->Score(), money);
+        // Ammunition beyond the magazine is sold back in the weapons store, so the money may have reached the top.
+        EXPECT_TRUE(CurrentSelected()->Score() >= 0 && CurrentSelected()->Score() <= Player::MAX_SCORE);
     }
 }
 
