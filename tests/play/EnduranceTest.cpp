@@ -33,7 +33,7 @@ int ObjectsUnder(const Object& object) {
     return count;
 }
 
-/// What a long session could leak, as it stands at the mission screen.
+/// What long play could leak, as it stands at the mission screen.
 struct Footprint {
     int objects;
     int routines;

@@ -28,7 +28,7 @@ constexpr Play::Duration MashTime = std::chrono::minutes(10);
 /// How long the back key and a few presses may take to lead off a screen.
 constexpr Play::Duration WayOutLimit = 300s;
 /// Of the game's clock, from a start of the game to its end, after which the player looks for a way off the screen.
-constexpr Play::Duration SessionTime = 100s;
+constexpr Play::Duration RunTime = 100s;
 
 int FromEnvironment(const char* name, int fallback) {
     const char* text = std::getenv(name);
@@ -105,10 +105,10 @@ protected:
 
     /// Starts the game anew on the same data folder: at the title, or every other time in a mission, as `--scene`
     /// does.
-    void StartSession(int session, Masher& masher) {
+    void StartRun(int run, Masher& masher) {
         played = Clock();
         Restart();
-        if (session % 2 == 0 || missionScenes.empty()) {
+        if (run % 2 == 0 || missionScenes.empty()) {
             Boot();
             for (const Ref<Mission>& mission : GameContentController::GetAllMissions())
                 missionScenes.insert(mission->scene);
@@ -166,10 +166,10 @@ TEST_F(FaultsUnderMashing, NoKeyPointerFocusOrSizeLeavesTheGameStuckBrokenOrOutO
         played = 0;
         Masher masher(*this, seed);
         std::map<std::string, double> spent;  ///< seconds of the game's clock in each scene
-        int sessions = 0, quits = 0;
+        int runs = 0, quits = 0;
         while (Clock() < limit && !HasFailure()) {
-            StartSession(sessions++, masher);
-            for (const double ends = Clock() + SessionTime.count(); Clock() < ends && !HasFailure();) {
+            StartRun(runs++, masher);
+            for (const double ends = Clock() + RunTime.count(); Clock() < ends && !HasFailure();) {
                 const double before = Clock();
                 double& share = spent[Scenes::ActiveName()];
                 masher.Act();
@@ -184,8 +184,8 @@ TEST_F(FaultsUnderMashing, NoKeyPointerFocusOrSizeLeavesTheGameStuckBrokenOrOutO
             else if (!HasFailure())
                 FindsAWayOut(masher);
         }
-        const std::string story = fmt::format("{} sessions, {} quit by the player; seconds in each scene: {}", sessions,
-                                              quits, testing::PrintToString(spent));
+        const std::string story = fmt::format("{} runs, {} quit by the player; seconds in each scene: {}", runs, quits,
+                                              testing::PrintToString(spent));
         RecordProperty("seed" + std::to_string(seed), story);
         EXPECT_GE(spent.size(), 6u) << story;
     }
