@@ -74,7 +74,10 @@ int CloseAnnouncements(Play& play) {
 void FocusCard(Play& play, const std::string& name) {
     const Ref<ZVUI::UIListHorizontalLayout> row = FindComponent<ZVUI::UIListHorizontalLayout>();
     int wanted = 0;
-    while (row->GetItemAt(wanted)->title->text != name) ++wanted;
+    std::string cards;
+    for (; wanted < row->Count() && row->GetItemAt(wanted)->title->text != name; ++wanted)
+        cards += " \"" + row->GetItemAt(wanted)->title->text + '"';
+    if (wanted == row->Count()) throw std::runtime_error("There is no card \"" + name + "\" among" + cards);
     play.Run(0.7s);
     if (row->SeletedIndex() == wanted) return;
     // Dragged past the cards between, since a tap on one of those might rent it.

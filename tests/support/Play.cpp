@@ -132,6 +132,13 @@ Object& Play::Named(const std::string& name) {
     return *object;
 }
 
+int Play::UnexpectedErrors() const {
+    return static_cast<int>(std::ranges::count_if(log, [&](const auto& line) {
+        const auto expects = [&](const std::string& piece) { return Contains(line.second, piece); };
+        return line.first == Log::Level::Error && std::ranges::none_of(expectedErrors, expects);
+    }));
+}
+
 int Play::Logged(const std::string& text) const {
     return static_cast<int>(std::ranges::count_if(log, [&](const auto& line) { return Contains(line.second, text); }));
 }

@@ -74,6 +74,9 @@ public:
     void Click(const std::string& objectName) { ClickAt(PointOn(objectName)); }
     /// Clicks where exactly these words stand. Throws when they are hidden or covered.
     void ClickText(const std::string& text);
+    /// Every point where a press reaches something that answers it: a control of a canvas, a sprite button, or words
+    /// of the immediate GUI.
+    static std::vector<Vec2> PressablePoints();
     /// Whether a text of any kit that is on the screen contains these words. A failure lists those that are.
     testing::AssertionResult Shows(const std::string& text);
 
@@ -98,6 +101,8 @@ public:
     void ExpectError(const std::string& text) { expectedErrors.push_back(text); }
     /// How many lines of the log, of any level, contain the text.
     int Logged(const std::string& text) const;
+    /// How many errors in the log so far were not expected. Each fails the test when it ends.
+    int UnexpectedErrors() const;
 
     Engine::Options options;  ///< takes effect at `Restart`
     double frameTime = 1.0 / 60;

@@ -120,6 +120,28 @@ void Play::ClickText(const std::string& text) {
     throw std::runtime_error("the text \"" + text + "\" is hidden or covered; " + Listed(texts));
 }
 
+std::vector<Vec2> Play::PressablePoints() {
+    std::vector<Vec2> points;
+    const Rect screen = RectBetween({}, Screen::Size());
+    for (const Canvas::Item& item : Canvas::AllItems()) {
+        if (!item.takesPointer || !item.graphic->takesPointer || !item.graphic->Owner().GetInParent<Control>())
+            continue;
+        const Rect seen = Intersection(Intersection(item.placement.ScreenRect(), screen), item.clip.value_or(screen));
+        if (seen.width > 0 && seen.height > 0 && Canvas::GraphicAt(seen.Center()).Get() == item.graphic)
+            points.push_back(seen.Center());
+    }
+    for (const Ref<SpriteNode>& node : SpriteLayer::AllShown()) {
+        const Ref<SpriteButton> button = node.As<SpriteButton>();
+        if (!button) continue;
+        const Vec2 point = button->ToScreen().Apply(button->size / 2.f);
+        const Ref<Graphic> cover = Canvas::GraphicAt(point);
+        if (screen.Contains(point) && SpriteLayer::ButtonAt(point) == button && !(cover && cover->ShownColor().a > 0))
+            points.push_back(point);
+    }
+    for (const ShownText& shown : ImmediateGuiTexts()) points.push_back(shown.center);
+    return points;
+}
+
 testing::AssertionResult Play::Shows(const std::string& text) {
     const std::vector<ShownText> texts = AllTexts();
     const auto contains = [&](const ShownText& shown) { return shown.text.find(text) != std::string::npos; };

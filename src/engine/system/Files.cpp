@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -10,6 +11,7 @@
 #include <utility>
 
 #include "engine/system/Log.h"
+#include "engine/system/PerRun.h"
 
 namespace talvoran::Files {
 namespace {
@@ -31,9 +33,26 @@ private:
     int number;
 };
 
-bool WriteAll(int descriptor, std::string_view bytes) {
+PerRun<FaultInjector> injector;
+
+/// Whether the step may go ahead. When it may not, errno says why.
+bool MayTake(SaveStep step, const fs::path& file, std::size_t& bytes) {
+    if (!*injector) return true;
+    const int error = (*injector)(step, file, bytes);
+    errno = error;
+    return error == 0;
+}
+
+bool MayTake(SaveStep step, const fs::path& file) {
+    std::size_t none = 0;
+    return MayTake(step, file, none);
+}
+
+bool WriteAll(int descriptor, std::string_view bytes, const fs::path& file) {
     while (!bytes.empty()) {
-        const ssize_t written = ::write(descriptor, bytes.data(), bytes.size());
+        std::size_t size = bytes.size();
+        if (!MayTake(SaveStep::Write, file, size)) return false;
+        const ssize_t written = ::write(descriptor, bytes.data(), std::clamp<std::size_t>(size, 1, bytes.size()));
         if (written < 0 && errno == EINTR) continue;
         if (written <= 0) return false;
         bytes.remove_prefix(static_cast<size_t>(written));
@@ -69,17 +88,20 @@ bool WriteAtomically(const fs::path& file, std::string_view bytes) {
     fs::create_directories(folder, ignored);
 
     std::string temporary = file.string() + ".XXXXXX";
-    Descriptor output(::mkostemp(temporary.data(), O_CLOEXEC));
+    Descriptor output(MayTake(SaveStep::Open, file) ? ::mkostemp(temporary.data(), O_CLOEXEC) : -1);
     const bool created = output.Number() >= 0;
-    if (!created || !WriteAll(output.Number(), bytes) || ::fsync(output.Number()) != 0 || !output.Close() ||
-        std::rename(temporary.c_str(), file.c_str()) != 0) {
+    if (!created || !WriteAll(output.Number(), bytes, file) ||
+        !(MayTake(SaveStep::Sync, file) && ::fsync(output.Number()) == 0) ||
+        !(MayTake(SaveStep::Close, file) && output.Close()) ||
+        !(MayTake(SaveStep::Rename, file) && std::rename(temporary.c_str(), file.c_str()) == 0)) {
         Log::Error("Could not save {}: {}", file.string(), LastError());
         if (created) ::unlink(temporary.c_str());
         return false;
     }
 
     // The new name survives a power cut only once the folder is on disk too. Some file systems cannot promise that.
-    const Descriptor directory(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    const Descriptor directory(
+        MayTake(SaveStep::SyncFolder, file) ? ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC) : -1);
     if (directory.Number() < 0 || (::fsync(directory.Number()) != 0 && errno != EINVAL)) {
         Log::Warning("Saved {}, but could not flush its folder: {}", file.string(), LastError());
     }
@@ -101,5 +123,7 @@ std::optional<fs::path> CopyAside(const fs::path& file) {
         return std::nullopt;
     }
 }
+
+void InjectFaults(FaultInjector chosen) { *injector = std::move(chosen); }
 
 }  // namespace talvoran::Files

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -20,5 +22,16 @@ bool WriteAtomically(const std::filesystem::path& file, std::string_view bytes);
 /// Keeps an unreadable file as "<name>.damaged" (then ".damaged-2", ...) before something overwrites it. The same
 /// bytes are kept only once. Gives the copy's path; a failure is logged as an error.
 std::optional<std::filesystem::path> CopyAside(const std::filesystem::path& file);
+
+/// The steps of a save, in their order. `Write` comes once for each call to the system, and `SyncFolder`, the last,
+/// after the new file has taken the old one's name.
+enum class SaveStep { Open, Write, Sync, Close, Rename, SyncFolder };
+
+/// Lets a test make the machine fail a save as a real one can. It is asked before each step, with the name of the file
+/// being saved; for `Write`, `bytes` is how many are about to be written, and lowering it makes the write short, as on
+/// a disk that is filling up. An error number other than 0 makes the step fail with that error.
+using FaultInjector = std::function<int(SaveStep step, const std::filesystem::path& file, std::size_t& bytes)>;
+/// For the rest of the run; an empty one lets every step go ahead.
+void InjectFaults(FaultInjector injector);
 
 }  // namespace talvoran::Files

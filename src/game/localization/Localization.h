@@ -22,6 +22,8 @@ public:
     static std::string GlobalStr(std::string_view key, std::string_view lang);
     /// An aircraft's description, by its name.
     static std::string AirpStr(std::string_view key);
+    /// The language in which the tables answer: the settings' one where they list it, else English.
+    static const std::string& Language() { return Instance().lang; }
     /// Every row of a CSV table. Throws when one lacks the current language.
     static List<std::string> GetAllFromCurrLang(const TextAsset& asset);
 

@@ -2,7 +2,6 @@
 
 #include "engine/scene/Type.h"
 #include "engine/system/Format.h"
-#include "game/app/StateKeeper.h"
 #include "game/content/AirplaneMetadata.h"
 #include "game/content/LodablesWithAutomaticUnload.h"
 #include "game/localization/Localization.h"
@@ -119,7 +118,8 @@ std::string Mission::NameIn(const std::string& lang) const {
 void Mission::LocalizeStrings() {
     if (!textAsset.text) return Log::Error("Localized Text Asset file not found.");
     if (!texts) texts = textAsset.GetParsedTexts();
-    const std::string& lang = StateKeeper::Instance().lang;
+    // A language that the game does not know, as a damaged setting may name, reads as English.
+    const std::string& lang = Localization::Language();
     missionName = NameIn(lang);
     missionNameInEnglish = NameIn(Localization::English);
 
@@ -143,7 +143,7 @@ const std::string& Mission::GetMissionNameInEnglish() {
 
 std::string Mission::GetLocalizedMsg(const std::string& key) {
     if (!texts) LocalizeStrings();
-    return TextIn(key, StateKeeper::Instance().lang);
+    return TextIn(key, Localization::Language());
 }
 
 }  // namespace talvoran

@@ -1,36 +1,15 @@
-#include <sys/resource.h>
-
-#include <csignal>
-
 #include "engine/system/Device.h"
 #include "engine/system/Files.h"
 #include "engine/system/Paths.h"
 #include "engine/system/PlatformSettings.h"
 #include "engine/system/Preferences.h"
+#include "support/FullDisk.h"
 #include "support/Play.h"
 
 namespace talvoran {
 namespace {
 
 using Storage = Play;
-
-/// While it lives, files cannot grow past a few bytes.
-class FullDisk {
-public:
-    FullDisk() {
-        getrlimit(RLIMIT_FSIZE, &before);
-        const rlimit tight{8, before.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &tight);
-    }
-    ~FullDisk() {
-        setrlimit(RLIMIT_FSIZE, &before);
-        std::signal(SIGXFSZ, handler);
-    }
-
-private:
-    void (*handler)(int) = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit before{};
-};
 
 TEST_F(Storage, PreferencesKeepTheirValuesAndKindsAcrossARestart) {
     OpenYaml();

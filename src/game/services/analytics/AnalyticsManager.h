@@ -10,6 +10,9 @@ namespace talvoran::Corvane::Analytics {
 /// The one way in for analytics: sends each event to both services, counts it, and logs the combos that it completes.
 class AnalyticsManager : public Core::ASingleton<AnalyticsManager>, public IAnalyticsLogger {
 public:
+    /// The data folder's file of the counts.
+    static constexpr const char* CountsFile = "Corvane.Analytics.eventCount.data";
+
     AggregatedAnalyticsLogger Loggers;
 
     AnalyticsManager();
@@ -27,7 +30,7 @@ public:
 private:
     void TrackEventCombo(const std::string& name);
 
-    EventComboTracker _comboTracker{"Corvane.Analytics.eventCount.data"};
+    EventComboTracker _comboTracker{CountsFile};
 };
 
 }  // namespace talvoran::Corvane::Analytics
