@@ -16,14 +16,15 @@ void Fill(GLenum target, GLuint buffer, std::span<const T> values, GLenum usage)
 
 void Enable(GLenum capability, bool on) { on ? glEnable(capability) : glDisable(capability); }
 
-/// With alpha multiplied in, filtering leaves no dark fringes.
+/// The rows of a picture that changes, with alpha multiplied in.
 void Upload(const Bitmap& bitmap, int fromRow, int toRow) {
-    std::vector<std::uint8_t> rows(bitmap.At(0, fromRow), bitmap.At(0, fromRow) + (toRow - fromRow) * bitmap.width * 4);
-    for (size_t i = 0; i < rows.size(); i += 4)
-        if (const int alpha = rows[i + 3]; alpha != 255)
-            for (size_t channel = i; channel < i + 3; ++channel) rows[channel] = (rows[channel] * alpha + 127) / 255;
+    const std::vector<Bitmap> rows =
+        Levels({bitmap.width,
+                toRow - fromRow,
+                {bitmap.At(0, fromRow), bitmap.At(0, fromRow) + (toRow - fromRow) * bitmap.width * 4}},
+               false);
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, fromRow, bitmap.width, toRow - fromRow, GL_RGBA, GL_UNSIGNED_BYTE,
-                    rows.data());
+                    rows[0].rgba.data());
 }
 
 Shader ShaderOf(Shading shading) {
@@ -50,6 +51,7 @@ struct Device::Pipeline {
 };
 
 Device::Device() {
+    DecodePicturesAhead(true);
     glBindVertexArray(quadLayout);
     glBindBuffer(GL_ARRAY_BUFFER, corners);
     Attribute(0, 3, GL_FLOAT, sizeof(QuadVertex), offsetof(QuadVertex, position));
@@ -65,7 +67,7 @@ Device::Device() {
     glStencilOp(GL_KEEP, GL_KEEP, GL_INCR);
 }
 
-Device::~Device() = default;
+Device::~Device() { DecodePicturesAhead(false); }
 
 void Device::Clear(Area area, std::optional<Color> color) {
     glScissor(area.x, area.y, area.width, area.height);
@@ -204,11 +206,18 @@ void Device::Bind(int unit, const Texture& texture, GLenum wrap, GLenum filter) 
         storage.staleFrom = 0;
         storage.staleTo = texture.Height();
     }
-    if (storage.staleTo > storage.staleFrom) {
+    if (storage.staleTo > storage.staleFrom && !storage.mipmapped) {
         Upload(storage.Pixels(), storage.staleFrom, storage.staleTo);
-        if (storage.mipmapped) glGenerateMipmap(GL_TEXTURE_2D);
-        if (!storage.file.empty()) storage.bitmap.rgba = std::vector<std::uint8_t>();
+    } else if (storage.staleTo > storage.staleFrom) {
+        // The levels are made on the processor: the software renderer is slow to make them itself.
+        const std::vector<Bitmap> levels = storage.TakeLevels();
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, texture.Width(), texture.Height(), GL_RGBA, GL_UNSIGNED_BYTE,
+                        levels[0].rgba.data());
+        for (size_t level = 1; level < levels.size(); ++level)
+            glTexImage2D(GL_TEXTURE_2D, static_cast<GLint>(level), GL_RGBA8, levels[level].width, levels[level].height,
+                         0, GL_RGBA, GL_UNSIGNED_BYTE, levels[level].rgba.data());
     }
+    if (storage.staleTo > storage.staleFrom && !storage.file.empty()) storage.bitmap.rgba = std::vector<std::uint8_t>();
     storage.staleFrom = storage.staleTo = 0;
     if (std::exchange(copy.wrap, wrap) != wrap)
         for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) glTexParameteri(GL_TEXTURE_2D, axis, wrap);
