@@ -13,6 +13,7 @@
 namespace talvoran {
 
 class Window;
+struct Bitmap;
 
 /// The real game on a data folder of its own, started up into one scene as if the player had chosen it.
 class BenchGame {
@@ -51,6 +52,8 @@ double TimeOf(const std::function<void()>& work);
 double Percentile(std::vector<double> samples, double part);
 inline double Median(std::vector<double> samples) { return Percentile(std::move(samples), 0.5); }
 
+/// Throws for a picture of one colour, such as a black one.
+void RequirePicture(const Bitmap& picture);
 /// Frame times, in seconds, of the yardstick: hazy ground over the lower 60 % of the screen, under a cleared sky.
 std::vector<double> FloorFrames(int frames, const std::string& picture = {});
 /// Frame times in the midst of the heaviest mission's fight, with the display, the radar and an enemy's inset.

@@ -5,11 +5,8 @@
 #include "engine/input/Bindings.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputEvent.h"
-#include "engine/render/Camera.h"
-#include "engine/render/MeshRenderer.h"
 #include "engine/render/Window.h"
 #include "engine/render/landscape/Terrain.h"
-#include "engine/system/Screen.h"
 #include "game/enemies/DamageReceiver.h"
 #include "game/enemies/EnemyAI.h"
 #include "game/flight/AirplaneMotion.h"
@@ -21,30 +18,6 @@ namespace {
 
 constexpr const char* Mission = "missions/JackalsDen";
 constexpr int TimedFrames = 300;
-
-/// The floor's ground: a grid of 128 by 128 cells, laid through the camera so that every cell covers about as much
-/// of the lower 60 % of the screen, with the land's colour and detail pictures.
-void LayFloor() {
-    constexpr int Cells = 128;
-    const Camera& eye = *FindComponent<Camera>();
-    std::vector<Vertex> vertices;
-    for (int row = 0; row <= Cells; ++row)
-        for (int column = 0; column <= Cells; ++column) {
-            // A little past the sides and the bottom, so that no sky shows there.
-            const Vec2 across(static_cast<float>(column) / Cells * 1.02f - 0.01f,
-                              static_cast<float>(row) / Cells * 0.62f - 0.02f);
-            const Ray ray = eye.ScreenRay(across * Screen::Size());
-            if (ray.direction.y >= 0) throw std::runtime_error("the floor's camera sees no ground there");
-            vertices.push_back({ray.At(-ray.origin.y / ray.direction.y)});
-        }
-    MeshRenderer& ground = *Object::Find("Ground")->Get<MeshRenderer>();
-    ground.mesh = std::make_shared<Mesh>(std::move(vertices), GridIndices(Cells + 1, Cells + 1));
-    Material look{.shading = Shading::Ground};
-    look.main = {LoadAsset<Texture>("art/landscapes/Canyons/colour.png"), Vec2(1 / 24000.f), Vec2(0.5f)};
-    look.Map("_Detail") = {LoadAsset<Texture>("art/textures/ground-detail.png"), Vec2(1 / 140.f)};
-    look.SetVector("_Params", {1 / 2600.f, 0.4f, 1 / 28800.f, 0});
-    ground.SetSharedMaterial(std::make_shared<Material>(look));
-}
 
 /// Pushes the pad's stick so that the axes read these values.
 void Stick(Vec2 axes) {
@@ -90,7 +63,8 @@ int Deaths() {
     return dead;
 }
 
-/// Throws for a picture of one colour, such as a black one.
+}  // namespace
+
 void RequirePicture(const Bitmap& picture) {
     double sum = 0, squares = 0;
     const size_t pixels = picture.rgba.size() / 4;
@@ -102,21 +76,6 @@ void RequirePicture(const Bitmap& picture) {
     }
     const double mean = sum / pixels, spread = std::sqrt(std::max(squares / pixels - mean * mean, 0.0));
     if (spread < 8) throw std::runtime_error("the frame shows next to nothing");
-}
-
-}  // namespace
-
-std::vector<double> FloorFrames(int frames, const std::string& picture) {
-    BenchGame floor("test/Floor", {.window = true, .boot = false});
-    floor.RunFrame();
-    LayFloor();
-    for (int frame = 0; frame < 10; ++frame) floor.DrawFrame();
-    const Bitmap shown = floor.GetWindow().CaptureFrame();
-    RequirePicture(shown);
-    if (!picture.empty()) WritePng(picture, shown);
-    std::vector<double> times;
-    for (int frame = 0; frame < frames; ++frame) times.push_back(TimeOf([&] { floor.DrawFrame(); }));
-    return times;
 }
 
 /// The heaviest mission, flown into the fight until an enemy is locked near enough for a missile, with its inset
