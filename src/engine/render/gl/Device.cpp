@@ -106,7 +106,9 @@ void Device::DrawMesh(const DrawList::Item& item) {
     for (GLuint part = 0; part < 4; ++part)
         Attribute(4 + part, 4, GL_FLOAT, sizeof(Instance), item.first * sizeof(Instance) + part * sizeof(Vec4));
     glFrontFace(item.mirrored ? GL_CCW : GL_CW);
-    glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(item.mesh->Indices().size()), GL_UNSIGNED_INT, nullptr,
+    const size_t count = item.part.count ? item.part.count : item.mesh->Indices().size();
+    glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(count), GL_UNSIGNED_INT,
+                            reinterpret_cast<const void*>(item.part.first * sizeof(std::uint32_t)),
                             static_cast<GLsizei>(item.count));
 }
 
