@@ -75,11 +75,17 @@ std::shared_ptr<Texture> Texture::Load(const std::string& path) {
     auto texture = std::make_shared<Texture>(header.width, header.height);
     texture->storage->file = file;
     texture->storage->mipmapped = true;
-    // The largest pictures, which take longest, go first.
-    if (windowsOpen > 0)
-        texture->storage->ahead =
-            Workers::Run([file] { return Levels(ReadPng(file), true); }, header.width * header.height >= 1 << 20);
     return texture;
+}
+
+void Texture::Prefetch() const {
+    Storage& picture = *storage;
+    if (windowsOpen == 0 || picture.file.empty() || picture.uploaded || picture.ahead.valid() ||
+        !picture.bitmap.rgba.empty())
+        return;
+    // The largest pictures, which take longest, go first.
+    picture.ahead =
+        Workers::Run([file = picture.file] { return Levels(ReadPng(file), true); }, width * height >= 1 << 20);
 }
 
 Texture::Texture(int width, int height) : width(width), height(height), storage(std::make_unique<Storage>()) {

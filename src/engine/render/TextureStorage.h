@@ -25,10 +25,10 @@ struct Texture::Storage {
     std::shared_ptr<const void> life = std::make_shared<char>();
     /// A file's levels, made on a worker while the scene loads.
     std::future<std::vector<Bitmap>> ahead;
+    bool uploaded = false;  ///< to a graphics device, at least once
 };
 
-/// While a window is open, the pictures of files are decoded on workers as they load, and not in the first frame
-/// that draws them.
+/// Lets `Texture::Prefetch` decode ahead, while a window is open.
 void DecodePicturesAhead(bool on);
 
 /// The picture with its alpha multiplied in, so that filtering leaves no dark fringes, and, when `mipmapped`, each

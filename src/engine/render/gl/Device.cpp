@@ -1,6 +1,7 @@
 #include "engine/render/gl/Device.h"
 
 #include <algorithm>
+#include <bit>
 
 #include "engine/render/Material.h"
 #include "engine/render/TextureStorage.h"
@@ -67,7 +68,19 @@ Device::Device() {
     glStencilOp(GL_KEEP, GL_KEEP, GL_INCR);
 }
 
-Device::~Device() { DecodePicturesAhead(false); }
+Device::~Device() {
+    for (const GLsync frame : {frameBefore, lastFrame})
+        if (frame) glDeleteSync(frame);
+    DecodePicturesAhead(false);
+}
+
+void Device::EndFrame() {
+    if (frameBefore) {
+        glClientWaitSync(frameBefore, GL_SYNC_FLUSH_COMMANDS_BIT, GL_TIMEOUT_IGNORED);
+        glDeleteSync(frameBefore);
+    }
+    frameBefore = std::exchange(lastFrame, glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0));
+}
 
 void Device::Clear(Area area, std::optional<Color> color) {
     glScissor(area.x, area.y, area.width, area.height);
@@ -199,12 +212,18 @@ const Device::Pipeline& Device::Use(Shader shader, unsigned features, const Mat4
 void Device::Bind(int unit, const Texture& texture, GLenum wrap, GLenum filter) {
     Texture::Storage& storage = texture.GetStorage();
     TextureCopy& copy = textures[storage.life.get()];
+    const bool fresh = copy.source.expired();
+    if (fresh) copy = {storage.life};
     glActiveTexture(GL_TEXTURE0 + unit);
     glBindTexture(GL_TEXTURE_2D, copy.name);
-    if (copy.source.expired()) {
-        copy.source = storage.life;
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture.Width(), texture.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                     nullptr);
+    if (fresh) {
+        // All the levels at once, so that none is made twice.
+        const int levels = std::bit_width(static_cast<unsigned>(std::max(texture.Width(), texture.Height())));
+        if (storage.mipmapped)
+            glTexStorage2D(GL_TEXTURE_2D, levels, GL_RGBA8, texture.Width(), texture.Height());
+        else
+            glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture.Width(), texture.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                         nullptr);
         storage.staleFrom = 0;
         storage.staleTo = texture.Height();
     }
@@ -216,10 +235,11 @@ void Device::Bind(int unit, const Texture& texture, GLenum wrap, GLenum filter) 
         glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, texture.Width(), texture.Height(), GL_RGBA, GL_UNSIGNED_BYTE,
                         levels[0].rgba.data());
         for (size_t level = 1; level < levels.size(); ++level)
-            glTexImage2D(GL_TEXTURE_2D, static_cast<GLint>(level), GL_RGBA8, levels[level].width, levels[level].height,
-                         0, GL_RGBA, GL_UNSIGNED_BYTE, levels[level].rgba.data());
+            glTexSubImage2D(GL_TEXTURE_2D, static_cast<GLint>(level), 0, 0, levels[level].width, levels[level].height,
+                            GL_RGBA, GL_UNSIGNED_BYTE, levels[level].rgba.data());
     }
     if (storage.staleTo > storage.staleFrom && !storage.file.empty()) storage.bitmap.rgba = std::vector<std::uint8_t>();
+    storage.uploaded = true;
     storage.staleFrom = storage.staleTo = 0;
     if (std::exchange(copy.wrap, wrap) != wrap)
         for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) glTexParameteri(GL_TEXTURE_2D, axis, wrap);
