@@ -35,22 +35,23 @@ int main() {
     try {
         std::fflush(stdout);
         const std::string here = std::filesystem::read_symlink("/proc/self/exe").parent_path().string();
-        // The machine is shared, so the yardstick is drawn before, between and after the game's frames.
+        // The memory is that of the heaviest mission, which comes first. The machine is shared, so the yardstick is
+        // drawn after each mission.
         constexpr int FloorFrames = 150;
-        const std::vector<double> floorBefore = talvoran::FloorFrames(FloorFrames, here + "/bench-floor.png");
-        const std::vector<double> low = MissionFrames(Quality::Low);
-        const std::vector<double> floorBetween = talvoran::FloorFrames(FloorFrames);
         const std::vector<double> high = MissionFrames(Quality::High, here + "/bench-frame.png");
-        const std::vector<double> floorAfter = talvoran::FloorFrames(FloorFrames);
-        const double floorLow = Median(Joined(floorBefore, floorBetween));
-        const double floorHigh = Median(Joined(floorBetween, floorAfter));
+        const double memory = PeakMemory();
+        const std::vector<double> floorAfterHigh = talvoran::FloorFrames(FloorFrames, here + "/bench-floor.png");
+        const std::vector<double> low = MissionFrames(Quality::Low);
+        const std::vector<double> floorAfterLow = talvoran::FloorFrames(FloorFrames);
+        const double floorHigh = Median(floorAfterHigh);
+        const double floorLow = Median(Joined(floorAfterHigh, floorAfterLow));
         fmt::print(stderr, "floor {:.2f} and {:.2f} ms; low {:.2f} ms; high {:.2f} ms, p99 {:.2f} ms\n",
                    floorLow * 1000, floorHigh * 1000, Median(low) * 1000, Median(high) * 1000,
                    Percentile(high, 0.99) * 1000);
         Print("frame_ratio_low", Median(low) / floorLow, 2);
         Print("frame_ratio_high", Median(high) / floorHigh, 2);
         Print("frame_p99_over_median", Percentile(high, 0.99) / Median(high), 2);
-        Print("peak_rss_mib", PeakMemory(), 0);
+        Print("peak_rss_mib", memory, 0);
         std::fflush(stdout);
 
         std::string slowest;
