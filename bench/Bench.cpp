@@ -1,38 +1,71 @@
 #include "Bench.h"
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 
+#include "engine/input/Bindings.h"
+#include "engine/input/Input.h"
+#include "engine/render/Window.h"
 #include "engine/scene/Scenes.h"
+#include "engine/system/Preferences.h"
 #include "game/app/FirstCheck.h"
 
 namespace talvoran {
 
-BenchGame::BenchGame(const std::string& scene)
+BenchGame::BenchGame(const std::string& scene, const Options& options)
     : folder(std::filesystem::temp_directory_path() / "talvoran-bench-XXXXXX") {
     if (!mkdtemp(folder.data())) throw std::runtime_error("cannot make " + folder);
     engine = std::make_unique<Engine>(Engine::Options{.dataFolder = folder, .seed = 1});
+    if (options.quality) Preferences::SetInt("Quality", static_cast<int>(*options.quality));
+    if (options.window)
+        window = std::make_unique<Window>(Window::Options{.width = 1280, .height = 720, .offScreen = true});
+    if (!options.boot) {
+        engine->Begin(scene);
+        return;
+    }
     *FirstCheck::requestedScene = scene;
     engine->Begin("Boot");
-    for (int frame = 0; Scenes::ActiveName() != scene; ++frame) {
+    for (int frame = 0;; ++frame) {
         if (frame > 10'000) throw std::runtime_error("the start-up never reached " + scene);
-        RunFrame();
+        const double took = TimeOf([&] { RunFrame(); });
+        if (Scenes::ActiveName() != scene) continue;
+        // The scene was built at the end of that frame; the next one starts its components and shows it.
+        const double first = TimeOf([&] { window ? DrawFrame() : RunFrame(); });
+        loadSeconds = took + first;
+        break;
     }
-    do RunFrame();
-    while (Time::Scale() < 1);
+    while (Time::Scale() < 1) RunFrame();
 }
 
 BenchGame::~BenchGame() {
+    window.reset();
     engine.reset();
     std::error_code ignored;
     std::filesystem::remove_all(folder, ignored);
 }
 
+void BenchGame::RunFrame() { engine->RunFrame(FrameTime); }
+
+void BenchGame::DrawFrame() {
+    engine->RunFrame(FrameTime, [this] { window->DrawFrame(); });
+}
+
+Key KeyOf(const std::string& button) { return Input::CurrentBindings().buttons.at(button).at(0); }
+
 double TimeOf(const std::function<void()>& work) {
     const auto start = std::chrono::steady_clock::now();
     work();
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+double Percentile(std::vector<double> samples, double part) {
+    if (samples.empty()) throw std::runtime_error("nothing was measured");
+    const auto at = samples.begin() + std::lround(part * static_cast<double>(samples.size() - 1));
+    std::ranges::nth_element(samples, at);
+    return *at;
 }
 
 }  // namespace talvoran

@@ -2,31 +2,75 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/Engine.h"
+#include "engine/input/Key.h"
+#include "engine/render/Graphics.h"
 
 namespace talvoran {
 
-/// The real game without a window, started into one scene on a data folder of its own.
+class Window;
+struct Bitmap;
+
+/// The real game on a data folder of its own, started up into one scene as if the player had chosen it.
 class BenchGame {
 public:
     static constexpr double FrameTime = 1.0 / 60;
 
-    explicit BenchGame(const std::string& scene);
+    struct Options {
+        std::optional<Quality> quality;  ///< the machine's own choice when absent
+        bool window = false;             ///< an off-screen window of 1280x720 that `DrawFrame` draws in
+        bool boot = true;                ///< through the start-up, which chooses the mission; false opens it at once
+    };
+
+    BenchGame(const std::string& scene, const Options& options);
+    explicit BenchGame(const std::string& scene) : BenchGame(scene, Options{}) {}
     ~BenchGame();
 
-    void RunFrame() { engine->RunFrame(FrameTime); }
+    /// A frame that is not drawn.
+    void RunFrame();
+    /// A frame that is drawn and shown, with everything that it takes.
+    void DrawFrame();
+    Window& GetWindow() { return *window; }
+    /// The frame that built the scene and the first one that showed it, in seconds on the wall.
+    double loadSeconds = 0;
 
 private:
     std::string folder;
     std::unique_ptr<Engine> engine;
+    std::unique_ptr<Window> window;
 };
 
+/// The first key bound to a button, such as "Missile".
+Key KeyOf(const std::string& button);
 /// Seconds on the wall.
 double TimeOf(const std::function<void()>& work);
+/// The value below which the fraction `part` of the samples lie.
+double Percentile(std::vector<double> samples, double part);
+inline double Median(std::vector<double> samples) { return Percentile(std::move(samples), 0.5); }
+
+/// Throws for a picture of one colour, such as a black one.
+void RequirePicture(const Bitmap& picture);
+/// Frame times, in seconds, of the yardstick: hazy ground over the lower 60 % of the screen, under a cleared sky.
+std::vector<double> FloorFrames(int frames, const std::string& picture = {});
+/// Frame times in the midst of the heaviest mission's fight, with the display, the radar and an enemy's inset.
+std::vector<double> MissionFrames(Quality quality, const std::string& picture = {});
+/// The wall time of the slowest scene's load, from the frame that builds it to the first one that shows it.
+double SlowestSceneLoad(std::string& slowest);
 
 /// Seconds of a fight with 40 enemies that are simulated in one second on the wall.
 double SimRealtimeFactor();
+/// How many times as long a second of the fight takes with 400 enemies as with 40.
+double SimGrowth10x();
+
+struct LaunchFigures {
+    double firstFrameSeconds = 0;  ///< from the launch to the first frame shown
+    double titleCores = 0;         ///< processor cores that the title screen keeps busy at 60 frames a second
+};
+/// Starts the game as a player would, with no display, and watches it.
+LaunchFigures MeasureLaunch();
 
 }  // namespace talvoran

@@ -1,14 +1,70 @@
-// Prints one "name value" line for each figure.
+// Prints one "name value" line for each figure, and what they are made of on the standard error.
 
 #include <fmt/core.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
 
 #include "Bench.h"
 #include "engine/system/Log.h"
 
+namespace {
+
+using namespace talvoran;
+
+void Print(const char* name, double value, int decimals) { fmt::print("{} {:.{}f}\n", name, value, decimals); }
+
+std::vector<double> Joined(std::vector<double> first, const std::vector<double>& second) {
+    first.insert(first.end(), second.begin(), second.end());
+    return first;
+}
+
+/// The most memory that the process has held at once, in MiB.
+double PeakMemory() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.starts_with("VmHWM:")) return std::stod(line.substr(6)) / 1024;
+    throw std::runtime_error("the kernel does not tell the peak memory");
+}
+
+}  // namespace
+
 int main() {
-    using namespace talvoran;
     try {
-        fmt::print("sim_realtime_factor {:.1f}\n", SimRealtimeFactor());
+        std::fflush(stdout);
+        const std::string here = std::filesystem::read_symlink("/proc/self/exe").parent_path().string();
+        // The memory is that of the heaviest mission, which comes first. The machine is shared, so the yardstick is
+        // drawn after each mission.
+        constexpr int FloorFrames = 150;
+        const std::vector<double> high = MissionFrames(Quality::High, here + "/bench-frame.png");
+        const double memory = PeakMemory();
+        const std::vector<double> floorAfterHigh = talvoran::FloorFrames(FloorFrames, here + "/bench-floor.png");
+        const std::vector<double> low = MissionFrames(Quality::Low);
+        const std::vector<double> floorAfterLow = talvoran::FloorFrames(FloorFrames);
+        const double floorHigh = Median(floorAfterHigh);
+        const double floorLow = Median(Joined(floorAfterHigh, floorAfterLow));
+        fmt::print(stderr, "floor {:.2f} and {:.2f} ms; low {:.2f} ms; high {:.2f} ms, p99 {:.2f} ms\n",
+                   floorLow * 1000, floorHigh * 1000, Median(low) * 1000, Median(high) * 1000,
+                   Percentile(high, 0.99) * 1000);
+        Print("frame_ratio_low", Median(low) / floorLow, 2);
+        Print("frame_ratio_high", Median(high) / floorHigh, 2);
+        Print("frame_p99_over_median", Percentile(high, 0.99) / Median(high), 2);
+        Print("peak_rss_mib", memory, 0);
+        std::fflush(stdout);
+
+        std::string slowest;
+        const double load = SlowestSceneLoad(slowest);
+        fmt::print(stderr, "slowest scene: {}\n", slowest);
+        Print("scene_load_ms", load * 1000, 0);
+        Print("sim_realtime_factor", SimRealtimeFactor(), 1);
+        Print("sim_growth_10x", SimGrowth10x(), 2);
+        std::fflush(stdout);
+
+        const LaunchFigures launch = MeasureLaunch();
+        Print("first_frame_ms", launch.firstFrameSeconds * 1000, 0);
+        Print("title_cpu_cores", launch.titleCores, 2);
     } catch (const std::exception& error) {
         fmt::print(stderr, "talvoran-bench: {}\n", error.what());
         return 1;

@@ -25,9 +25,11 @@ void Application::Run(const std::string& firstScene) {
     engine.Begin(firstScene);
 
     const auto period = std::chrono::duration_cast<Clock::duration>(Span(maxFps > 0 ? 1.0 / maxFps : 0));
+    bool shown = false;
     for (auto last = Clock::now(), due = last; TakeWindowEvents();) {
         const auto now = Clock::now();
         engine.RunFrame(Span(now - std::exchange(last, now)).count(), [this] { window.DrawFrame(); });
+        if (!std::exchange(shown, true)) Log::Info("The first frame is shown");
         due = std::max(due + period, Clock::now() - period);
         std::this_thread::sleep_until(due);
     }

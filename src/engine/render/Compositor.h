@@ -13,6 +13,7 @@ public:
     /// Scales the logical screen to `picture`, and blacks out the rest of `window`.
     void DrawFrame(gl::Area window, gl::Area picture);
     Bitmap ReadFrame() { return device.Read(picture); }
+    void EndFrame() { device.EndFrame(); }
 
 private:
     void Draw(Camera& camera);

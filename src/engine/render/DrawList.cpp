@@ -40,7 +40,7 @@ float View::Haze(const Vec3& point) const {
 float View::Reach() const { return fogRange.y > 0 ? std::min(farClip, fogRange.x + 1 / fogRange.y) : farClip; }
 
 void DrawList::Add(std::shared_ptr<const Mesh> mesh, const Material& material, const Mat4& matrix, const Color& tint,
-                   int order) {
+                   int order, Part part) {
     Mat4 relative = matrix;
     relative[3] -= Vec4(view.eye, 0);
     const float distance = glm::length(Vec3(relative * Vec4(mesh->LocalBounds().center, 1)));
@@ -48,12 +48,12 @@ void DrawList::Add(std::shared_ptr<const Mesh> mesh, const Material& material, c
     const Color color = tint * material.color;
     instances.push_back({{rows[0], rows[1], rows[2]}, {color.r, color.g, color.b, color.a}});
     items.push_back({std::move(mesh), &material, nullptr, instances.size() - 1, 1, StageOf(material.shading, order),
-                     distance, glm::determinant(glm::mat3(matrix)) < 0});
+                     distance, glm::determinant(glm::mat3(matrix)) < 0, part});
 }
 
 void DrawList::Add(std::shared_ptr<const Mesh> mesh, const Material& material, const Pose& pose, const Color& tint,
-                   int order) {
-    Add(std::move(mesh), material, ToMatrix(pose), tint, order);
+                   int order, Part part) {
+    Add(std::move(mesh), material, ToMatrix(pose), tint, order, part);
 }
 
 void DrawList::BeginQuads(const Texture* texture, const Vec3& place, int order) {
@@ -96,7 +96,7 @@ void DrawList::Sort() {
     std::vector<std::vector<Item>> groups;
     std::multimap<const Mesh*, size_t> solidGroups;
     const auto alike = [](const Item& a, const Item& b) {
-        return a.mesh == b.mesh && a.texture == b.texture && a.mirrored == b.mirrored &&
+        return a.mesh == b.mesh && a.part == b.part && a.texture == b.texture && a.mirrored == b.mirrored &&
                (!a.mesh || a.material->DrawsLike(*b.material));
     };
     for (Item& item : items) {

@@ -29,6 +29,12 @@ struct QuadVertex {
 
 Mat4 ToMatrix(const Pose& pose);
 
+/// A run of a mesh's indices; a count of 0 takes them all.
+struct MeshPart {
+    std::uint32_t first = 0, count = 0;
+    bool operator==(const MeshPart&) const = default;
+};
+
 /// What one camera sees, and in what light.
 struct View {
     Vec3 eye{0}, right{1, 0, 0}, up{0, 1, 0}, forward{0, 0, 1};
@@ -52,6 +58,8 @@ struct View {
 /// from near to far with equal meshes as instances, then the backdrop, then see-through things from far to near.
 class DrawList {
 public:
+    using Part = MeshPart;
+
     struct Item {
         std::shared_ptr<const Mesh> mesh;  ///< none for quads
         const Material* material = nullptr;
@@ -60,6 +68,7 @@ public:
         int stage = 0;
         float distance = 0;
         bool mirrored = false;
+        Part part;
     };
 
     /// See-through things of a higher order are drawn later, whatever their distance.
@@ -69,10 +78,10 @@ public:
 
     /// The material must live until the frame is drawn.
     void Add(std::shared_ptr<const Mesh> mesh, const Material& material, const Pose& pose, const Color& tint = {},
-             int order = 0);
+             int order = 0, Part part = {});
 
     void Add(std::shared_ptr<const Mesh> mesh, const Material& material, const Mat4& matrix, const Color& tint,
-             int order = 0);
+             int order = 0, Part part = {});
 
     /// Opens a run of quads that are sorted as one thing at the given place.
     void BeginQuads(const Texture* texture, const Vec3& place, int order = 0);

@@ -73,6 +73,10 @@ std::span<Renderer* const> Renderer::All() { return *renderers; }
 void Renderer::Enabled() {
     place = renderers->size();
     renderers->push_back(this);
+    if (!material.asset) return;
+    if (material.asset->main.texture) material.asset->main.texture->Prefetch();
+    for (const auto& [name, slot] : material.asset->slots)
+        if (slot.texture) slot.texture->Prefetch();
 }
 
 void Renderer::Disabled() {

@@ -5,11 +5,61 @@
 #include "engine/render/TextureStorage.h"
 #include "engine/scene/Guard.h"
 #include "engine/system/Paths.h"
+#include "engine/system/Workers.h"
 
 namespace talvoran {
+namespace {
+
+int windowsOpen = 0;
+
+/// The next level of a picture whose alpha is multiplied in. An odd row or column at the far edge is left out.
+Bitmap HalfOf(const Bitmap& level) {
+    Bitmap half{std::max(level.width / 2, 1), std::max(level.height / 2, 1)};
+    half.rgba.resize(static_cast<size_t>(half.width) * half.height * 4);
+    const size_t right = level.width > 1 ? 4 : 0, stride = static_cast<size_t>(level.width) * 4;
+    std::uint8_t* out = half.rgba.data();
+    for (int y = 0; y < half.height; ++y) {
+        const std::uint8_t* top = level.At(0, std::min(2 * y, level.height - 1));
+        const std::uint8_t* bottom = level.height > 1 ? top + stride : top;
+        for (int x = 0; x < half.width; ++x, top += 2 * right, bottom += 2 * right)
+            for (size_t channel = 0; channel < 4; ++channel)
+                *out++ = static_cast<std::uint8_t>(
+                    (top[channel] + top[right + channel] + bottom[channel] + bottom[right + channel] + 2) / 4);
+    }
+    return half;
+}
+
+}  // namespace
+
+void DecodePicturesAhead(bool on) { windowsOpen += on ? 1 : -1; }
+
+std::vector<Bitmap> Levels(Bitmap picture, bool mipmapped) {
+    std::vector<Bitmap> levels;
+    levels.push_back(std::move(picture));
+    std::vector<std::uint8_t>& rgba = levels[0].rgba;
+    for (size_t i = 0; i < rgba.size(); i += 4)
+        if (const int alpha = rgba[i + 3]; alpha != 255)
+            for (size_t channel = i; channel < i + 3; ++channel) rgba[channel] = (rgba[channel] * alpha + 127) / 255;
+    while (mipmapped && (levels.back().width > 1 || levels.back().height > 1)) levels.push_back(HalfOf(levels.back()));
+    return levels;
+}
+
+std::vector<Bitmap> Texture::Storage::TakeLevels() {
+    if (ahead.valid()) {
+        std::vector<Bitmap> levels;
+        // A file that cannot be read is not tried again: it shows as the blank picture.
+        Guard(nullptr, "loading a picture", [&] { levels = ahead.get(); });
+        if (!levels.empty() && levels[0].width == bitmap.width && levels[0].height == bitmap.height) return levels;
+        file.clear();
+    }
+    // The pixels of a file are let go once they are on the device, and read again if they are wanted.
+    Bitmap& pixels = Pixels();
+    return Levels(file.empty() ? pixels : std::move(pixels), mipmapped);
+}
 
 Bitmap& Texture::Storage::Pixels() {
     if (!bitmap.rgba.empty()) return bitmap;
+    ahead = {};
     const size_t bytes = static_cast<size_t>(bitmap.width) * bitmap.height * 4;
     if (!file.empty()) Guard(nullptr, "loading a picture", [&] { bitmap.rgba = ReadPng(file).rgba; });
     if (bitmap.rgba.size() != bytes) {
@@ -26,6 +76,16 @@ std::shared_ptr<Texture> Texture::Load(const std::string& path) {
     texture->storage->file = file;
     texture->storage->mipmapped = true;
     return texture;
+}
+
+void Texture::Prefetch() const {
+    Storage& picture = *storage;
+    if (windowsOpen == 0 || picture.file.empty() || picture.uploaded || picture.ahead.valid() ||
+        !picture.bitmap.rgba.empty())
+        return;
+    // The largest pictures, which take longest, go first.
+    picture.ahead =
+        Workers::Run([file = picture.file] { return Levels(ReadPng(file), true); }, width * height >= 1 << 20);
 }
 
 Texture::Texture(int width, int height) : width(width), height(height), storage(std::make_unique<Storage>()) {

@@ -19,6 +19,9 @@ public:
     int Width() const { return width; }
     int Height() const { return height; }
     void Write(int x, int y, int areaWidth, int areaHeight, std::span<const std::uint8_t> rgba);
+    /// For a picture that is to be drawn soon: while a window is open, its file is decoded on a worker from now on,
+    /// and not in the frame that first draws it.
+    void Prefetch() const;
 
     /// The renderer's own side of the picture.
     struct Storage;

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <future>
+#include <vector>
+
 #include "engine/render/Png.h"
 #include "engine/render/Texture.h"
 
@@ -8,6 +11,9 @@ namespace talvoran {
 struct Texture::Storage {
     /// A file is decoded only here, so a run without a window never pays for its pictures.
     Bitmap& Pixels();
+    /// What the graphics device takes: the picture with its alpha multiplied in and, when it is mipmapped, each
+    /// smaller level down to 1x1. Those of a file may have been made ahead.
+    std::vector<Bitmap> TakeLevels();
 
     Bitmap bitmap;           ///< without pixels until they are asked for
     std::string file;        ///< where they come from, unless they are written in code
@@ -17,7 +23,17 @@ struct Texture::Storage {
     int staleTo = 0;
     /// Tells whoever holds a copy on the graphics device when the picture has gone.
     std::shared_ptr<const void> life = std::make_shared<char>();
+    /// A file's levels, made on a worker while the scene loads.
+    std::future<std::vector<Bitmap>> ahead;
+    bool uploaded = false;  ///< to a graphics device, at least once
 };
+
+/// Lets `Texture::Prefetch` decode ahead, while a window is open.
+void DecodePicturesAhead(bool on);
+
+/// The picture with its alpha multiplied in, so that filtering leaves no dark fringes, and, when `mipmapped`, each
+/// level below it: every pixel the average of four, down to 1x1.
+std::vector<Bitmap> Levels(Bitmap picture, bool mipmapped);
 
 /// A white spot that fades to its rim: sparks, glows and particles without a picture of their own.
 const Texture& SoftSpot();

@@ -121,6 +121,7 @@ void Window::Compose() {
 void Window::DrawFrame() {
     Compose();
     SDL_GL_SwapWindow(parts->window.get());
+    parts->compositor->EndFrame();
 }
 
 Bitmap Window::CaptureFrame() {

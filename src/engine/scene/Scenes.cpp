@@ -45,6 +45,7 @@ void SwapTo(const std::string& name) {
             if (component && component->Owner().IsActive())
                 Guard(component.Get(), "FocusChanged", [&] { component->FocusChanged(true); });
     state->onLoaded(name);
+    Log::Info("The scene {} is open", name);
 }
 
 }  // namespace

@@ -2,9 +2,11 @@
 #include "engine/render/Graphics.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Painter.h"
+#include "engine/render/TextureStorage.h"
 #include "engine/render/Window.h"
 #include "engine/render/landscape/Terrain.h"
 #include "engine/render/landscape/Water.h"
+#include "engine/system/Paths.h"
 #include "engine/system/Screen.h"
 #include "support/Play.h"
 
@@ -78,6 +80,31 @@ TEST_F(Render, PicturesAreUprightAndFollowTheirWrites) {
     Draw();
     EXPECT_COLOR(Pixel(640, 20), 0, 255, 0);
     EXPECT_THROW(texture.Write(0, 2, 1, 1, green), std::runtime_error);
+}
+
+TEST_F(Render, APictureFarAwayShowsTheAverageOfItsPixels) {
+    // A checker of red and blue squares of one pixel, which a missing or shifted smaller level shows as one or the
+    // other.
+    Bitmap checker{64, 64};
+    for (int y = 0; y < 64; ++y)
+        for (int x = 0; x < 64; ++x)
+            checker.rgba.insert(checker.rgba.end(),
+                                {std::uint8_t((x + y) % 2 ? 255 : 0), 0, std::uint8_t((x + y) % 2 ? 0 : 255), 255});
+    WritePng(Paths::InDataFolder("Checker.png"), checker);
+    WriteContent("art/Checker.png", ReadDataFile("Checker.png"));
+    OpenYaml(R"(
+- {name: Eye, components: {Camera: {background: "#000000"}}}
+- {name: Far, position: [0, 0, 3000], scale: 20, components: {MeshRenderer: {mesh: quad, material: {shading: Unlit, texture: art/Checker.png}}}}
+)");
+    Draw();
+    EXPECT_COLOR(PixelAt({0, 0, 3000}), 128, 0, 128);
+
+    const std::vector<Bitmap> levels = Levels({3, 2, {200, 0,   0, 255, 0, 0, 0, 255, 9, 9, 9, 9,  //
+                                                      0,   100, 0, 255, 0, 0, 0, 255, 9, 9, 9, 9}},
+                                              true);
+    ASSERT_EQ(levels.size(), 2u);
+    EXPECT_EQ(levels[1].rgba, (std::vector<std::uint8_t>{50, 25, 0, 255})) << "the odd column is left out";
+    EXPECT_EQ(levels[0].At(2, 0)[0], 0) << "alpha is multiplied in";
 }
 
 TEST_F(Render, AScreenOfAnotherShapeIsFittedIntoTheWindow) {

@@ -1,6 +1,7 @@
 #include "engine/render/gl/Device.h"
 
 #include <algorithm>
+#include <bit>
 
 #include "engine/render/Material.h"
 #include "engine/render/TextureStorage.h"
@@ -16,14 +17,15 @@ void Fill(GLenum target, GLuint buffer, std::span<const T> values, GLenum usage)
 
 void Enable(GLenum capability, bool on) { on ? glEnable(capability) : glDisable(capability); }
 
-/// With alpha multiplied in, filtering leaves no dark fringes.
+/// The rows of a picture that changes, with alpha multiplied in.
 void Upload(const Bitmap& bitmap, int fromRow, int toRow) {
-    std::vector<std::uint8_t> rows(bitmap.At(0, fromRow), bitmap.At(0, fromRow) + (toRow - fromRow) * bitmap.width * 4);
-    for (size_t i = 0; i < rows.size(); i += 4)
-        if (const int alpha = rows[i + 3]; alpha != 255)
-            for (size_t channel = i; channel < i + 3; ++channel) rows[channel] = (rows[channel] * alpha + 127) / 255;
+    const std::vector<Bitmap> rows =
+        Levels({bitmap.width,
+                toRow - fromRow,
+                {bitmap.At(0, fromRow), bitmap.At(0, fromRow) + (toRow - fromRow) * bitmap.width * 4}},
+               false);
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, fromRow, bitmap.width, toRow - fromRow, GL_RGBA, GL_UNSIGNED_BYTE,
-                    rows.data());
+                    rows[0].rgba.data());
 }
 
 Shader ShaderOf(Shading shading) {
@@ -50,6 +52,7 @@ struct Device::Pipeline {
 };
 
 Device::Device() {
+    DecodePicturesAhead(true);
     glBindVertexArray(quadLayout);
     glBindBuffer(GL_ARRAY_BUFFER, corners);
     Attribute(0, 3, GL_FLOAT, sizeof(QuadVertex), offsetof(QuadVertex, position));
@@ -65,7 +68,19 @@ Device::Device() {
     glStencilOp(GL_KEEP, GL_KEEP, GL_INCR);
 }
 
-Device::~Device() = default;
+Device::~Device() {
+    for (const GLsync frame : {frameBefore, lastFrame})
+        if (frame) glDeleteSync(frame);
+    DecodePicturesAhead(false);
+}
+
+void Device::EndFrame() {
+    if (frameBefore) {
+        glClientWaitSync(frameBefore, GL_SYNC_FLUSH_COMMANDS_BIT, GL_TIMEOUT_IGNORED);
+        glDeleteSync(frameBefore);
+    }
+    frameBefore = std::exchange(lastFrame, glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0));
+}
 
 void Device::Clear(Area area, std::optional<Color> color) {
     glScissor(area.x, area.y, area.width, area.height);
@@ -104,7 +119,9 @@ void Device::DrawMesh(const DrawList::Item& item) {
     for (GLuint part = 0; part < 4; ++part)
         Attribute(4 + part, 4, GL_FLOAT, sizeof(Instance), item.first * sizeof(Instance) + part * sizeof(Vec4));
     glFrontFace(item.mirrored ? GL_CCW : GL_CW);
-    glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(item.mesh->Indices().size()), GL_UNSIGNED_INT, nullptr,
+    const size_t count = item.part.count ? item.part.count : item.mesh->Indices().size();
+    glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(count), GL_UNSIGNED_INT,
+                            reinterpret_cast<const void*>(item.part.first * sizeof(std::uint32_t)),
                             static_cast<GLsizei>(item.count));
 }
 
@@ -195,20 +212,34 @@ const Device::Pipeline& Device::Use(Shader shader, unsigned features, const Mat4
 void Device::Bind(int unit, const Texture& texture, GLenum wrap, GLenum filter) {
     Texture::Storage& storage = texture.GetStorage();
     TextureCopy& copy = textures[storage.life.get()];
+    const bool fresh = copy.source.expired();
+    if (fresh) copy = {storage.life};
     glActiveTexture(GL_TEXTURE0 + unit);
     glBindTexture(GL_TEXTURE_2D, copy.name);
-    if (copy.source.expired()) {
-        copy.source = storage.life;
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture.Width(), texture.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                     nullptr);
+    if (fresh) {
+        // All the levels at once, so that none is made twice.
+        const int levels = std::bit_width(static_cast<unsigned>(std::max(texture.Width(), texture.Height())));
+        if (storage.mipmapped)
+            glTexStorage2D(GL_TEXTURE_2D, levels, GL_RGBA8, texture.Width(), texture.Height());
+        else
+            glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture.Width(), texture.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                         nullptr);
         storage.staleFrom = 0;
         storage.staleTo = texture.Height();
     }
-    if (storage.staleTo > storage.staleFrom) {
+    if (storage.staleTo > storage.staleFrom && !storage.mipmapped) {
         Upload(storage.Pixels(), storage.staleFrom, storage.staleTo);
-        if (storage.mipmapped) glGenerateMipmap(GL_TEXTURE_2D);
-        if (!storage.file.empty()) storage.bitmap.rgba = std::vector<std::uint8_t>();
+    } else if (storage.staleTo > storage.staleFrom) {
+        // The levels are made on the processor: the software renderer is slow to make them itself.
+        const std::vector<Bitmap> levels = storage.TakeLevels();
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, texture.Width(), texture.Height(), GL_RGBA, GL_UNSIGNED_BYTE,
+                        levels[0].rgba.data());
+        for (size_t level = 1; level < levels.size(); ++level)
+            glTexSubImage2D(GL_TEXTURE_2D, static_cast<GLint>(level), 0, 0, levels[level].width, levels[level].height,
+                            GL_RGBA, GL_UNSIGNED_BYTE, levels[level].rgba.data());
     }
+    if (storage.staleTo > storage.staleFrom && !storage.file.empty()) storage.bitmap.rgba = std::vector<std::uint8_t>();
+    storage.uploaded = true;
     storage.staleFrom = storage.staleTo = 0;
     if (std::exchange(copy.wrap, wrap) != wrap)
         for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) glTexParameteri(GL_TEXTURE_2D, axis, wrap);

@@ -31,6 +31,9 @@ public:
                   Vec2 logicalSize);
     Bitmap Read(Area area);
     void ForgetUnused();
+    /// Marks the end of a frame, and waits until the one before it has been drawn: a software renderer would
+    /// otherwise queue frames without end, which costs memory and puts the picture behind the input.
+    void EndFrame();
 
 private:
     struct Pipeline;
@@ -58,6 +61,7 @@ private:
     Buffer instances, corners, quadIndices;
     VertexArray quadLayout;
     size_t indexedCorners = 0;
+    GLsync frameBefore = nullptr, lastFrame = nullptr;
 };
 
 }  // namespace talvoran::gl

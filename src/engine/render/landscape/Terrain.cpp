@@ -1,6 +1,7 @@
 #include "engine/render/landscape/Terrain.h"
 
 #include <algorithm>
+#include <bit>
 
 #include "engine/render/DrawList.h"
 #include "engine/render/Graphics.h"
@@ -88,33 +89,39 @@ Terrain::Patch Terrain::Survey(int column, int row, int stride) const {
     return patch;
 }
 
-Asset<Mesh> Terrain::Build(const Patch& patch) const {
+void Terrain::Build(Patch& patch) const {
     const int cells = PatchCells(), side = cells + 1;
     std::vector<Vertex> vertices;
     for (int z = 0; z < side; ++z)
         for (int x = 0; x < side; ++x)
             vertices.push_back({Point(patch.column + x * patch.stride, patch.row + z * patch.stride)});
-    std::vector<std::uint32_t> all = GridIndices(side, side);
+    std::array<std::vector<std::uint32_t>, 5> pieces{GridIndices(side, side)};
 
-    // A skirt hangs from the rim, to fill the cracks beside patches of other levels.
+    // A skirt hangs from each edge, to fill the cracks beside patches of other levels.
     const float drop = 1.5f * patch.stride * size.x / (heights->Side() - 1);
     std::uint32_t at = 0;
-    for (const int step : {1, side, -1, -side}) {
+    for (int edge = 0; edge < 4; ++edge) {
+        const int step = std::array{1, side, -1, -side}[edge];
         for (int cell = 0; cell <= cells; ++cell) {
             const std::uint32_t top = at + cell * step, hem = vertices.size();
             vertices.push_back({vertices[top].position - Axis::Up * drop});
-            if (cell > 0) all.insert(all.end(), {hem - 1, top - step, top, hem - 1, top, hem});
+            if (cell > 0)
+                pieces[edge + 1].insert(pieces[edge + 1].end(), {hem - 1, top - step, top, hem - 1, top, hem});
         }
         at += cells * step;
     }
 
     const float sea = seaLevel - Owner().Position().y;
     std::vector<std::uint32_t> dry;
-    for (auto triangle = all.begin(); triangle != all.end(); triangle += 3)
-        if (std::any_of(triangle, triangle + 3,
-                        [&](std::uint32_t corner) { return vertices[corner].position.y > sea; }))
-            dry.insert(dry.end(), triangle, triangle + 3);
-    return std::make_shared<Mesh>(std::move(vertices), std::move(dry));
+    for (size_t piece = 0; piece < pieces.size(); ++piece) {
+        const auto first = static_cast<std::uint32_t>(dry.size());
+        for (auto triangle = pieces[piece].begin(); triangle != pieces[piece].end(); triangle += 3)
+            if (std::any_of(triangle, triangle + 3,
+                            [&](std::uint32_t corner) { return vertices[corner].position.y > sea; }))
+                dry.insert(dry.end(), triangle, triangle + 3);
+        patch.parts[piece] = {first, static_cast<std::uint32_t>(dry.size()) - first};
+    }
+    patch.mesh = std::make_shared<Mesh>(std::move(vertices), std::move(dry));
 }
 
 void Terrain::Dress() {
@@ -132,16 +139,41 @@ void Terrain::Draw(DrawList& list) {
     if (std::exchange(surveyed, heights.get()) != heights.get())
         root = Survey(0, 0, (heights->Side() - 1) / PatchCells());
     Dress();
+    shown.clear();
+    shownKeys.clear();
     const int around = surround ? 1 : 0;
     for (int z = -around; z <= around; ++z)
         for (int x = -around; x <= around; ++x) {
             const Vec3 shift(x > 0 ? 2 * size.x : 0, 0, z > 0 ? 2 * size.z : 0);
-            Draw(list, root, {Owner().Position() + shift, {}, {x ? -1 : 1, 1, z ? -1 : 1}});
+            Choose(list.view, root, (z + 1) * 3 + x + 1, {Owner().Position() + shift, {}, {x ? -1 : 1, 1, z ? -1 : 1}});
         }
+
+    // Beside a patch of its own level the edges meet exactly. Elsewhere, whether the neighbour is finer, coarser or
+    // not drawn at all, a skirt fills the crack.
+    for (const Shown& each : shown) {
+        Patch& patch = *each.patch;
+        const Material& look = each.distance < DetailReach() ? nearLook : farLook;
+        list.Add(patch.mesh, look, each.pose, color, 0, patch.parts[0]);
+        const int span = PatchCells() * patch.stride;
+        const int neighbours[4][2] = {{0, -span}, {span, 0}, {0, span}, {-span, 0}};
+        for (int edge = 0; edge < 4; ++edge)
+            if (patch.parts[edge + 1].count > 0 &&
+                !shownKeys.contains(
+                    Key(each.copy, patch.column + neighbours[edge][0], patch.row + neighbours[edge][1], patch.stride)))
+                list.Add(patch.mesh, look, each.pose, color, 0, patch.parts[edge + 1]);
+    }
 }
 
-void Terrain::Draw(DrawList& list, Patch& patch, const Pose& pose) {
-    const View& view = list.view;
+std::uint64_t Terrain::Key(int copy, int column, int row, int stride) {
+    // Columns and rows beyond the land, which no patch has, are told apart from those within it.
+    const auto place = [](int value) {
+        return static_cast<std::uint64_t>(static_cast<std::uint32_t>(value) & 0xfffffu);
+    };
+    return static_cast<std::uint64_t>(copy) << 58 |
+           static_cast<std::uint64_t>(std::countr_zero(unsigned(stride))) << 48 | place(column) << 24 | place(row);
+}
+
+void Terrain::Choose(const View& view, Patch& patch, int copy, const Pose& pose) {
     const Bounds bounds = patch.bounds.Placed(pose);
     const float distance = bounds.DistanceTo(view.eye);
     if (bounds.Max().y <= seaLevel || distance > std::min(view.Reach(), 1.2f * size.x) || !view.frustum.Touches(bounds))
@@ -152,11 +184,12 @@ void Terrain::Draw(DrawList& list, Patch& patch, const Pose& pose) {
     const float allowed = Tolerance() * Screen::Height() / 720 * (1 + view.Haze(view.eye + view.forward * distance));
     const bool tooCoarse = patch.error * pixelsPerMetre > allowed || bounds.extents.x > 2 * distance + 1000;
     if (tooCoarse && patch.stride > 1 << Clamp(skippedLevels, 0, 16)) {
-        for (Patch& quarter : patch.quarters) Draw(list, quarter, pose);
+        for (Patch& quarter : patch.quarters) Choose(view, quarter, copy, pose);
         return;
     }
-    if (!patch.mesh) patch.mesh = Build(patch);
-    list.Add(patch.mesh, distance < DetailReach() ? nearLook : farLook, pose, color);
+    if (!patch.mesh) Build(patch);
+    shown.push_back({&patch, copy, pose, distance});
+    shownKeys.insert(Key(copy, patch.column, patch.row, patch.stride));
 }
 
 void Terrain::Describe(Type<Terrain>& type) {

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <array>
+#include <unordered_set>
+
+#include "engine/render/DrawList.h"
 #include "engine/render/HeightField.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/Renderer.h"
@@ -40,6 +44,15 @@ private:
         Bounds bounds;
         std::vector<Patch> quarters;
         Asset<Mesh> mesh;  ///< made when first seen
+        /// Of the mesh: the land, then the skirts along its south, east, north and west edges.
+        std::array<DrawList::Part, 5> parts;
+    };
+    /// A patch that this view shows, in one of the copies round the land.
+    struct Shown {
+        Patch* patch;
+        int copy;
+        Pose pose;
+        float distance;
     };
 
     void Enabled() override;
@@ -47,13 +60,16 @@ private:
     int PatchCells() const;
     Vec3 Point(int column, int row) const;
     Patch Survey(int column, int row, int stride) const;
-    Asset<Mesh> Build(const Patch& patch) const;
+    void Build(Patch& patch) const;
     void Dress();
-    void Draw(DrawList& list, Patch& patch, const Pose& pose);
+    void Choose(const View& view, Patch& patch, int copy, const Pose& pose);
+    static std::uint64_t Key(int copy, int column, int row, int stride);
 
     const HeightField* surveyed = nullptr;
     Patch root;
     Material nearLook, farLook;
+    std::vector<Shown> shown;
+    std::unordered_set<std::uint64_t> shownKeys;
 };
 
 }  // namespace talvoran
