@@ -103,14 +103,26 @@ std::vector<Fault> FaultsOf(const ShownText& shown) {
     return faults;
 }
 
-using Language = const char*;
+/// A language, and the size of the window.
+struct Setting {
+    const char* language;
+    int width = 1280, height = 720;
+};
 
-class PlayLanguages : public Sortie, public testing::WithParamInterface<Language> {
+void PrintTo(const Setting& setting, std::ostream* out) {
+    *out << setting.language << ' ' << setting.width << 'x' << setting.height;
+}
+
+class PlayLanguages : public Sortie, public testing::WithParamInterface<Setting> {
 public:
     PlayLanguages() {
-        WriteDataFile("prefs.json", fmt::format(R"({{"language": "{}"}})", GetParam()));
+        WriteDataFile("prefs.json", fmt::format(R"({{"language": "{}"}})", GetParam().language));
+        options.width = GetParam().width;
+        options.height = GetParam().height;
         Restart();
     }
+
+    void WalkThroughTheGame();
 
     /// Checks every text on the screen, and reports each fault once.
     void Look(const std::string& screen) {
@@ -229,14 +241,20 @@ private:
         for (const Fault& fault : faults)
             if (reported.insert(PathOf(shown) + '\n' + fault.kind).second) message += "\n    " + fault.detail;
         if (!message.empty())
-            ADD_FAILURE() << GetParam() << ", " << screen << ": \"" << shown.text << "\" (" << PathOf(shown) << ")"
-                          << message;
+            ADD_FAILURE() << GetParam().language << ", " << screen << ": \"" << shown.text << "\" (" << PathOf(shown)
+                          << ")" << message;
     }
 
     std::set<std::string> reported;
 };
 
-TEST_P(PlayLanguages, TheScreensOnTheWayThroughTheGameShowEveryTextWhole) {
+/// The windows on a screen of another shape hold the same texts, but sprite layers scale with the screen's height.
+class PlayScreenShapes : public PlayLanguages {};
+
+TEST_P(PlayLanguages, TheScreensOnTheWayThroughTheGameShowEveryTextWhole) { WalkThroughTheGame(); }
+TEST_P(PlayScreenShapes, TheScreensOnTheWayThroughTheGameShowEveryTextWhole) { WalkThroughTheGame(); }
+
+void PlayLanguages::WalkThroughTheGame() {
     Boot();
     Run(1s);
     Look("the welcome");
@@ -475,13 +493,21 @@ TEST_P(PlayLanguages, EveryMissionShowsEveryTextWholeInItsCardBriefingFlightAndR
             }
 }
 
+std::string NameOf(const testing::TestParamInfo<Setting>& info) {
+    std::string name = info.param.language;
+    std::erase(name, '-');
+    if (info.param.width != 1280 || info.param.height != 720)
+        name += fmt::format("_{}x{}", info.param.width, info.param.height);
+    return name;
+}
+
 INSTANTIATE_TEST_SUITE_P(, PlayLanguages,
-                         testing::Values("en-US", "fr-FR", "de", "es", "pt-BR", "ru", "idn", "jp", "kr"),
-                         [](const testing::TestParamInfo<Language>& info) {
-                             std::string name = info.param;
-                             std::erase(name, '-');
-                             return name;
-                         });
+                         testing::Values(Setting{"en-US"}, Setting{"fr-FR"}, Setting{"de"}, Setting{"es"},
+                                         Setting{"pt-BR"}, Setting{"ru"}, Setting{"idn"}, Setting{"jp"}, Setting{"kr"}),
+                         NameOf);
+// German runs longest.
+INSTANTIATE_TEST_SUITE_P(, PlayScreenShapes, testing::Values(Setting{"de", 1024, 768}, Setting{"de", 2560, 1080}),
+                         NameOf);
 
 }  // namespace
 
