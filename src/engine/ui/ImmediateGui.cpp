@@ -116,10 +116,22 @@ bool GuiPen::Button(const Rect& rect, std::string_view text, const GuiStyle& sty
 bool GuiPen::IsRepaint() { return sheet->repaint; }
 
 std::vector<ShownText> ImmediateGuiTexts() {
+    const auto flipped = [](const Rect& rect) {
+        return Rect{rect.x, float(Screen::Height()) - rect.y - rect.height, rect.width, rect.height};
+    };
     std::vector<ShownText> texts;
-    for (const Stroke& stroke : sheet->strokes)
-        if (!stroke.text.empty() && stroke.color.a >= ReadableAlpha)
-            texts.push_back({PlainText(stroke.text), FlipY(stroke.rect.Center())});
+    for (const Stroke& stroke : sheet->strokes) {
+        if (stroke.text.empty() || stroke.color.a < ReadableAlpha) continue;
+        const TextLayout layout = LayOutText(stroke.text, stroke.style, stroke.rect.Size());
+        const Vec2 min = stroke.rect.Min() + (stroke.rect.Size() - layout.size) * AnchorPoint(stroke.style.alignment);
+        texts.push_back({PlainText(stroke.text),
+                         FlipY(stroke.rect.Center()),
+                         {},
+                         flipped(RectBetween(min, min + layout.size)),
+                         flipped(stroke.rect),
+                         layout.splitsWord,
+                         layout.missing});
+    }
     return texts;
 }
 

@@ -50,7 +50,9 @@ Ref<Airplane> AirplaneMetadata::InstantiateAirplane(Vec3 position, Quat rotation
 }
 
 std::string AirplaneMetadata::PriceStr() const { return ToText(price, "N2"); }
-std::string AirplaneMetadata::TopSpeedDescription() const { return ToText(RoundToInt(boostSpeed * 0.75f)) + " kn"; }
+std::string AirplaneMetadata::TopSpeedDescription() const {
+    return Format(Localization::GlobalStr("HANG_KNOTS"), RoundToInt(boostSpeed * 0.75f));
+}
 std::string AirplaneMetadata::Description() const { return Localization::AirpStr(pName); }
 
 int AirplaneMetadata::WeaponScore() const {

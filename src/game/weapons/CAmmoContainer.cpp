@@ -8,6 +8,7 @@ namespace talvoran {
 
 void CAmmoContainer::Describe(Type<CAmmoContainer>& type) {
     type.Field("aName", &CAmmoContainer::aName)
+        .Field("nameTag", &CAmmoContainer::nameTag)
         .Field("discTag", &CAmmoContainer::discTag)
         .Field("projectileTemplate", &CAmmoContainer::projectileTemplate)
         .Field("amount", &CAmmoContainer::amount)

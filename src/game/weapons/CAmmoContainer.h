@@ -15,8 +15,10 @@ enum class TargetType { ALL, AIR, GROUND };
 
 /// One weapon slot: the kind of weapon, and how much of it the player owns.
 struct CAmmoContainer {
-    int id = 0;  ///< its place among the slots
-    std::string aName;
+    int id = 0;         ///< its place among the slots
+    std::string aName;  ///< as the log knows it
+    std::string name;   ///< in the player's language, filled from `nameTag`
+    std::string nameTag;
     std::string discription;  ///< filled from `discTag`
     std::string discTag;
     Ref<Object> projectileTemplate;

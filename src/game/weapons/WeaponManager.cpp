@@ -43,7 +43,10 @@ List<CAmmoContainer>& WeaponManager::Weapons() {
 
 List<CAmmoContainer>& WeaponManager::GetLocalizedAmmo() {
     FollowProfile();
-    for (CAmmoContainer& slot : weapons) slot.discription = Localization::GlobalStr(slot.discTag);
+    for (CAmmoContainer& slot : weapons) {
+        slot.name = Localization::GlobalStr(slot.nameTag);
+        slot.discription = Localization::GlobalStr(slot.discTag);
+    }
     return weapons;
 }
 

@@ -1,4 +1,5 @@
 #include "engine/ui/ImmediateGui.h"
+#include "engine/ui/ShownText.h"
 #include "engine/ui/sprites/SpriteLayer.h"
 #include "engine/ui/sprites/SpriteScroller.h"
 #include "engine/ui/text/WorldText.h"
@@ -99,6 +100,48 @@ TEST_F(Play, WorldTextShowsWhileACameraHasItInView) {
     EXPECT_NEAR(Find<WorldText>().WorldBounds().Min().y, -2 * fonts::LineHeight, 1e-4);
     Named("Eye").SetEuler({0, 180, 0});
     EXPECT_FALSE(Shows("Runway 27"));
+}
+
+struct Caption : Component {
+    void Gui() override {
+        GuiPen{}.Label({100, 20, 60, 40}, "Wide caption", {{.fontSize = 20, .alignment = Anchor::Top, .wrap = false}});
+    }
+};
+
+TEST_F(Play, EachKitTellsWhereTheLettersOfItsTextsStandAndWhereTheyWereMeantToStay) {
+    OpenYaml(R"(
+- {name: Eye, tag: MainCamera, components: {Camera: {fieldOfView: 60}}}
+- {name: Sign, position: [0, 0, 10], components: {WorldText: {text: Runway, fontSize: 1}}}
+- {name: Layer, components: {SpriteLayer: {}}}
+- use: ui/Canvas
+  children:
+    - {name: Tight, components: {UiRect: {anchor: BottomLeft, position: [10, 10], size: [80, 40]}, Text: {text: A long caption, wrap: false}}}
+)");
+    SpriteText& sprite = Find<SpriteLayer>().AddText("Two words", {400, 100}, 1, Anchor::TopRight);
+    sprite.wrapWidth = 1000;
+    Object::Create("Caption")->Add<Caption>();
+    RunFrames();
+
+    const ShownText canvas = CanvasTexts().at(0);
+    EXPECT_EQ(canvas.box, (Rect{10, 10, 80, 40}));
+    EXPECT_GT(canvas.letters.width, 80) << "it neither wraps nor shrinks";
+    EXPECT_EQ(canvas.letters.Max().y, 50) << "aligned to its top";
+
+    const ShownText line = SpriteTexts().at(0);
+    EXPECT_EQ(line.box, (Rect{-600, 720 - 100 - line.letters.height, 1000, line.letters.height}));
+    EXPECT_EQ(line.letters.Max().x, 400);
+
+    const ShownText label = ImmediateGuiTexts().at(0);
+    EXPECT_EQ(label.box, (Rect{100, 720 - 60, 60, 40}));
+    EXPECT_EQ(label.letters.Max().y, 720 - 20) << "aligned to its top";
+    EXPECT_NEAR(label.letters.Center().x, 130, 0.01);
+    EXPECT_GT(label.letters.width, 60);
+
+    // Centred ahead: at 10 m and 60 degrees, a metre is 62 pixels.
+    const ShownText world = WorldTexts().at(0);
+    EXPECT_LT(Distance(world.letters.Center(), Vec2(640, 360)), 0.5f);
+    EXPECT_NEAR(world.letters.height, fonts::LineHeight * 62.35f, 0.5);
+    EXPECT_EQ(world.box, world.letters);
 }
 
 }  // namespace

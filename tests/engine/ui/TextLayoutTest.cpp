@@ -54,5 +54,14 @@ TEST(TextLayout, MarkupColoursAndWhatIsNoMarkupIsShown) {
     EXPECT_EQ(LayOutText("a\xE3\x81", {}).glyphs.size(), 2u) << "a cut-off character shows as one replacement";
 }
 
+TEST(TextLayout, TellsWhatNoFaceCanShowAndWhichWordItHadToBreak) {
+    EXPECT_EQ(LayOutText("a\U0001F600b\U0001F600", {}).missing, U"\U0001F600");
+    EXPECT_EQ(LayOutText("Ä ё 語 한", {}).missing, U"");
+    const float word = LayOutText("Flugzeugträger", {}).size.x;
+    EXPECT_TRUE(LayOutText("Flugzeugträger", {}, {word / 2, 0}).splitsWord);
+    EXPECT_FALSE(LayOutText("Flug zeugträger", {}, {word, 0}).splitsWord);
+    EXPECT_FALSE(LayOutText("敵機確認攻撃開始", {}, {word / 4, 0}).splitsWord) << "Japanese may break anywhere";
+}
+
 }  // namespace
 }  // namespace talvoran

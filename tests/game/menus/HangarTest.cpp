@@ -114,6 +114,23 @@ TEST_F(PlayHangar, TheCruiseBarRunsFromTheSlowestAircraftToTheFastest) {
     EXPECT_EQ(bar.Fraction(), 1);
 }
 
+TEST_F(PlayHangar, TheStoreAndTheReadoutsInFlightSpeakThePlayersLanguage) {
+    WriteDataFile("prefs.json", R"({"language": "de"})");
+    Restart();
+    BootToMenu(*this);
+    ChooseMode(*this, "Kampagne");
+    ChooseCampaign(*this, "Die Halcyon-Inseln");
+    ChooseMission(*this, "Erstschlag");
+    SkipBriefing(*this);
+    EXPECT_TRUE(Shows("210 kn"));
+    ChooseAircraft(*this, "Kestrel");
+    for (const char* words : {"Lenkrakete", "Mehrfachrakete", "Luft-Boden", "100 / Stück"}) EXPECT_TRUE(Shows(words));
+    TakeOff(*this);
+    Run(1s);
+    EXPECT_TRUE(Shows("Höhe: ") && Shows(" kn"));
+    EXPECT_FALSE(Shows("Alt: ") || Shows("kts"));
+}
+
 TEST_F(PlayHangar, TheBackKeyGoesOneStepFromEveryState) {
     using enum Hangar::states;
     const auto backFrom = [&](const char* button) {

@@ -100,7 +100,10 @@ std::vector<ShownText> CanvasTexts() {
         if (!text || text->ShownColor().a * item.alpha < ReadableAlpha) continue;
         const Rect letters = item.placement.toScreen.Bounds(text->LettersIn(item.placement.rect));
         const Rect seen = Intersection(Intersection(letters, screen), item.clip.value_or(screen));
-        if (seen.width > 0 && seen.height > 0) texts.push_back({PlainText(text->text), seen.Center(), text->Owner()});
+        if (seen.width <= 0 || seen.height <= 0) continue;
+        const TextLayout& layout = text->LayoutIn(item.placement.rect);
+        texts.push_back({PlainText(text->text), seen.Center(), text->Owner(), letters,
+                         item.placement.toScreen.Bounds(item.placement.rect), layout.splitsWord, layout.missing});
     }
     return texts;
 }

@@ -13,7 +13,7 @@ float Text::PreferredHeight() const {
 }
 
 Rect Text::LettersIn(const Rect& rect) const {
-    const Vec2 size = shown.Get(text, *this, rect.Size()).size;
+    const Vec2 size = LayoutIn(rect).size;
     const Vec2 side = AnchorPoint(alignment);
     const Vec2 min = rect.Min() + (rect.Size() - size) * Vec2(side.x, 1 - side.y);
     return RectBetween(min, min + size);
@@ -22,7 +22,7 @@ Rect Text::LettersIn(const Rect& rect) const {
 void Text::Paint(const Brush& brush, const Rect& rect) {
     const Ref<Outline> outline = Get<Outline>();
     const Brush pen{brush.painter, brush.toScreen * Transform2D::DownFrom({rect.x, rect.Max().y}), brush.color};
-    pen.Letters(shown.Get(text, *this, rect.Size()),
+    pen.Letters(LayoutIn(rect),
                 outline && outline->IsEnabled() ? TextOutline{outline->color, outline->width} : TextOutline{});
 }
 

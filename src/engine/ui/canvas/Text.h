@@ -18,6 +18,8 @@ public:
     float PreferredHeight() const;
     /// The room that the letters take when the text is set in `rect`.
     Rect LettersIn(const Rect& rect) const;
+    /// How it is set in `rect`.
+    const TextLayout& LayoutIn(const Rect& rect) const { return shown.Get(text, *this, rect.Size()); }
 
     void Paint(const Brush& brush, const Rect& rect) override;
 

@@ -106,7 +106,10 @@ std::vector<ShownText> SpriteTexts() {
         if (!text || text->ShownAlpha() < ReadableAlpha) continue;
         const Rect letters = text->ToScreen().Bounds(RectBetween({}, text->Size()));
         const Rect seen = Intersection(Intersection(letters, screen), text->Clip().value_or(screen));
-        if (seen.width > 0 && seen.height > 0) texts.push_back({PlainText(text->text), seen.Center(), text->Owner()});
+        if (seen.width <= 0 || seen.height <= 0) continue;
+        const TextLayout& layout = text->Layout();
+        texts.push_back({PlainText(text->text), seen.Center(), text->Owner(), letters,
+                         text->ToScreen().Bounds(text->Box()), layout.splitsWord, layout.missing});
     }
     return texts;
 }

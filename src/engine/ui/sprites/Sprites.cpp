@@ -21,6 +21,13 @@ void SpriteText::Paint(const Brush& brush) {
         set, {outlineColor, set.fontSize * OutlineShare});
 }
 
+Rect SpriteText::Box() const {
+    const Vec2 size = Size();
+    if (wrapWidth <= 0) return RectBetween({}, size);
+    const float left = (size.x - wrapWidth) * AnchorPoint(alignment).x;
+    return {left, 0, wrapWidth, size.y};
+}
+
 const TextLayout& SpriteText::Layout() const {
     return layout.Get(text, {.fontSize = BaseFontSize * textScale, .bold = bold, .alignment = alignment},
                       {wrapWidth, 0});

@@ -49,11 +49,12 @@ public:
     Color outlineColor;
 
     Vec2 Size() const override { return Layout().size; }
+    /// Where it is aligned, from its own top left: its wrapping width, or else its letters.
+    Rect Box() const;
+    const TextLayout& Layout() const;
     void Paint(const Brush& brush) override;
 
 private:
-    const TextLayout& Layout() const;
-
     mutable CachedTextLayout layout;
 };
 

@@ -72,7 +72,7 @@ struct Markup {
     }
 };
 
-std::vector<Character> Shape(std::string_view text, const TextStyle& style) {
+std::vector<Character> Shape(std::string_view text, const TextStyle& style, std::u32string& missing) {
     std::vector<Character> characters;
     Markup markup;
     for (size_t at = 0; at < text.size();) {
@@ -86,6 +86,7 @@ std::vector<Character> Shape(std::string_view text, const TextStyle& style) {
         if (code < ' ' && code != '\n') continue;
 
         Character next{char32_t(code), fonts::Find(code == '\n' ? ' ' : code, style.bold || markup.bold > 0), {}};
+        if (next.glyph.index == 0 && missing.find(next.code) == missing.npos) missing += next.code;
         if (!markup.colors.empty()) next.color = markup.colors.back();
         if (!characters.empty()) next.kerning = fonts::Kerning(characters.back().glyph, next.glyph) + style.tracking;
         characters.push_back(next);
@@ -164,7 +165,7 @@ TextLayout LayOutText(std::string_view text, const TextStyle& style, Vec2 box) {
     TextLayout layout;
     layout.fontSize = style.fontSize;
     if (!(style.fontSize > 0)) return layout;
-    std::vector<Character> characters = Shape(text, style);
+    std::vector<Character> characters = Shape(text, style, layout.missing);
     const bool wraps = style.wrap && box.x > 0;
     if (wraps) MarkBreaks(characters);
 
@@ -190,6 +191,7 @@ TextLayout LayOutText(std::string_view text, const TextStyle& style, Vec2 box) {
         baseline += pitch * layout.fontSize;
     }
     layout.lineCount = int(broken.lines.size());
+    layout.splitsWord = broken.splitsWord;
     return layout;
 }
 

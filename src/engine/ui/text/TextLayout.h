@@ -48,6 +48,8 @@ struct TextLayout {
     Vec2 size;
     float fontSize = 0;  ///< after shrinking
     int lineCount = 0;
+    bool splitsWord = false;  ///< a word was too long for the box and goes on in the next line
+    std::u32string missing;   ///< characters that no installed face can show, each once
 };
 
 /// A side of the box that is 0 sets no limit, and the text is aligned about that line. Needs no window.

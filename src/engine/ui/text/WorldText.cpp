@@ -64,6 +64,21 @@ void WorldText::Draw(DrawList& list) {
                                                                                  {outlineColor, OutlineShare});
 }
 
+Rect WorldText::SeenBy(const Camera& camera, float width) const {
+    const Vec2 size(width * fontSize, Layout().size.y * fontSize);
+    const Vec2 side = AnchorPoint(alignment);
+    const Pose plane = Owner().DrawnPose();
+    Vec2 low(INFINITY), high(-INFINITY);
+    for (const Vec2& corner : {Vec2(0, 0), Vec2(1, 0), Vec2(0, 1), Vec2(1, 1)}) {
+        const Vec2 local = (corner - side) * size * Vec2(1, -1);
+        const Vec3 seen = camera.WorldToScreen(plane.Apply({local, 0}));
+        if (seen.z <= 0) return {};
+        low = glm::min(low, Vec2(seen));
+        high = glm::max(high, Vec2(seen));
+    }
+    return RectBetween(low, high);
+}
+
 std::vector<ShownText> WorldTexts() {
     std::vector<ShownText> texts;
     for (const Renderer* renderer : Renderer::All()) {
@@ -71,7 +86,11 @@ std::vector<ShownText> WorldTexts() {
         if (!text || text->color.a < ReadableAlpha || !text->IsVisible()) continue;
         const Ref<Camera> camera = Camera::Main();
         const Vec2 center = camera ? Vec2(camera->WorldToScreen(text->WorldBounds().center)) : Vec2();
-        texts.push_back({PlainText(text->text), center, text->Owner()});
+        const TextLayout& layout = text->Layout();
+        const float boxWidth = text->wrapWidth > 0 ? text->wrapWidth / text->fontSize : layout.size.x;
+        texts.push_back({PlainText(text->text), center, text->Owner(),
+                         camera ? text->SeenBy(*camera, layout.size.x) : Rect{},
+                         camera ? text->SeenBy(*camera, boxWidth) : Rect{}, layout.splitsWord, layout.missing});
     }
     return texts;
 }

@@ -5,6 +5,8 @@
 
 namespace talvoran {
 
+class Camera;
+
 /// Words that stand in the scene, unlit, in the plane of their object's right and up axes, and read looking along its
 /// forward axis. The point that `alignment` names lies at the object.
 class WorldText : public Renderer {
@@ -18,12 +20,15 @@ public:
 
     Bounds WorldBounds() const override;
     void Draw(DrawList& list) override;
+    /// In font sizes, as is the wrapping width that it is aligned in.
+    const TextLayout& Layout() const;
+    /// Where the camera sees a band of the text as tall as its lines and `width` font sizes wide, aligned as the text
+    /// is; empty when it is behind the camera.
+    Rect SeenBy(const Camera& camera, float width) const;
 
     static void Describe(Type<WorldText>& type);
 
 private:
-    /// In font sizes, as is the wrapping width that it is aligned in.
-    const TextLayout& Layout() const;
     float BoxWidth() const { return fontSize > 0 ? wrapWidth / fontSize : 0; }
 
     mutable CachedTextLayout layout;

@@ -257,7 +257,7 @@ void AirplaneStore::PlaneUnavailable(int idx) {
                               mission->CampaignName(), Localization::GlobalStr("HANG_MISSION"));
         missions += "\n" + mission->missionName;
     }
-    ShowLockedWindow(" " + airp.pName + " " + Localization::GlobalStr("HANG_AIRP_LKD_MSG") + "\n\n" + missions);
+    ShowLockedWindow(airp.pName + " " + Localization::GlobalStr("HANG_AIRP_LKD_MSG") + "\n\n" + missions);
     GameEventsManager::Instance().TriedToBuyLockedAirplane(airp.pName);
 }
 

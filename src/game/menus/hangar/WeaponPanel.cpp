@@ -5,6 +5,7 @@
 #include "engine/ui/canvas/Image.h"
 #include "engine/ui/canvas/Text.h"
 #include "game/app/AudioHolder.h"
+#include "game/localization/Localization.h"
 #include "game/menus/widgets/ScrollingInfoText.h"
 #include "game/profile/Player.h"
 #include "game/services/coins/ui/CoinsManager.h"
@@ -34,9 +35,9 @@ void WeaponPanel::Setup(std::shared_ptr<CAmmoContainer> ammo, Ref<Player> player
     _ammoContainer = ammo;
     _player = player;
     _coinsManager = coinsManager;
-    _weaponNameText->text = ammo->aName;
+    _weaponNameText->text = ammo->name;
     _weaponIcon->picture = ammo->iconSprite;
-    _priceText->text = Format("{0} / unit", ammo->price);
+    _priceText->text = Format(Localization::GlobalStr("HANG_PER_UNIT"), ammo->price);
     _scrollingInfoText->SetText(ammo->discription);
     _fullDescriptionText->text = ammo->discription;
     UpdateQuantity();

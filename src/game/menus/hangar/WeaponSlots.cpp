@@ -29,7 +29,7 @@ void WeaponSlotButton::Describe(Type<WeaponSlotButton>& type) {
 TALVORAN_COMPONENT(WeaponSlotButton);
 
 void WeaponSlotButton::Setup(const CAmmoContainer& ammo) {
-    _nameText->text = ammo.aName;
+    _nameText->text = ammo.name;
     UpdateQuantity(ammo);
     _icon->picture = ammo.iconSprite;
     const bool canBeBoosted = !Utf8::Trim(ammo.boostEffectTag).empty();

@@ -91,8 +91,8 @@ Routine SurvivalManager::WaveClearedMessage() {
     scoreObj->SetActive(false);
     waveProgressObj->SetActive(false);
     controller->SetActiveEventSystem(true);
-    const std::string title =
-        Format("Wave {0} / {1} {2}", currentWave + 1, TotalWaves(), Localization::GlobalStr("SUR_WV_CLEARED"));
+    const std::string title = Format("{0} {1} / {2} {3}", Localization::GlobalStr("SUR_WAVE"), currentWave + 1,
+                                     TotalWaves(), Localization::GlobalStr("SUR_WV_CLEARED"));
     const std::string labels =
         Localization::GlobalStr("ING_TOT_KILL") + "\n" + Localization::GlobalStr("ING_REM_ARMOUR");
     const std::string values =

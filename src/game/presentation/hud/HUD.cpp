@@ -11,6 +11,7 @@
 #include "game/app/Utilities.h"
 #include "game/flight/AirplaneMotion.h"
 #include "game/flight/MoverController.h"
+#include "game/localization/Localization.h"
 #include "game/menus/kit/ShowHideUIElement.h"
 #include "game/missions/Mission.h"
 #include "game/missions/MissionManager.h"
@@ -139,8 +140,8 @@ void HUD::ShowMoveStats(bool show) {
 Routine HUD::UpdateText() {
     for (;;) {
         const MoverController& mover = *MoverController::Instance();
-        altitude->text = Format("Alt: {0} Ft", mover.AltitudeFt());
-        speed->text = Format("{0} kts", mover.SpeedKnots());
+        altitude->text = Format(Localization::GlobalStr("HUD_ALTITUDE"), mover.AltitudeFt());
+        speed->text = Format(Localization::GlobalStr("HUD_SPEED"), mover.SpeedKnots());
         co_await Seconds(0.15f);
     }
 }
