@@ -37,10 +37,6 @@ void Material::Apply(const Data& data) {
             entry.Fail("a material has no field \"" + entry.Key() + "\"");
         }
     }
-    // A material is read as its scene is built, which is a while before the scene is first drawn.
-    if (main.texture) main.texture->Prefetch();
-    for (const auto& [name, slot] : slots)
-        if (slot.texture) slot.texture->Prefetch();
 }
 
 Material::Slot& Material::Map(std::string_view name) { return name == "_MainTex" ? main : slots[std::string(name)]; }
