@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -15,11 +16,6 @@ namespace {
 using namespace talvoran;
 
 void Print(const char* name, double value, int decimals) { fmt::print("{} {:.{}f}\n", name, value, decimals); }
-
-std::vector<double> Joined(std::vector<double> first, const std::vector<double>& second) {
-    first.insert(first.end(), second.begin(), second.end());
-    return first;
-}
 
 /// The most memory that the process has held at once, in MiB.
 double PeakMemory() {
@@ -36,20 +32,23 @@ int main() {
         std::fflush(stdout);
         const std::string here = std::filesystem::read_symlink("/proc/self/exe").parent_path().string();
         // The memory is that of the heaviest mission, which comes first. The machine is shared, so the yardstick is
-        // drawn after each mission.
+        // drawn after each mission and once more, and the fastest of the three stands: a slow moment cannot flatter
+        // the ratios.
         constexpr int FloorFrames = 150;
+        const std::string floorPicture = here + "/bench-floor.png";
         const std::vector<double> high = MissionFrames(Quality::High, here + "/bench-frame.png");
         const double memory = PeakMemory();
-        const std::vector<double> floorAfterHigh = talvoran::FloorFrames(FloorFrames, here + "/bench-floor.png");
+        const double floorAfterHigh = Median(talvoran::FloorFrames(FloorFrames, floorPicture));
         const std::vector<double> low = MissionFrames(Quality::Low);
-        const std::vector<double> floorAfterLow = talvoran::FloorFrames(FloorFrames);
-        const double floorHigh = Median(floorAfterHigh);
-        const double floorLow = Median(Joined(floorAfterHigh, floorAfterLow));
-        fmt::print(stderr, "floor {:.2f} and {:.2f} ms; low {:.2f} ms; high {:.2f} ms, p99 {:.2f} ms\n",
-                   floorLow * 1000, floorHigh * 1000, Median(low) * 1000, Median(high) * 1000,
-                   Percentile(high, 0.99) * 1000);
-        Print("frame_ratio_low", Median(low) / floorLow, 2);
-        Print("frame_ratio_high", Median(high) / floorHigh, 2);
+        const double floorAfterLow = Median(talvoran::FloorFrames(FloorFrames));
+        const double floorAtLast = Median(talvoran::FloorFrames(FloorFrames));
+        const double floor = std::min({floorAfterHigh, floorAfterLow, floorAtLast});
+        fmt::print(stderr,
+                   "floor {:.2f} ms (of {:.2f}, {:.2f}, {:.2f}); low {:.2f} ms; high {:.2f} ms, p99 {:.2f} ms\n",
+                   floor * 1000, floorAfterHigh * 1000, floorAfterLow * 1000, floorAtLast * 1000, Median(low) * 1000,
+                   Median(high) * 1000, Percentile(high, 0.99) * 1000);
+        Print("frame_ratio_low", Median(low) / floor, 2);
+        Print("frame_ratio_high", Median(high) / floor, 2);
         Print("frame_p99_over_median", Percentile(high, 0.99) / Median(high), 2);
         Print("peak_rss_mib", memory, 0);
         std::fflush(stdout);

@@ -164,6 +164,23 @@ TEST_F(Render, TheLandscapeShowsLandSeaAndSkyWhereTheyAre) {
     EXPECT_FALSE(Environment::current->fog);
 }
 
+TEST_F(Render, TheLandShowsNoCracksWherePatchesOfOtherLevelsMeet) {
+    // Rough land seen at a slant, with nothing behind it, so that whatever a crack lets through is magenta.
+    OpenYaml(R"(
+- {name: Eye, position: [0, 2500, -9000], rotation: [30, 0, 0], components: {Camera: {background: "#ff00ff", fog: false}}}
+- name: Land
+  layer: Ground
+  position: [-12000, -200, -12000]
+  components:
+    Terrain: {heights: art/landscapes/Canyons/height.png, size: [24000, 2000, 24000], surround: false, material: {texture: art/landscapes/Canyons/colour.png}}
+)");
+    Draw();
+    int cracks = 0;
+    for (int y = 0; y < 500; ++y)
+        for (int x = 0; x < 1280; ++x) cracks += Distance(Pixel(x, y), Vec3(255, 0, 255)) < 40;
+    EXPECT_EQ(cracks, 0);
+}
+
 TEST_F(Play, BadModelsAndMaterialsAreReported) {
     WriteContent("art/Broken.glb", "glTF and then nothing of use");
     for (const char* text : {"cannot read the model", "no such part", "no field \"colour\""}) ExpectError(text);
