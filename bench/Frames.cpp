@@ -79,7 +79,7 @@ void RequirePicture(const Bitmap& picture) {
 }
 
 /// The heaviest mission, flown into the fight until an enemy is locked near enough for a missile, with its inset
-/// shown. Every fourth frame is drawn on the way, so that the land and the pictures reach the window as in play. In
+/// shown. Every eighth frame is drawn on the way, so that the land and the pictures reach the window as in play. In
 /// the timed frames the player fires at it, and the first explosion of the mission falls among them.
 std::vector<double> MissionFrames(Quality quality, const std::string& picture) {
     BenchGame game(Mission, {.quality = quality, .window = true});
@@ -91,7 +91,7 @@ std::vector<double> MissionFrames(Quality quality, const std::string& picture) {
     for (int frame = 0; !ready(); ++frame) {
         if (frame > 90 * 60) throw std::runtime_error(std::string("no enemy came to be locked in ") + Mission);
         if (const Ref<DamageReceiver> quarry = NearestFlier()) SteerTowards(quarry->Owner().Position());
-        frame % 4 == 0 ? game.DrawFrame() : game.RunFrame();
+        frame % 8 == 0 ? game.DrawFrame() : game.RunFrame();
     }
     if (Deaths() > 0) throw std::runtime_error("an enemy died before the timed frames");
     const Bitmap shown = game.GetWindow().CaptureFrame();

@@ -102,7 +102,7 @@ LaunchFigures MeasureLaunch() {
     figures.firstFrameSeconds = game.WaitFor("The first frame is shown");
     game.WaitFor("The scene TitleScreen is open");
     std::this_thread::sleep_for(std::chrono::seconds(1));
-    figures.titleCores = game.CoresUsed(std::chrono::seconds(3));
+    figures.titleCores = game.CoresUsed(std::chrono::seconds(2));
     if (!game.Quit()) throw std::runtime_error("the game did not quit cleanly");
     return figures;
 }
