@@ -48,13 +48,7 @@ protected:
         Run(3s);
         if (win) {
             Controller().MissionCompleted();
-            ASSERT_TRUE(RunUntil([&] { return Result().receivedMoney > 0; }, 30s));
-            Run(1s);
-            Click("Proceed/Prompt");
-            if (Object::Find("RateLater")) {
-                Run(1s);
-                Click("RateLater");
-            }
+            ASSERT_NO_FATAL_FAILURE(LeaveTheResults());
         } else {
             Controller().MissionFailed();
             ASSERT_TRUE(ComesToShow("Try again?", 10s));

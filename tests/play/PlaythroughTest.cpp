@@ -57,13 +57,7 @@ public:
             ASSERT_EQ(Result().receivedMoney, 0) << "the ending comes before the result";
             ClickAt({640, 360});
         }
-        ASSERT_TRUE(RunUntil([&] { return Result().receivedMoney > 0; }, 30s));
-        Run(1s);
-        Click("Proceed/Prompt");
-        if (Object::Find("RateLater")) {
-            Run(1s);
-            Click("RateLater");
-        }
+        ASSERT_NO_FATAL_FAILURE(LeaveTheResults());
         WaitForScene(*this, "MissionScreen");
         Run(0.5s);
     }

@@ -47,6 +47,16 @@ public:
     [[nodiscard]] bool ComesToShow(const std::string& text, Duration limit) {
         return RunUntil([&] { return bool(Shows(text)); }, limit);
     }
+    /// Once the reward has been paid, through the results and the plea for a rating.
+    void LeaveTheResults() {
+        ASSERT_TRUE(RunUntil([&] { return Result().receivedMoney > 0; }, 30s));
+        Run(1s);
+        Click("Proceed/Prompt");
+        if (Object::Find("RateLater")) {
+            Run(1s);
+            Click("RateLater");
+        }
+    }
     /// How often analytics has heard of the event.
     int Reported(const std::string& event) {
         std::istringstream lines(ReadDataFile("analytics.jsonl"));
