@@ -8,7 +8,7 @@ namespace talvoran {
 
 class Airplane;
 class Player;
-struct AirplaneMetadata;
+class AirplaneMetadata;
 
 /// The five weapon slots and their ammunition, kept across scenes. The hangar edits copies and loads them back, and a
 /// mission fires from the live ones. The amounts are read from each profile as it becomes the current one.

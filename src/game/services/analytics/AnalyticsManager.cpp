@@ -39,7 +39,7 @@ void AnalyticsManager::LogAdImpression(const AdImpressionData& data) {
 // A combo is logged and counted like any event, so it fires once and may complete another.
 void AnalyticsManager::TrackEventCombo(const std::string& name) {
     _comboTracker.IncrementCount(name);
-    for (const std::string& combo : _comboTracker.GetFinishedCombos()) LogEvent(combo);
+    _comboTracker.GetFinishedCombos([this](const std::string& combo) { LogEvent(combo); });
 }
 
 Core::Task<> AnalyticsManager::InitializeWithRemoteConfigAsync() {

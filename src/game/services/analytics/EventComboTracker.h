@@ -1,6 +1,5 @@
 #pragma once
 
-#include <ranges>
 #include <string>
 #include <string_view>
 
@@ -31,9 +30,10 @@ public:
     /// The names of the rules that are met and have not been counted themselves, in the rules' order. Each is tested
     /// only when the caller comes to it, so that a combo which the caller counts on the way may complete later ones,
     /// and one that the caller counted meanwhile is passed over.
-    auto GetFinishedCombos() const {
-        return KnownCombos | std::views::filter([this](const auto& rule) { return IsFinished(rule); }) |
-               std::views::keys;
+    template <class Each>
+    void GetFinishedCombos(Each&& each) const {
+        for (const auto& rule : KnownCombos)
+            if (IsFinished(rule)) each(rule.first);
     }
 
     /// Writes in the next frame, once for any number of changes.
