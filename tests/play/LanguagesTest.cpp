@@ -201,6 +201,14 @@ public:
     }
 
     /// From the end of a mission, through any ending, its results and the plea for a rating, back to the missions.
+    /// The landing's autopilot has the aircraft down; its score is read and closed.
+    void TouchDownAndLeave(const std::string& mission) {
+        Find<LandingManager>().ReachedFinal();
+        Watch(mission + ", down", 5s);
+        Click("CloseScore");
+        WaitForScene(*this, "MissionScreen");
+    }
+
     void SeeTheResults(const std::string& mission) {
         const std::string screen = "the results of " + mission;
         if (EndMission::Instance() && EndMission::Instance()->endGame) {
@@ -419,10 +427,7 @@ void PlayLanguages::WalkThroughTheGame() {
             Click("Restart");
             Run(3s);
         } else {
-            Find<LandingManager>().ReachedFinal();
-            Watch(first + ", down", 5s);
-            Click("CloseScore");
-            WaitForScene(*this, "MissionScreen");
+            TouchDownAndLeave(first);
             continue;
         }
         Controller().MissionInstantCompleted();
@@ -482,10 +487,7 @@ TEST_P(PlayLanguages, EveryMissionShowsEveryTextWholeInItsCardBriefingFlightAndR
                 }
                 Watch(name + " in flight", 15s, 0.5s);
                 if (mode == Mode::LANDING) {
-                    Find<LandingManager>().ReachedFinal();
-                    Watch(name + ", down", 5s);
-                    Click("CloseScore");
-                    WaitForScene(*this, "MissionScreen");
+                    TouchDownAndLeave(name);
                     continue;
                 }
                 Controller().MissionInstantCompleted();
