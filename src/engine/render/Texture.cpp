@@ -63,8 +63,9 @@ Bitmap& Texture::Storage::Pixels() {
     const size_t bytes = static_cast<size_t>(bitmap.width) * bitmap.height * 4;
     if (!file.empty()) Guard(nullptr, "loading a picture", [&] { bitmap.rgba = ReadPng(file).rgba; });
     if (bitmap.rgba.size() != bytes) {
-        bitmap.rgba.assign(bytes, 255);
-        for (size_t alpha = 3; alpha < bytes; alpha += 4) bitmap.rgba[alpha] = 0;
+        // Clear white, which is nothing at all once alpha is multiplied in.
+        bitmap.rgba.assign(bytes, premultiplied ? 0 : 255);
+        for (size_t alpha = 3; alpha < bytes && !premultiplied; alpha += 4) bitmap.rgba[alpha] = 0;
     }
     return bitmap;
 }

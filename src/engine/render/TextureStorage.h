@@ -15,9 +15,10 @@ struct Texture::Storage {
     /// smaller level down to 1x1. Those of a file may have been made ahead.
     std::vector<Bitmap> TakeLevels();
 
-    Bitmap bitmap;           ///< without pixels until they are asked for
-    std::string file;        ///< where they come from, unless they are written in code
-    bool mipmapped = false;  ///< false for pictures that keep changing
+    Bitmap bitmap;               ///< without pixels until they are asked for
+    std::string file;            ///< where they come from, unless they are written in code
+    bool mipmapped = false;      ///< false for pictures that keep changing
+    bool premultiplied = false;  ///< when what is written has its alpha multiplied in already
     /// The rows written since the last upload.
     int staleFrom = 0;
     int staleTo = 0;

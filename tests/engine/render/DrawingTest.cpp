@@ -82,6 +82,39 @@ TEST_F(Render, PicturesAreUprightAndFollowTheirWrites) {
     EXPECT_THROW(texture.Write(0, 2, 1, 1, green), std::runtime_error);
 }
 
+TEST_F(Render, APictureWrittenBetweenItsDrawsShowsEveryWriteAfterIt) {
+    // Each frame draws the picture, writes a row of it and draws it over again, so that every write falls on a copy
+    // that a frame in flight still reads, and the copies take turns.
+    OpenYaml();
+    constexpr int Rows = 8;
+    Texture texture(1, Rows);
+    struct Writer : Overlay {
+        Texture& texture;
+        std::optional<int> row;
+        explicit Writer(Texture& texture) : texture(texture) { ShowOverlay(true); }
+        float OverlayDepth() const override { return 1; }
+        void Paint(Painter&) override {
+            if (!row) return;
+            const std::uint8_t rgba[] = {std::uint8_t(30 * *row), std::uint8_t(255 - 30 * *row), 128, 255};
+            texture.Write(0, *std::exchange(row, std::nullopt), 1, 1, rgba);
+        }
+    };
+    const Sheet before(0, &texture, {}), after(2, &texture, {});
+    Writer writer(texture);
+    for (int written = 0; written < Rows; ++written) {
+        writer.row = written;
+        OffScreenWindow().DrawFrame();
+        Draw();
+        for (int row = 0; row < Rows; ++row) {
+            const Vec3 shown = Pixel(640, 720 - (row * 90 + 45));
+            if (row <= written)
+                EXPECT_COLOR(shown, 30 * row, 255 - 30 * row, 128) << "row " << row << " after " << written;
+            else
+                EXPECT_COLOR(shown, 0, 0, 0) << "row " << row << " after " << written;
+        }
+    }
+}
+
 TEST_F(Render, APictureFarAwayShowsTheAverageOfItsPixels) {
     // A checker of red and blue squares of one pixel, which a missing or shifted smaller level shows as one or the
     // other.

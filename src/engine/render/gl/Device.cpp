@@ -18,7 +18,13 @@ void Fill(GLenum target, GLuint buffer, std::span<const T> values, GLenum usage)
 void Enable(GLenum capability, bool on) { on ? glEnable(capability) : glDisable(capability); }
 
 /// The rows of a picture that changes, with alpha multiplied in.
-void Upload(const Bitmap& bitmap, int fromRow, int toRow) {
+void Upload(const Texture::Storage& storage, int fromRow, int toRow) {
+    const Bitmap& bitmap = storage.bitmap;
+    if (storage.premultiplied) {
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, fromRow, bitmap.width, toRow - fromRow, GL_RGBA, GL_UNSIGNED_BYTE,
+                        bitmap.At(0, fromRow));
+        return;
+    }
     const std::vector<Bitmap> rows =
         Levels({bitmap.width,
                 toRow - fromRow,
@@ -80,6 +86,7 @@ void Device::EndFrame() {
         glDeleteSync(frameBefore);
     }
     frameBefore = std::exchange(lastFrame, glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0));
+    ++frames;
 }
 
 void Device::Clear(Area area, std::optional<Color> color) {
@@ -209,14 +216,37 @@ const Device::Pipeline& Device::Use(Shader shader, unsigned features, const Mat4
     return *pipeline;
 }
 
+Device::TextureCopy::Version& Device::VersionToDraw(TextureCopy& copy, const Texture& texture) const {
+    const Texture::Storage& storage = texture.GetStorage();
+    std::vector<TextureCopy::Version>& versions = copy.versions;
+    const auto inFlight = [&](const TextureCopy::Version& version) { return version.lastDrawn + 2 >= frames; };
+    if (storage.staleTo > storage.staleFrom)
+        for (TextureCopy::Version& version : versions) {
+            const bool lacking = version.lackingTo > version.lackingFrom;
+            version.lackingFrom = lacking ? std::min(version.lackingFrom, storage.staleFrom) : storage.staleFrom;
+            version.lackingTo = lacking ? std::max(version.lackingTo, storage.staleTo) : storage.staleTo;
+        }
+    // This frame and the two before it may still be drawing, so four copies are always enough. A picture with
+    // levels is a file's, which does not change.
+    const bool mustChange = !versions.empty() && versions[0].lackingTo > versions[0].lackingFrom;
+    if (versions.empty() || (mustChange && !storage.mipmapped && inFlight(versions[0]))) {
+        const auto idle = std::ranges::find_if(versions, [&](const auto& version) { return !inFlight(version); });
+        if (idle != versions.end())
+            std::rotate(versions.begin(), idle, idle + 1);
+        else if (versions.size() < 4)
+            versions.emplace(versions.begin());
+    }
+    return versions[0];
+}
+
 void Device::Bind(int unit, const Texture& texture, GLenum wrap, GLenum filter) {
     Texture::Storage& storage = texture.GetStorage();
     TextureCopy& copy = textures[storage.life.get()];
-    const bool fresh = copy.source.expired();
-    if (fresh) copy = {storage.life};
+    if (copy.source.expired()) copy = {storage.life};
+    TextureCopy::Version& version = VersionToDraw(copy, texture);
     glActiveTexture(GL_TEXTURE0 + unit);
-    glBindTexture(GL_TEXTURE_2D, copy.name);
-    if (fresh) {
+    glBindTexture(GL_TEXTURE_2D, version.name);
+    if (!version.made) {
         // All the levels at once, so that none is made twice.
         const int levels = std::bit_width(static_cast<unsigned>(std::max(texture.Width(), texture.Height())));
         if (storage.mipmapped)
@@ -224,12 +254,15 @@ void Device::Bind(int unit, const Texture& texture, GLenum wrap, GLenum filter) 
         else
             glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture.Width(), texture.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
                          nullptr);
-        storage.staleFrom = 0;
-        storage.staleTo = texture.Height();
+        version.made = true;
+        version.lackingFrom = 0;
+        version.lackingTo = texture.Height();
     }
-    if (storage.staleTo > storage.staleFrom && !storage.mipmapped) {
-        Upload(storage.Pixels(), storage.staleFrom, storage.staleTo);
-    } else if (storage.staleTo > storage.staleFrom) {
+    const bool lacking = version.lackingTo > version.lackingFrom;
+    if (lacking && !storage.mipmapped) {
+        storage.Pixels();
+        Upload(storage, version.lackingFrom, version.lackingTo);
+    } else if (lacking) {
         // The levels are made on the processor: the software renderer is slow to make them itself.
         const std::vector<Bitmap> levels = storage.TakeLevels();
         glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, texture.Width(), texture.Height(), GL_RGBA, GL_UNSIGNED_BYTE,
@@ -238,12 +271,14 @@ void Device::Bind(int unit, const Texture& texture, GLenum wrap, GLenum filter) 
             glTexSubImage2D(GL_TEXTURE_2D, static_cast<GLint>(level), 0, 0, levels[level].width, levels[level].height,
                             GL_RGBA, GL_UNSIGNED_BYTE, levels[level].rgba.data());
     }
-    if (storage.staleTo > storage.staleFrom && !storage.file.empty()) storage.bitmap.rgba = std::vector<std::uint8_t>();
+    if (lacking && !storage.file.empty()) storage.bitmap.rgba = std::vector<std::uint8_t>();
     storage.uploaded = true;
     storage.staleFrom = storage.staleTo = 0;
-    if (std::exchange(copy.wrap, wrap) != wrap)
+    version.lackingFrom = version.lackingTo = 0;
+    version.lastDrawn = frames;
+    if (std::exchange(version.wrap, wrap) != wrap)
         for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) glTexParameteri(GL_TEXTURE_2D, axis, wrap);
-    if (std::exchange(copy.filter, filter) != filter)
+    if (std::exchange(version.filter, filter) != filter)
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, storage.mipmapped ? filter : GL_LINEAR);
 }
 
@@ -275,6 +310,14 @@ void Device::ForgetUnused() {
     const auto gone = [](const auto& entry) { return entry.second.source.expired(); };
     std::erase_if(meshes, gone);
     std::erase_if(textures, gone);
+    // A picture that has stopped changing keeps only the copy that it is drawn with.
+    for (auto& [picture, copy] : textures) {
+        auto& versions = copy.versions;
+        if (versions.size() < 2) continue;
+        versions.erase(std::remove_if(versions.begin() + 1, versions.end(),
+                                      [&](const auto& version) { return version.lastDrawn + 120 < frames; }),
+                       versions.end());
+    }
 }
 
 }  // namespace talvoran::gl

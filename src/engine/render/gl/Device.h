@@ -42,13 +42,23 @@ private:
         VertexArray layout;
         Buffer vertices, indices;
     };
+    /// A picture on the device. Writing to a copy that a queued frame still reads makes the renderer first finish
+    /// all that it has queued, so a picture that changes while it is being drawn gets more copies, which take its
+    /// new rows in turn.
     struct TextureCopy {
+        struct Version {
+            TextureName name;
+            bool made = false;
+            int lackingFrom = 0, lackingTo = 0;  ///< the rows written since it was last brought up to date
+            std::uint64_t lastDrawn = 0;
+            GLenum wrap = 0, filter = 0;
+        };
         std::weak_ptr<const void> source;
-        TextureName name;
-        GLenum wrap = 0, filter = 0;
+        std::vector<Version> versions;  ///< the one drawn with first
     };
 
     const Pipeline& Use(Shader shader, unsigned features, const Mat4& projection);
+    TextureCopy::Version& VersionToDraw(TextureCopy& copy, const Texture& texture) const;
     void Bind(int unit, const Texture& texture, GLenum wrap, GLenum filter);
     void Bind(const std::shared_ptr<const Mesh>& mesh);
     void Apply(const Material& material, const View& view);
@@ -62,6 +72,7 @@ private:
     VertexArray quadLayout;
     size_t indexedCorners = 0;
     GLsync frameBefore = nullptr, lastFrame = nullptr;
+    std::uint64_t frames = 0;  ///< ended so far
 };
 
 }  // namespace talvoran::gl

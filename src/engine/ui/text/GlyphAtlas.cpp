@@ -3,15 +3,15 @@
 #include <algorithm>
 #include <unordered_map>
 
-#include "engine/render/Texture.h"
+#include "engine/render/TextureStorage.h"
 #include "engine/scene/Phase.h"
 #include "engine/system/PerRun.h"
 
 namespace talvoran::GlyphAtlas {
 namespace {
 
-constexpr int PageSize = 1024;
-constexpr int MaxPages = 8;
+constexpr int PageSize = 512;
+constexpr int MaxPages = 32;
 constexpr int LargestSize = 192;
 constexpr int GrowSteps = 2;  ///< per pixel
 constexpr int Gap = 2;        ///< pixels between glyphs; each is drawn with half of them, for its soft edge
@@ -26,8 +26,9 @@ struct Atlas {
     Entry Add(const fonts::Bitmap& bitmap) {
         if (bitmap.coverage.empty()) return {};
         MakeRoom(bitmap.width + Gap, bitmap.height + Gap);
-        std::vector<std::uint8_t> rgba(bitmap.coverage.size() * 4, 255);
-        for (size_t i = 0; i < bitmap.coverage.size(); ++i) rgba[i * 4 + 3] = bitmap.coverage[i];
+        // White, with its alpha multiplied in, which the device takes as it is.
+        std::vector<std::uint8_t> rgba(bitmap.coverage.size() * 4);
+        for (size_t i = 0; i < rgba.size(); ++i) rgba[i] = bitmap.coverage[i / 4];
         page->Write(x + Gap / 2, y + Gap / 2, bitmap.width, bitmap.height, rgba);
 
         const Vec2 size(bitmap.width + Gap, bitmap.height + Gap);
@@ -46,6 +47,7 @@ struct Atlas {
         }
         if (!page || y + height > PageSize) {
             page = std::make_shared<Texture>(PageSize, PageSize);
+            page->GetStorage().premultiplied = true;
             ++pageCount;
             x = y = shelfHeight = 0;
         }
