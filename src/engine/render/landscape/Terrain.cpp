@@ -14,7 +14,7 @@ namespace {
 PerRun<std::vector<Terrain*>> terrains;
 
 /// Pixels, on a screen 720 high, by which a patch may stray before its quarters take over.
-float Tolerance() { return Graphics::ByQuality(24.0f, 9.0f, 6.0f); }
+float Tolerance() { return Graphics::ByQuality(32.0f, 9.0f, 6.0f); }
 float DetailReach() { return Graphics::ByQuality(900.0f, 1800.0f, 2600.0f); }
 
 }  // namespace
