@@ -4,9 +4,13 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <set>
+#include <string>
 #include <system_error>
 #include <utility>
 
@@ -62,6 +66,27 @@ bool WriteAll(int descriptor, std::string_view bytes, const fs::path& file) {
 
 std::string LastError() { return std::generic_category().message(errno); }
 
+PerRun<std::set<std::string>> clearedBeside;
+
+/// A save that was cut off, by a crash or a kill, leaves its temporary "<name>.XXXXXX" behind. The first save of each
+/// file in a run clears those of earlier runs; one younger than a minute may be that of another copy of the game,
+/// saving now, and is left alone.
+void ClearLeftovers(const fs::path& file, const fs::path& folder) {
+    if (!clearedBeside->insert(file.string()).second) return;
+    const std::string prefix = file.filename().string() + ".";
+    const auto isLeftover = [&](const std::string& name) {
+        return name.size() == prefix.size() + 6 && name.starts_with(prefix) &&
+               std::all_of(name.begin() + static_cast<std::ptrdiff_t>(prefix.size()), name.end(),
+                           [](unsigned char c) { return std::isalnum(c); });
+    };
+    std::error_code error;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder, error)) {
+        if (!isLeftover(entry.path().filename().string())) continue;
+        const fs::file_time_type written = entry.last_write_time(error);
+        if (!error && fs::file_time_type::clock::now() - written > std::chrono::minutes(1)) fs::remove(entry, error);
+    }
+}
+
 }  // namespace
 
 bool Exists(const fs::path& file) {
@@ -86,6 +111,7 @@ bool WriteAtomically(const fs::path& file, std::string_view bytes) {
     const fs::path folder = file.has_parent_path() ? file.parent_path() : ".";
     std::error_code ignored;  // a missing folder shows as the failure below
     fs::create_directories(folder, ignored);
+    ClearLeftovers(file, folder);
 
     std::string temporary = file.string() + ".XXXXXX";
     Descriptor output(MayTake(SaveStep::Open, file) ? ::mkostemp(temporary.data(), O_CLOEXEC) : -1);

@@ -2,7 +2,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <gmock/gmock.h>
+
 #include <cerrno>
+#include <chrono>
 #include <csignal>
 #include <filesystem>
 #include <system_error>
@@ -218,7 +221,10 @@ TEST_F(FaultsWhileSaving, AKillAtAnyMomentOfASaveLeavesTheOldFileOrTheNew) {
             char step = -1;
             const bool killed = ::read(report[0], &step, 1) == 1;
             ::close(report[0]);
-            for (const std::string& name : Beside(saved)) fs::remove(Paths::InDataFolder(name));
+            // What the killed save left behind is cleared by the next run's first save of the file, once it is old.
+            for (const std::string& name : Beside(saved))
+                fs::last_write_time(Paths::InDataFolder(name),
+                                    fs::file_time_type::clock::now() - std::chrono::minutes(2));
 
             Reopen();
             done = !killed;
@@ -233,6 +239,8 @@ TEST_F(FaultsWhileSaving, AKillAtAnyMomentOfASaveLeavesTheOldFileOrTheNew) {
             if (!renamed) {
                 EXPECT_EQ(Files::Read(PathOf(saved)), oldBytes);
             }
+            saved.change(*this);
+            EXPECT_THAT(Beside(saved), ::testing::IsEmpty());
         }
         EXPECT_GE(moment, 12) << saved.file << ": too few moments to have cut the writes short";
     }
