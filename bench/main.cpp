@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -31,29 +32,30 @@ int main() {
     try {
         std::fflush(stdout);
         const std::string here = std::filesystem::read_symlink("/proc/self/exe").parent_path().string();
-        // The memory is that of the heaviest mission, which comes first. The machine is shared, so the yardstick is
-        // drawn after each mission and once more, and the fastest of the three stands: a slow moment cannot flatter
-        // the ratios.
-        constexpr int FloorFrames = 150;
-        const std::string floorPicture = here + "/bench-floor.png";
-        const std::vector<double> high = MissionFrames(Quality::High, here + "/bench-frame.png");
-        const double memory = PeakMemory();
-        // The game flies the same each time, so a hitch of its own comes back in every flight, while one of a busy
-        // machine seldom does: the mission is flown twice more, and the steadiest of the three stands.
+        // The memory is that of the heaviest mission, which comes first. The machine is shared, so every figure of
+        // the frames is taken three times, the yardstick in between, and the best of each stands: the game flies the
+        // same each time, so its own cost and its own hitches come back in every flight, while a busy moment of the
+        // machine seldom does. The fastest yardstick is the one divided by, so a slow moment cannot flatter a ratio.
+        constexpr int FloorFrames = 150, Flights = 3;
         const auto hitchesOf = [](const std::vector<double>& times) { return Percentile(times, 0.99) / Median(times); };
-        double hitches = hitchesOf(high);
-        for (int again = 0; again < 2; ++again) hitches = std::min(hitches, hitchesOf(MissionFrames(Quality::High)));
-        const double floorAfterHigh = Median(talvoran::FloorFrames(FloorFrames, floorPicture));
-        const std::vector<double> low = MissionFrames(Quality::Low);
-        const double floorAfterLow = Median(talvoran::FloorFrames(FloorFrames));
-        const double floorAtLast = Median(talvoran::FloorFrames(FloorFrames));
-        const double floor = std::min({floorAfterHigh, floorAfterLow, floorAtLast});
-        fmt::print(stderr,
-                   "floor {:.2f} ms (of {:.2f}, {:.2f}, {:.2f}); low {:.2f} ms; high {:.2f} ms, p99 {:.2f} ms\n",
-                   floor * 1000, floorAfterHigh * 1000, floorAfterLow * 1000, floorAtLast * 1000, Median(low) * 1000,
-                   Median(high) * 1000, Percentile(high, 0.99) * 1000);
-        Print("frame_ratio_low", Median(low) / floor, 2);
-        Print("frame_ratio_high", Median(high) / floor, 2);
+        double high = INFINITY, low = INFINITY, hitches = INFINITY, floor = INFINITY, memory = 0;
+        std::string floors;
+        for (int flight = 0; flight < Flights; ++flight) {
+            const std::vector<double> highFrames =
+                MissionFrames(Quality::High, flight == 0 ? here + "/bench-frame.png" : "");
+            if (flight == 0) memory = PeakMemory();
+            high = std::min(high, Median(highFrames));
+            hitches = std::min(hitches, hitchesOf(highFrames));
+            low = std::min(low, Median(MissionFrames(Quality::Low)));
+            const double yardstick =
+                Median(talvoran::FloorFrames(FloorFrames, flight == 0 ? here + "/bench-floor.png" : ""));
+            floor = std::min(floor, yardstick);
+            floors += fmt::format("{}{:.2f}", flight == 0 ? "" : ", ", yardstick * 1000);
+        }
+        fmt::print(stderr, "floor {:.2f} ms (of {}); low {:.2f} ms; high {:.2f} ms\n", floor * 1000, floors, low * 1000,
+                   high * 1000);
+        Print("frame_ratio_low", low / floor, 2);
+        Print("frame_ratio_high", high / floor, 2);
         Print("frame_p99_over_median", hitches, 2);
         Print("peak_rss_mib", memory, 0);
         std::fflush(stdout);
