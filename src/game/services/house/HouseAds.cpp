@@ -45,6 +45,8 @@ bool HouseAds::Serve(std::function<void()> closed) {
 
 void HouseAds::Started() {
     started = true;
+    // Its pages are all there only now.
+    if (pages) pages->Setup();
     if (pins && pages) pins->Setup(pages->Owner().FindChild("Pages")->ChildCount());
     if (std::exchange(pending, false)) Begin();
 }
