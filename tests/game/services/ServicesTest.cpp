@@ -122,7 +122,7 @@ TEST_F(PlayServices, BannersFollowTheirCountersAndTheIncludeList) {
     Start(R"({"ads": {"banners": true}})", R"({"banner_include_list": "options,retry"})");
     AD::AdmobManager& front = *AD::AdmobManager::Instance();
     const AD::AdInfo retry{.adType = AD::AdInfo::AdType::BANNER, .adName = "Retry"};
-    const auto shown = [&] { return RunFrames(2), static_cast<bool>(Shows("Local banner")); };
+    const auto shown = [&] { return RunFrames(2), static_cast<bool>(Shows("Hold the sky against wave after wave")); };
     front.Show(retry);
     EXPECT_FALSE(shown()) << "a first-time player";
     TutorialProgress::MarkSkipped();
