@@ -43,11 +43,13 @@ bool HouseAds::Serve(std::function<void()> closed) {
     return true;
 }
 
-void HouseAds::Started() {
-    started = true;
+Routine HouseAds::Prepare() {
     // Its pages are all there only now.
     if (pages) pages->Setup();
     if (pins && pages) pins->Setup(pages->Owner().FindChild("Pages")->ChildCount());
+    // The window lays itself out and hides as it starts, which may come after this.
+    co_await NextFrame();
+    started = true;
     if (std::exchange(pending, false)) Begin();
 }
 

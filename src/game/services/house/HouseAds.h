@@ -34,7 +34,8 @@ public:
     static void Describe(Type<HouseAds>& type);
 
 private:
-    void Started() override;
+    void Started() override { StartRoutine(Prepare()); }
+    Routine Prepare();
     void Destroying() override { Close(); }
     void Begin();
     void Close();
