@@ -94,6 +94,15 @@ TEST_F(PlayHouseAds, ThePlatformSettingsSwitchThemOffAndMissionsCanComeFirst) {
     Choose("Campaign");
     EXPECT_FALSE(HouseAdShowing());
     EXPECT_FALSE(BannerShown());
+    EXPECT_TRUE(AdsManager::Instance()->IsInitialized()) << "the rewarded ads still come";
+
+    WriteDataFile("platform.json",
+                  R"({"services": {"ads": {"interstitials": false, "banners": false, "rewarded": false}}})");
+    Restart();
+    BootToMenu(*this);
+    ASSERT_TRUE(AdsManager::Instance()->Owner().Get<Corvane::Ads::DummyAdProvider>()) << "no ads at all";
+    EXPECT_FALSE(AdsManager::Instance()->IsInitialized());
+    EXPECT_FALSE(AdsManager::Instance()->AnyAdAvailable());
 }
 
 TEST_F(PlayHouseAds, TheBannerStandsBelowTheCampaignsAndKeepsAwayFromTheCards) {
