@@ -48,7 +48,7 @@ Routine HouseAds::Prepare() {
     if (pages) pages->Setup();
     if (pins && pages) pins->Setup(pages->Owner().FindChild("Pages")->ChildCount());
     // The window lays itself out and hides as it starts, which may come after this.
-    co_await NextFrame();
+    if (window) co_await NextFrame();
     started = true;
     if (std::exchange(pending, false)) Begin();
 }
