@@ -74,8 +74,13 @@ TEST_F(PlayHouseAds, TheMissionScreensInterstitialPromotesTheModesPageByPageAndS
     frameTime = 0.1;
     Run(60s);
     frameTime = 1.0 / 60;
-    Choose("Free flight");
-    ASSERT_TRUE(HouseAdShowing());
+    ClickText("Free flight");
+    ASSERT_TRUE(RunUntil(HouseAdShowing, 10s));
+    const Object& panel = Named("HouseAds/Popup/Panel");
+    float smallest = 1;
+    for (int frame = 0; frame < 30; ++frame, RunFrames()) smallest = std::min(smallest, panel.LocalScale().x);
+    EXPECT_LT(smallest, 0.95f) << "it grows into place";
+    EXPECT_EQ(panel.LocalScale().x, 1);
     EXPECT_EQ(Page(), 1);
     Click("Popup/Panel/ClosePopup");
     EXPECT_FALSE(HouseAdShowing());
