@@ -110,10 +110,14 @@ TEST_F(PlayHouseAds, ThePlatformSettingsSwitchThemOffAndMissionsCanComeFirst) {
     EXPECT_FALSE(AdsManager::Instance()->AnyAdAvailable());
 }
 
-TEST_F(PlayHouseAds, TheBannerStandsBelowTheCampaignsAndKeepsAwayFromTheCards) {
+TEST_F(PlayHouseAds, TheBannerStandsBelowTheCampaignsAndKeepsAwayFromTheCardsAndTheHouseAd) {
+    WriteDataFile("remote-config.json", R"({"interstitial_cooldown_from_session_start": "0s"})");
     BootToMenu(*this);
-    ChooseMode(*this, "Campaign");
-    EXPECT_TRUE(BannerShown());
+    Choose("Campaign");
+    ASSERT_TRUE(HouseAdShowing());
+    EXPECT_FALSE(BannerShown());
+    Tap(Key::Escape);
+    EXPECT_TRUE(BannerShown()) << "back once the house ad has gone";
     EXPECT_TRUE(Shows("Hold the sky against wave after wave of raiders.")) << "the first promotion";
     ChooseCampaign(*this, "The Halcyon Isles");
     EXPECT_FALSE(BannerShown()) << "the cards take the foot of the screen";
