@@ -2,7 +2,9 @@
 #include "engine/render/Graphics.h"
 #include "engine/render/Light.h"
 #include "engine/render/landscape/Clouds.h"
+#include "engine/render/landscape/Terrain.h"
 #include "engine/render/landscape/Water.h"
+#include "engine/system/Device.h"
 #include "game/flight/MoverController.h"
 #include "support/Game.h"
 
@@ -76,6 +78,30 @@ TEST_F(PlayEnvironment, LowerQualityDrawsFewerClouds) {
         BootInto("missions/FirstStrike");
         EXPECT_FLOAT_EQ(Find<Clouds>("Sky").drawn, drawn);
     }
+}
+
+TEST_F(PlayEnvironment, TheOldestChipsGetCoarserLandAndAPlainSea) {
+    struct Case {
+        const char* chip;
+        bool coarse, occluding;
+    };
+    for (const auto& [chip, coarse, occluding] :
+         {Case{"llvmpipe (LLVM 15.0.6, 256 bits)", false, true}, Case{"Mali-450 MP", true, false},
+          Case{"PowerVR SGX 540", true, true}}) {
+        SCOPED_TRACE(chip);
+        Restart();
+        Device::SetGraphics(chip);
+        BootInto("missions/FirstStrike");
+        RunFrames(2);
+        EXPECT_EQ(Find<Terrain>("Land").skippedLevels, coarse ? 2 : 0);
+        EXPECT_EQ(Camera::Main()->occlusionCulling, occluding);
+        Material& sea = *Find<Water>("Sea").SharedMaterial();
+        EXPECT_EQ(sea.Map("_BumpMap").texture == nullptr, coarse);
+        Run(1s);
+        // Drawn all the same.
+        EXPECT_TRUE(Find<Water>("Sea").IsEnabled());
+    }
+    Device::SetGraphics("");
 }
 
 }  // namespace
