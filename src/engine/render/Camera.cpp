@@ -103,7 +103,7 @@ View Camera::ViewFrom(const Pose& pose) const {
     const Environment& air = *Environment::current;
     view.ambient = Rgb(air.ambient);
     view.fogColor = Rgb(air.fogColor);
-    if (fog && air.fog) {
+    if (air.fog) {
         // A far plane within the fog draws the fog in, so that the world does not end at an edge.
         const float end = std::min(air.fogEnd, view.farClip), start = std::min(air.fogStart, end * 0.6f);
         view.fogRange = {start, 1 / std::max(end - start, 1.0f)};
@@ -124,7 +124,7 @@ void Camera::Describe(Type<Camera>& type) {
         .Field("viewport", &Camera::viewport)
         .Field("fieldOfView", &Camera::fieldOfView);
     type.Field("orthographic", &Camera::orthographic).Field("orthographicSize", &Camera::orthographicSize);
-    type.Field("nearClip", &Camera::nearClip).Field("farClip", &Camera::farClip).Field("fog", &Camera::fog);
+    type.Field("nearClip", &Camera::nearClip).Field("farClip", &Camera::farClip);
     type.Field("occlusionCulling", &Camera::occlusionCulling);
 }
 TALVORAN_COMPONENT(Camera);

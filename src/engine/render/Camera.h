@@ -25,7 +25,6 @@ public:
     float orthographicSize = 5;    ///< metres from the centre to the top
     float nearClip = 1;            ///< metres; the larger, the steadier distant surfaces are
     float farClip = 150000;        ///< metres
-    bool fog = true;               ///< false leaves the scene's fog out
     bool occlusionCulling = true;  ///< lets the terrain hide the props behind its ridges
 
     /// The first enabled camera tagged "MainCamera".

@@ -200,7 +200,7 @@ TEST_F(Render, TheLandscapeShowsLandSeaAndSkyWhereTheyAre) {
 TEST_F(Render, TheLandShowsNoCracksWherePatchesOfOtherLevelsMeet) {
     // Rough land seen at a slant, with nothing behind it, so that whatever a crack lets through is magenta.
     OpenYaml(R"(
-- {name: Eye, position: [0, 2500, -9000], rotation: [30, 0, 0], components: {Camera: {background: "#ff00ff", fog: false}}}
+- {name: Eye, position: [0, 2500, -9000], rotation: [30, 0, 0], components: {Camera: {background: "#ff00ff"}}}
 - name: Land
   layer: Ground
   position: [-12000, -200, -12000]

@@ -114,7 +114,7 @@ constexpr Source ground{"V vec4 uv; V vec2 hazeDetail; flat V vec3 shade;", R"(
     result = vec4(mix(c, fogColor, hazeDetail.x), 1.0);
 )"};
 
-// Both textures are laid over the world's x and z: the first is the water's own colour, the second its ripples.
+// The first texture, the water's own colour, is laid over the world's x and z; the second, its ripples, over the disc.
 // params: x is the shininess, y the ripples' height, z 1 / the distance at which they end, w 1 / the sea's radius.
 constexpr Source water{"V vec4 uv; V vec4 slopeGlintVeil; V vec3 look, plain;", R"(
     vec3 p = Place();
@@ -125,7 +125,7 @@ constexpr Source water{"V vec4 uv; V vec4 slopeGlintVeil; V vec3 look, plain;", 
     grazing *= grazing;
     float haze = max(Haze(p), clamp(length(p.xz) * params.w * 1.6 - 0.5, 0.0, 1.0));
     float ripple = params.y * clamp(1.5 - 1.5 * far * params.z, 0.0, 1.0);
-    uv = (p.xz + eye.xz).xyxy * vec4(firstTiling.xy, secondTiling.xy) + vec4(firstTiling.zw, secondTiling.zw);
+    uv = vec4((p.xz + eye.xz) * firstTiling.xy + firstTiling.zw, texCoord * secondTiling.xy + secondTiling.zw);
     slopeGlintVeil = vec4(mirror.xz / max(mirror.y, 0.05), 1.0 - haze * haze, mix(0.3 * grazing * grazing * grazing, 1.0, haze));
     plain = tint.rgb;
     look = vec3(toEye.xz * (0.3 * (1.0 - haze)), ripple);

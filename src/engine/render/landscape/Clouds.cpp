@@ -1,7 +1,6 @@
 #include "engine/render/landscape/Clouds.h"
 
 #include "engine/render/DrawList.h"
-#include "engine/render/Graphics.h"
 #include "engine/render/landscape/Cells.h"
 #include "engine/render/landscape/Terrain.h"
 #include "engine/scene/Type.h"
@@ -14,7 +13,7 @@ void Clouds::Draw(DrawList& list) {
     const Texture* picture = look.main.texture.get();
     if (!picture || view.orthographic) return;
     const Ref<Terrain> terrain = Terrain::Active();
-    const float limit = std::min(reach, view.Reach()), share = cover * Graphics::ByQuality(0.4f, 0.75f, 1.0f);
+    const float limit = std::min(reach, view.Reach()), share = cover * drawn;
 
     VisitCells(view.eye, limit, spacing, [&](Cell cell) {
         RandomStream dice = cell.Dice(seed);
@@ -43,6 +42,7 @@ void Clouds::Describe(Type<Clouds>& type) {
     type.Base<Renderer>()
         .Field("spacing", &Clouds::spacing)
         .Field("cover", &Clouds::cover)
+        .Field("drawn", &Clouds::drawn)
         .Field("altitude", &Clouds::altitude);
     type.Field("width", &Clouds::width).Field("reach", &Clouds::reach).Field("seed", &Clouds::seed);
 }

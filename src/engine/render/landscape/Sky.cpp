@@ -48,7 +48,8 @@ void Sky::Draw(DrawList& list) {
     if (view.orthographic) return;
     const std::tuple wanted(zenith, middle, glow, view.toSun);
     if (std::exchange(domeLook, wanted) != wanted || !dome) dome = BuildDome(view.toSun);
-    list.Add(dome, look, Pose{view.eye}, color);
+    const Pose placed = Owner().WorldPose();
+    list.Add(dome, look, Pose{placed.position, {}, Vec3(std::max(placed.scale.x, 1.0f))}, color);
     DrawSun(list);
 }
 

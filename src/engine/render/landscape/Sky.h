@@ -7,8 +7,9 @@
 
 namespace talvoran {
 
-/// The sky behind everything, for every camera that sees its layer: graded from the fog's colour at the horizon up
-/// to the zenith, with the sun and its flare. It costs least when the camera that draws the land draws it too.
+/// The sky behind everything, for every camera that sees its layer: a dome round its object, as wide as the object's
+/// scale in x, which the game keeps round the camera. It is graded from the fog's colour at the horizon up to the
+/// zenith, with the sun and its flare. It costs least when the camera that draws the land draws it too.
 class Sky : public Renderer {
 public:
     Color zenith{0.16f, 0.4f, 0.8f};

@@ -4,15 +4,15 @@
 
 namespace talvoran {
 
-/// A sea at its object's height, out to the horizon. The material's picture gives the colour of deeps and shallows
-/// over `area`; without one the sea has the material's colour. "_BumpMap" holds the slopes of the ripples, and its
-/// offset shifts them. "_Shininess" (0 to 1) narrows the glints, and "_LightDir" takes the sun's place.
+/// A sea: a disc at its object's height and place, as wide as the object's scale in x, which the game keeps
+/// under the player. The material's picture gives the colour of deeps and shallows over `area`, fixed to the world;
+/// without one the sea has the material's colour. "_BumpMap" holds the slopes of the ripples, laid over the disc by
+/// its scale and offset as over a square plane of the same width, so that scrolling it moves them. "_Shininess"
+/// (0 to 1) narrows the glints, and "_LightDir" takes the sun's place.
 class Water : public Renderer {
 public:
     Rect area{-12000, -12000, 24000, 24000};  ///< metres in x and z; mirrored beyond
-    float rippleSize = 420;                   ///< metres that the ripple picture covers
     float rippleHeight = 0.5f;
-    Vec2 drift{3, 5};  ///< metres per second
 
     Bounds WorldBounds() const override { return everywhere; }
     void Draw(DrawList& list) override;

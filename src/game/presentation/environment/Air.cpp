@@ -1,6 +1,7 @@
 #include "game/presentation/environment/Air.h"
 
 #include "engine/physics/Collider.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
 #include "engine/scene/Type.h"
 #include "game/presentation/menucamera/SwitchCamera.h"
@@ -23,7 +24,10 @@ void SkysphereFollow::Describe(Type<SkysphereFollow>& type) {
 TALVORAN_COMPONENT(SkysphereFollow);
 
 void SkysphereFollow::Frame() {
-    if (target) Owner().SetPosition(target->Position() + offset);
+    Ref<Object> around = target;
+    if (!around)
+        if (const Ref<Camera> view = Camera::Main()) around = &view->Owner();
+    if (around) Owner().SetPosition(around->Position() + offset);
 }
 
 TALVORAN_COMPONENT(CloudsVisibilityController);

@@ -7,8 +7,8 @@ namespace talvoran {
 /// Keeps a sky sphere around its target.
 class SkysphereFollow : public Component {
 public:
-    Ref<Object> target;
-    Vec3 offset;  ///< metres
+    Ref<Object> target;  ///< the scene's main camera unless set
+    Vec3 offset;         ///< metres
 
     static void Describe(Type<SkysphereFollow>& type);
 

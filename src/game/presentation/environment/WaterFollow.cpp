@@ -31,11 +31,14 @@ void WaterFollow::Started() {
 }
 
 void WaterFollow::Step() {
-    if (!target || !transf) return;
+    if (!target) return;
     const Vec3 above = target->Position(), forward = target->Forward();
     const float t = (above.y - yPos) / maxHeight;
-    transf->SetLocalScale(Lerp(minScale, maxScale, t));
-    transf->SetPosition({above.x, yPos, above.z});
+    // Without a plane to carry, the pictures still slide, as on a sea that stands beneath a moving camera.
+    if (transf) {
+        transf->SetLocalScale(Lerp(minScale, maxScale, t));
+        transf->SetPosition({above.x, yPos, above.z});
+    }
 
     const Ref<MoverController> mover = MoverController::Instance();
     const float speed = Lerp(mover ? mover->throttle : constSpeed, minSpeed, t) * scrollTexConstant;

@@ -48,7 +48,10 @@ void ScreenInput1::Started() {
     airplaneCombat = Object::FindWithTag("Player")->Get<AirplaneCombat>();
 
     AddButton(boostPos, boost, [] { MoverController::Instance()->Boost(); }, {});
-    AddButton(cameraPos, camerat, {}, [] { SwitchCamera::Instance()->SwitchCam(); });
+    // A flight whose views change by themselves has no list of cameras to step through.
+    AddButton(cameraPos, camerat, {}, [] {
+        if (const Ref<SwitchCamera> views = SwitchCamera::Instance()) views->SwitchCam();
+    });
     if (const Ref<Object> player = Object::Find("Player")) {
         const Ref<MachineGun> gun = player->Get<MachineGun>();
         AddButton(
