@@ -13,12 +13,18 @@ void HideSlowdownAfterLoading::Describe(Type<HideSlowdownAfterLoading>& type) {
 }
 TALVORAN_COMPONENT(HideSlowdownAfterLoading);
 
+bool HideSlowdownAfterLoading::Holds() {
+    const Ref<HideSlowdownAfterLoading> hold = FindComponent<HideSlowdownAfterLoading>();
+    return hold && !hold->over;
+}
+
 Routine HideSlowdownAfterLoading::Hold() {
     if (FadeInOut::Instance()) FadeInOut::Instance()->Lockblack();
     Time::SetScale(HeldTimeScale);
     holding = true;
     co_await Frames(waitFrames > 0 ? waitFrames : StateKeeper::Instance().waitFramesToUnscale);
     ReleaseTime();
+    over = true;
     if (!FadeInOut::Instance()) co_return;
     // In a pause the fade would stand still at black, over the pause menu.
     if (Time::Scale() == 0)
