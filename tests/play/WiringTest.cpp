@@ -1,0 +1,102 @@
+// How the shipped scenes and the developer's tools are put together: the hold after a load, the tools that only
+// --developer brings, and the tutorial's lessons that reveal the weapons' controls.
+#include <filesystem>
+
+#include "engine/scene/Scenes.h"
+#include "engine/system/Preferences.h"
+#include "engine/ui/canvas/Text.h"
+#include "game/app/HideSlowdownAfterLoading.h"
+#include "game/app/StateKeeper.h"
+#include "game/localization/L8nText.h"
+#include "game/missions/tutorial/TutorialProgress.h"
+#include "support/Game.h"
+#include "support/Menus.h"
+
+namespace talvoran {
+
+namespace {
+
+using PlayWiring = Game;
+
+TEST_F(PlayWiring, AScreenLoadedBehindTheOverlayIsHeldStillThenFadesIn) {
+    BootToMenu(*this);
+    ClickText("Campaign");
+    ASSERT_TRUE(RunUntil([] { return Scenes::ActiveName() == "MissionScreen"; }, 10s));
+    RunFrames(2);
+    const float begun = Time::Now();
+    int held = 0;
+    for (; HideSlowdownAfterLoading::Holds() && held < 200; ++held) {
+        EXPECT_LT(Time::Scale(), 0.0001f);
+        RunFrames();
+    }
+    EXPECT_NEAR(held, StateKeeper::Instance().waitFramesToUnscale, 3);
+    EXPECT_LT(Time::Now() - begun, 0.01f) << "game time all but stood still";
+    EXPECT_EQ(Time::Scale(), 1);
+}
+
+TEST_F(PlayWiring, OnlyTheDeveloperOptionBringsTheToolsAndTheyLastTheWholeRun) {
+    const char* tools[] = {"Developer", "Cheats", "Console", "EndPanels", "KnownState", "FileWrite"};
+    TutorialProgress::MarkFinished();
+    BootInto("missions/FirstStrike");
+    for (const char* tool : tools) EXPECT_FALSE(Object::Find(tool)) << tool;
+    EXPECT_TRUE(ReadDataFile("testfile1.dat").empty());
+
+    options.developer = true;
+    Restart();
+    Preferences::SetInt("CurrentCam", 2);
+    TutorialProgress::MarkFinished();
+    BootInto("missions/FirstStrike");
+    RunFrames(3);
+    for (const char* tool : tools) EXPECT_TRUE(Object::Find(tool)) << tool;
+    EXPECT_EQ(Preferences::GetInt("CurrentCam"), 0);
+    EXPECT_FALSE(ReadDataFile("testfile1.dat").empty());
+    EXPECT_TRUE(Named("CheatPass").IsActive());
+    EXPECT_FALSE(Shows("The scene missions/FirstStrike is open"));
+    Tap(Key::F2);
+    EXPECT_TRUE(Shows("The scene missions/FirstStrike is open")) << "the log on the screen";
+    Run(1.5s);
+    EXPECT_TRUE(Shows("$17,700.00")) << "the end screen's rows, revealed one by one";
+    Tap(Key::F2);
+    EXPECT_FALSE(Shows("$17,700.00"));
+
+    Scenes::Load(StateKeeper::TitleScreenName);
+    RunFrames(3);
+    EXPECT_TRUE(Object::Find("Cheats")) << "it outlives the mission";
+    EXPECT_FALSE(Named("CheatPass").IsActive()) << "its buttons are only for missions";
+}
+
+TEST_F(PlayWiring, EachLessonShowsTheControlOfTheWeaponThatItTeaches) {
+    BootInto("Tut1");
+    Run(1s);
+    const char* controls[] = {"CannonButton", "WeaponButton", "WeaponSelector", "RocketButton"};
+    const auto shown = [&] {
+        int count = 0;
+        for (const char* control : controls) count += Named(control).IsActive();
+        return count;
+    };
+    EXPECT_EQ(shown(), 0);
+    for (const int expected : {0, 1, 2, 4}) {
+        Click("SkipStep");
+        EXPECT_EQ(shown(), expected);
+        for (int i = 0; i < expected; ++i) EXPECT_TRUE(Named(controls[i]).IsActive()) << controls[i];
+    }
+}
+
+TEST_F(PlayWiring, TheKeysAreToldInThePlayersFirstThreeFlightsAndLessonsRunSmallerInGerman) {
+    TutorialProgress::MarkFinished();
+    for (const bool told : {true, true, true, false}) {
+        Restart();
+        BootInto("missions/FirstStrike");
+        EXPECT_EQ(Named("KeyHints").IsActive(), told);
+    }
+    Restart();
+    WriteDataFile("prefs.json", R"({"language": "de"})");
+    Restart();
+    BootInto("Tut1");
+    Run(1s);
+    EXPECT_EQ(Find<L8nScaleTextSize>().text->fontSize, 19) << "22 by 0.9";
+}
+
+}  // namespace
+
+}  // namespace talvoran
