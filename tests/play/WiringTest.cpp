@@ -8,9 +8,12 @@
 #include "game/app/HideSlowdownAfterLoading.h"
 #include "game/app/StateKeeper.h"
 #include "game/localization/L8nText.h"
+#include "game/missions/MissionManager.h"
 #include "game/missions/tutorial/TutorialProgress.h"
+#include "game/missions/tutorial/TutorialSteps.h"
 #include "support/Game.h"
 #include "support/Menus.h"
+#include "support/Modes.h"
 
 namespace talvoran {
 
@@ -80,6 +83,30 @@ TEST_F(PlayWiring, EachLessonShowsTheControlOfTheWeaponThatItTeaches) {
         EXPECT_EQ(shown(), expected);
         for (int i = 0; i < expected; ++i) EXPECT_TRUE(Named(controls[i]).IsActive()) << controls[i];
     }
+}
+
+TEST_F(PlayWiring, TheInstructorWelcomesArrowsLeadToTheRingsAndTheFirstTargetWaitsAhead) {
+    BootInto("Tut1");
+    Mission& mission = *MissionManager::Instance()->CurrentMission();
+    EXPECT_TRUE(RunUntil([&] { return bool(Shows(mission.GetLocalizedMsg("T_RADIO_1"))); }, 3s));
+    EXPECT_TRUE(RunUntil([&] { return bool(Shows(mission.GetLocalizedMsg("T_RADIO_2"))); }, 8s));
+
+    Object& toRing1 = Named("ToRing1");
+    EXPECT_EQ(toRing1.Children().size(), 6u);
+    const auto& steps = Find<Tutorial::WaitForActionEvents>();
+    ASSERT_TRUE(FlyRings(
+        *this, [&] { return !toRing1.IsActive(); }, 60s))
+        << "the first trail goes at the first ring";
+    EXPECT_TRUE(Named("ToRing2").IsActive());
+    ASSERT_TRUE(FlyRings(
+        *this, [&] { return steps.GetCurrentStateName() == "Boost"; }, 60s));
+
+    Click("SkipStep");
+    ASSERT_EQ(steps.GetCurrentStateName(), "Cannon");
+    const Object& aircraft = Named("PlayerBody");
+    const Vec3 ahead = Named("Cannon/Range").Position() - aircraft.Position();
+    EXPECT_NEAR(Length(ahead), 1100, 60);
+    EXPECT_GT(Dot(Normalized(ahead), aircraft.Forward()), 0.95f);
 }
 
 TEST_F(PlayWiring, TheKeysAreToldInThePlayersFirstThreeFlightsAndLessonsRunSmallerInGerman) {
