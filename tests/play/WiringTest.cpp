@@ -4,10 +4,12 @@
 
 #include "engine/scene/Scenes.h"
 #include "engine/system/Preferences.h"
+#include "engine/system/Screen.h"
 #include "engine/ui/canvas/Text.h"
 #include "game/app/HideSlowdownAfterLoading.h"
 #include "game/app/StateKeeper.h"
 #include "game/localization/L8nText.h"
+#include "game/localization/Localization.h"
 #include "game/missions/MissionManager.h"
 #include "game/missions/tutorial/TutorialProgress.h"
 #include "game/missions/tutorial/TutorialSteps.h"
@@ -109,12 +111,38 @@ TEST_F(PlayWiring, TheInstructorWelcomesArrowsLeadToTheRingsAndTheFirstTargetWai
     EXPECT_GT(Dot(Normalized(ahead), aircraft.Forward()), 0.95f);
 }
 
-TEST_F(PlayWiring, TheKeysAreToldInThePlayersFirstThreeFlightsAndLessonsRunSmallerInGerman) {
+TEST_F(PlayWiring, TheHulkIsPointedOutOnTheWayAndTheLastLessonGoesOnAtATouch) {
+    BootInto("Tut1");
+    Run(1s);
+    const auto& steps = Find<Tutorial::WaitForActionEvents>();
+    while (steps.GetCurrentStateName() != "Ship") Click("SkipStep");
+    const std::string hulk = Localization::GlobalStr("RADIO_TUT_HULK");
+    Run(10s);
+    EXPECT_FALSE(Shows(hulk));
+    for (Object* aircraft : {&Named("PlayerBody"), &Named("Player")}) aircraft->SetPosition({0, 300, -3500});
+    EXPECT_TRUE(RunUntil([&] { return bool(Shows(hulk)); }, 2s));
+
+    Click("SkipStep");
+    ASSERT_EQ(steps.GetCurrentStateName(), "Done");
+    RunFrames(2);
+    EXPECT_FALSE(Object::Find("SkipStep") || Object::Find("SkipTutorial")) << "nothing is left to skip";
+    const std::string touch = Localization::GlobalStr("ING_TOUCH");
+    Run(1s);
+    EXPECT_FALSE(Shows(touch));
+    Run(1s);
+    EXPECT_TRUE(Shows(touch));
+    ClickAt(Screen::Size() / 2.f);
+    EXPECT_TRUE(RunUntil([] { return Scenes::ActiveName() == StateKeeper::TitleScreenName; }, 3s));
+}
+
+TEST_F(PlayWiring, TheKeysAreToldEarlyInThePlayersFirstThreeFlightsAndLessonsRunSmallerInGerman) {
     TutorialProgress::MarkFinished();
     for (const bool told : {true, true, true, false}) {
         Restart();
         BootInto("missions/FirstStrike");
         EXPECT_EQ(Named("KeyHints").IsActive(), told);
+        Run(31s);
+        EXPECT_FALSE(Named("KeyHints").IsActive()) << "after half a minute";
     }
     Restart();
     WriteDataFile("prefs.json", R"({"language": "de"})");
