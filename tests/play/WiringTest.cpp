@@ -90,7 +90,8 @@ TEST_F(PlayWiring, EachLessonShowsTheControlOfTheWeaponThatItTeaches) {
 TEST_F(PlayWiring, TheInstructorWelcomesArrowsLeadToTheRingsAndTheFirstTargetWaitsAhead) {
     BootInto("Tut1");
     Mission& mission = *MissionManager::Instance()->CurrentMission();
-    EXPECT_TRUE(RunUntil([&] { return bool(Shows(mission.GetLocalizedMsg("T_RADIO_1"))); }, 3s));
+    const std::string welcome = mission.GetLocalizedMsg("T_RADIO_1");
+    EXPECT_TRUE(RunUntil([&] { return bool(Shows(welcome)); }, 3s));
     EXPECT_TRUE(RunUntil([&] { return bool(Shows(mission.GetLocalizedMsg("T_RADIO_2"))); }, 8s));
 
     Object& toRing1 = Named("ToRing1");
@@ -109,6 +110,10 @@ TEST_F(PlayWiring, TheInstructorWelcomesArrowsLeadToTheRingsAndTheFirstTargetWai
     const Vec3 ahead = Named("Cannon/Range").Position() - aircraft.Position();
     EXPECT_NEAR(Length(ahead), 1100, 60);
     EXPECT_GT(Dot(Normalized(ahead), aircraft.Forward()), 0.95f);
+
+    Restart();
+    BootInto("Tut1");
+    EXPECT_FALSE(RunUntil([&] { return bool(Shows(welcome)); }, 4s)) << "the welcome is for the first tutorial";
 }
 
 TEST_F(PlayWiring, TheHulkIsPointedOutOnTheWayAndTheLastLessonGoesOnAtATouch) {
