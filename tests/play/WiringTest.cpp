@@ -13,6 +13,7 @@
 #include "game/missions/MissionManager.h"
 #include "game/missions/tutorial/TutorialProgress.h"
 #include "game/missions/tutorial/TutorialSteps.h"
+#include "game/presentation/targets/TargetArrows.h"
 #include "support/Game.h"
 #include "support/Menus.h"
 #include "support/Modes.h"
@@ -107,9 +108,11 @@ TEST_F(PlayWiring, TheInstructorWelcomesArrowsLeadToTheRingsAndTheFirstTargetWai
     Click("SkipStep");
     ASSERT_EQ(steps.GetCurrentStateName(), "Cannon");
     const Object& aircraft = Named("PlayerBody");
-    const Vec3 ahead = Named("Cannon/Range").Position() - aircraft.Position();
+    const Vec3 ahead = Named("CannonRange").Position() - aircraft.Position();
     EXPECT_NEAR(Length(ahead), 1100, 60);
     EXPECT_GT(Dot(Normalized(ahead), aircraft.Forward()), 0.95f);
+    RunFrames(2);
+    EXPECT_EQ(Find<ArrowPointerController>().target.Get(), &Named("CannonRange")) << "the compass turns to it";
 
     Restart();
     BootInto("Tut1");
