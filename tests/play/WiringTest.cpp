@@ -119,7 +119,7 @@ TEST_F(PlayWiring, TheInstructorWelcomesArrowsLeadToTheRingsAndTheFirstTargetWai
     EXPECT_FALSE(RunUntil([&] { return bool(Shows(welcome)); }, 4s)) << "the welcome is for the first tutorial";
 }
 
-TEST_F(PlayWiring, TheHulkIsPointedOutOnTheWayAndTheLastLessonGoesOnAtATouch) {
+TEST_F(PlayWiring, TheHulkIsPointedOutOnTheWayAndTheLastLessonGoesOnAtATouchIntoAStandstill) {
     BootInto("Tut1");
     Run(1s);
     const auto& steps = Find<Tutorial::WaitForActionEvents>();
@@ -140,7 +140,13 @@ TEST_F(PlayWiring, TheHulkIsPointedOutOnTheWayAndTheLastLessonGoesOnAtATouch) {
     Run(1s);
     EXPECT_TRUE(Shows(touch));
     ClickAt(Screen::Size() / 2.f);
+    RunFrames(5);
+    EXPECT_LT(Time::Scale(), 1) << "the world slows";
+    EXPECT_TRUE(RunUntil([] { return Time::Scale() == 0; }, 0.5s));
+    EXPECT_EQ(Scenes::ActiveName(), "Tut1") << "to a stop before the title comes";
     EXPECT_TRUE(RunUntil([] { return Scenes::ActiveName() == StateKeeper::TitleScreenName; }, 3s));
+    WaitOutTheHold(*this);
+    EXPECT_EQ(Time::Scale(), 1);
 }
 
 TEST_F(PlayWiring, TheKeysAreToldEarlyInThePlayersFirstThreeFlightsAndLessonsRunSmallerInGerman) {
