@@ -1,7 +1,5 @@
 // How the shipped scenes and the developer's tools are put together: the hold after a load, the tools that only
-// --developer brings, and the tutorial's lessons that reveal the weapons' controls.
-#include <filesystem>
-
+// --developer brings, the key hints of the first flights, and how the tutorial's lessons are staged.
 #include "engine/scene/Scenes.h"
 #include "engine/system/Preferences.h"
 #include "engine/system/Screen.h"
