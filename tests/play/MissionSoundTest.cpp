@@ -10,6 +10,7 @@
 
 #include "engine/audio/Audio.h"
 #include "engine/system/Paths.h"
+#include "game/flight/AirplaneMotion.h"
 #include "support/Menus.h"
 #include "support/Pilot.h"
 #include "support/Sortie.h"
@@ -247,7 +248,8 @@ TEST_F(RenderMissionSound, FromTheTitleToVictoryNothingClipsAndEverySoundIsHeard
         pilot.onlyWeapon = Pilot::Cannon;
         Run(3s);
         Tap("Boost");
-        Run(40s);
+        // Until their bullets ring on it: whether one strikes in a given stretch is the luck of the fight.
+        ASSERT_TRUE(RunUntil([] { return AirplaneMotion::instance->LifeNormalized() < 1; }, 90s));
         pilot.onlyWeapon.reset();
         ASSERT_TRUE(RunUntil(IsOver, 150s));
     }

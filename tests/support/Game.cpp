@@ -2,6 +2,7 @@
 
 #include "engine/scene/Scenes.h"
 #include "game/app/FirstCheck.h"
+#include "game/app/HideSlowdownAfterLoading.h"
 #include "game/app/StateKeeper.h"
 
 namespace talvoran {
@@ -13,6 +14,12 @@ void BootInto(Play& play, const std::string& scene) {
     play.Open("Boot");
     if (!play.RunUntil([&] { return Scenes::ActiveName() == scene; }, 10s))
         throw std::runtime_error("the start-up never reached " + scene);
+    WaitOutTheHold(play);
+}
+
+void WaitOutTheHold(Play& play) {
+    if (!play.RunUntil([] { return !HideSlowdownAfterLoading::Holds(); }, 10s))
+        throw std::runtime_error("the scene stays held");
 }
 
 }  // namespace talvoran

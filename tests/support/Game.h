@@ -10,6 +10,8 @@ namespace talvoran {
 void Boot(Play& play);
 /// Starts up as `--scene` does: a profile is current, and if the scene is a mission's, that mission has been chosen.
 void BootInto(Play& play, const std::string& scene);
+/// Runs through the black hold with which a freshly loaded scene begins.
+void WaitOutTheHold(Play& play);
 
 /// The fixture for tests of the whole game.
 class Game : public Play {

@@ -51,6 +51,7 @@ void SkipHouseAd(Play& play) {
 
 void WaitForScene(Play& play, const std::string& scene) {
     WaitFor(play, scene, [&] { return Scenes::ActiveName() == scene; });
+    WaitOutTheHold(play);
     WaitFor(play, "the overlay to go",
             [&] { return !LoadingScreen::Instance().Owner().IsActive() || Object::Find("CloseCard"); });
     if (Object::Find("CloseCard") || HouseAdShowing()) {
@@ -152,6 +153,7 @@ void TakeOff(Play& play, bool boosted) {
     // Some missions' scenes only pass the player on to another.
     WaitFor(play, scene,
             [] { return Scenes::ActiveName() != "HangarScreen" && Scenes::ActiveName() != "LoadingScreen"; });
+    WaitOutTheHold(play);
 }
 
 void FlyMission(Play& play, const std::string& mission, const std::string& aircraft) {

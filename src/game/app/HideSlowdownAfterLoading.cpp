@@ -1,6 +1,9 @@
 #include "game/app/HideSlowdownAfterLoading.h"
 
+#include <fmt/format.h>
+
 #include "engine/scene/Type.h"
+#include "engine/system/Log.h"
 #include "game/app/StateKeeper.h"
 #include "game/presentation/effects/FadeInOut.h"
 
@@ -13,12 +16,20 @@ void HideSlowdownAfterLoading::Describe(Type<HideSlowdownAfterLoading>& type) {
 }
 TALVORAN_COMPONENT(HideSlowdownAfterLoading);
 
+bool HideSlowdownAfterLoading::Holds() {
+    const Ref<HideSlowdownAfterLoading> hold = FindComponent<HideSlowdownAfterLoading>();
+    return hold && !hold->over;
+}
+
 Routine HideSlowdownAfterLoading::Hold() {
     if (FadeInOut::Instance()) FadeInOut::Instance()->Lockblack();
     Time::SetScale(HeldTimeScale);
     holding = true;
-    co_await Frames(waitFrames > 0 ? waitFrames : StateKeeper::Instance().waitFramesToUnscale);
+    const int frames = waitFrames > 0 ? waitFrames : StateKeeper::Instance().waitFramesToUnscale;
+    co_await Frames(frames);
     ReleaseTime();
+    over = true;
+    Log::Info(fmt::format("The scene fades in after {} frames held", frames));
     if (!FadeInOut::Instance()) co_return;
     // In a pause the fade would stand still at black, over the pause menu.
     if (Time::Scale() == 0)

@@ -9,6 +9,9 @@ class HideSlowdownAfterLoading : public Component {
 public:
     int waitFrames = 0;  ///< 0 takes the settings' number
 
+    /// Whether the scene that carries one is still held.
+    static bool Holds();
+
     static void Describe(Type<HideSlowdownAfterLoading>& type);
 
 private:
@@ -18,6 +21,7 @@ private:
     void ReleaseTime();
 
     bool holding = false;
+    bool over = false;
 };
 
 }  // namespace talvoran

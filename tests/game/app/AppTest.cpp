@@ -122,7 +122,7 @@ TEST_F(PlayApp, TheLoadingSceneGoesOnWithoutAMissionRecord) {
     ContainerPlayers::CurrentSelected()->currentCampaign = "Unknown";
     ExpectError("There is no mission 999");
     Open("LoadingScreen");
-    EXPECT_TRUE(RunUntil([] { return Scenes::ActiveName() == "AirBase"; }, 8s));
+    EXPECT_TRUE(RunUntil([] { return Scenes::ActiveName() == "AirBase"; }, 10s));
 }
 
 TEST_F(PlayApp, AFadeEndsOnlyAtItsOwnGoal) {

@@ -133,6 +133,7 @@ TEST_F(PlayMissionScreen, LockedUnearnedAndComingMissionsAreNotChosen) {
     Complete(901, 3);
     Scenes::Load("MissionScreen");
     Run(0.5s);
+    WaitOutTheHold(*this);
     EXPECT_EQ(CloseAnnouncements(*this), 1) << "four stars do not earn the extra mission";
     FocusCard(*this, "Sortie 5");
     ClickText("Sortie 4");

@@ -103,6 +103,7 @@ TEST_F(PlayFlightDisplay, MusicRotatesAndFadesToAnotherTrack) {
         RunFrames();
         EXPECT_EQ(source().clip->name, fmt::format("sound/music/{}.wav", track));
     }
+    WaitOutTheHold(*this);
     MusicController& music = Find<MusicController>();
     music.SetVolume(0.7f);
     music.FadeTo(music.musics[0]);

@@ -1,6 +1,5 @@
 #include "game/app/cheats/CheatUI.h"
 
-#include "engine/Engine.h"
 #include "engine/scene/Type.h"
 #include "game/enemies/DamageReceiver.h"
 #include "game/flight/AirplaneMotion.h"
@@ -19,7 +18,8 @@ Mission& CurrentMission() { return *MissionManager::Instance()->CurrentMission()
 }  // namespace
 
 void CheatUI::Describe(Type<CheatUI>& type) {
-    type.Operation("HideCheat", &CheatUI::HideCheat)
+    type.Field("buttons", &CheatUI::buttons)
+        .Operation("HideCheat", &CheatUI::HideCheat)
         .Operation("GiveCoins", &CheatUI::GiveCoins)
         .Operation("RestoreLife", &CheatUI::RestoreLife)
         .Operation("TakeAllDamage", &CheatUI::TakeAllDamage)
@@ -31,10 +31,8 @@ void CheatUI::Describe(Type<CheatUI>& type) {
 }
 TALVORAN_COMPONENT(CheatUI);
 
-void CheatUI::Created() {
-    if (Engine::IsDeveloper()) return;
-    Owner().SetActive(false);
-    Owner().Destroy();
+void CheatUI::Frame() {
+    if (buttons) buttons->SetActive(MissionManager::Instance() && GameController::Instance());
 }
 
 void CheatUI::GiveCoins() { ZarvelIAP::Instance().GiveCoins(1); }

@@ -4,10 +4,13 @@
 
 namespace talvoran {
 
-/// Buttons for trying a mission out. The panel removes itself unless the game runs with `--developer`.
+/// Buttons for trying a mission out, one of the developer's tools. They show only while a mission runs.
 class CheatUI : public Component {
 public:
-    void HideCheat() { Owner().Root().Destroy(); }
+    Ref<Object> buttons;
+
+    /// The panel's root carries it.
+    void HideCheat() { Owner().Destroy(); }
     void GiveCoins();
     void RestoreLife();
     void TakeAllDamage();
@@ -20,7 +23,7 @@ public:
     static void Describe(Type<CheatUI>& type);
 
 private:
-    void Created() override;
+    void Frame() override;
 };
 
 /// A debug button's action: wins the mission.
