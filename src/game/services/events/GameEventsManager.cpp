@@ -1,5 +1,6 @@
 #include "game/services/events/GameEventsManager.h"
 
+#include "engine/scene/Routine.h"
 #include "engine/scene/Type.h"
 #include "game/app/StateKeeper.h"
 #include "game/profile/ContainerPlayers.h"
@@ -52,9 +53,13 @@ void EnemyKilledEvent::Describe(Type<EnemyKilledEvent>& type) {
 }
 TALVORAN_COMPONENT(EnemyKilledEvent);
 
-/// Reports an empty completion when it starts, to try the game services.
+/// Reports an empty completion when it starts, to try the game services. It comes with the boot, before the
+/// profiles are read, so it waits for a profile to report for.
 class GameEventsTest : public Component {
-    void Started() override {
+    void Started() override { StartRoutine(Report()); }
+
+    Routine Report() {
+        co_await Until([] { return bool(ContainerPlayers::CurrentSelected()); });
         const MissionResult result;
         GameEventsManager::Instance().MissionCompleted(&result);
     }
