@@ -1,4 +1,6 @@
 #include "game/enemies/DamageReceiver.h"
+#include "game/enemies/ProximityActivation.h"
+#include "game/enemies/surface/TankAI.h"
 #include "game/flight/MoverController.h"
 #include "support/Sortie.h"
 
@@ -12,6 +14,8 @@ protected:
     void TakeOff(const std::string& mission) {
         BootInto("missions/" + mission);
         RunFrames(3);
+        // Past the hold after the load.
+        ASSERT_TRUE(RunUntil([] { return Time::Scale() == 1; }, 10s));
     }
     /// Puts the player there at once, heading as it was.
     static void Teleport(Vec3 position) {
@@ -38,6 +42,22 @@ TEST_F(PlayMissionAction, WavesAndRaidersSpawnFacingThePlayerWhereverThePlayerIs
     const int before = Flown().targets.Count();
     ASSERT_TRUE(RunUntil([&] { return Flown().targets.Count() > before; }, 12s));
     EXPECT_LT(DegreesOffThePlayer(Flown().targets.back()->Owner()), 3);
+}
+
+TEST_F(PlayMissionAction, TheHillCampSleepsUntilThePlayerComesNearAndAgainOnceThePlayerHasGone) {
+    TakeOff("Moonlighting");
+    const int targets = Flown().targets.Count();
+    Run(1s);
+    const Object& guard = *Find<ProximityActivation>().objectGroup;
+    EXPECT_FALSE(guard.IsActive()) << "12 km away";
+    EXPECT_EQ(Flown().targets.Count(), targets) << "counted all the same";
+
+    Teleport(Named("Hill tank 1").PointToWorld({0, 400, 1200}));
+    ASSERT_TRUE(RunUntil([&] { return guard.IsActive(); }, 1.1s));
+    EXPECT_TRUE(RunUntil([&] { return Find<TankAI>("Hill tank 1").shoot; }, 5s)) << "awake, and firing";
+
+    Teleport({0, 700, 0});
+    EXPECT_TRUE(RunUntil([&] { return !guard.IsActive(); }, 1.1s));
 }
 
 }  // namespace
