@@ -1,5 +1,10 @@
+#include <algorithm>
+
 #include "game/enemies/DamageReceiver.h"
+#include "game/enemies/EnemyAI.h"
 #include "game/enemies/ProximityActivation.h"
+#include "game/enemies/paths/PathFollower.h"
+#include "game/enemies/paths/Waypoints.h"
 #include "game/enemies/surface/TankAI.h"
 #include "game/flight/MoverController.h"
 #include "support/Sortie.h"
@@ -58,6 +63,26 @@ TEST_F(PlayMissionAction, TheHillCampSleepsUntilThePlayerComesNearAndAgainOnceTh
 
     Teleport({0, 700, 0});
     EXPECT_TRUE(RunUntil([&] { return !guard.IsActive(); }, 1.1s));
+}
+
+TEST_F(PlayMissionAction, TheColumnsDriveTheirNamedRoadsAndAreHandedEachNextPointOnTheWay) {
+    TakeOff("DustTrail");
+    const List<Ref<Object>> road = WaypointHolder::Instance()->GetWaypoints("EastRoad");
+    List<Ref<PathFollower>> column = FindComponents<PathFollower>();
+    column.RemoveIf([](const Ref<PathFollower>& each) { return each->waypointKeyName != "EastRoad"; });
+    ASSERT_EQ(column.Count(), 6);
+    for (const Ref<PathFollower>& each : column) EXPECT_EQ(each->wpts, road);
+
+    const auto handed = [&] {
+        return std::ranges::find_if(
+            column, [](const Ref<PathFollower>& each) { return each->Get<EnemyAI>()->wayPoint != Vec3(0, -1, 0); });
+    };
+    ASSERT_TRUE(RunUntil([&] { return handed() != column.end(); }, 30s));
+    const PathFollower& first = **handed();
+    EXPECT_EQ(first.wpindx, 0) << "60 m short of the first point";
+    EXPECT_EQ(first.Get<EnemyAI>()->wayPoint, road[1]->Position());
+    EXPECT_EQ(road[0]->Get<Waypoint>()->nextWpt, road[1]);
+    EXPECT_TRUE(RunUntil([&] { return first.wpindx == 1; }, 10s)) << "and on its way there";
 }
 
 }  // namespace
