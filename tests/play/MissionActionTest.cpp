@@ -85,6 +85,25 @@ TEST_F(PlayMissionAction, TheColumnsDriveTheirNamedRoadsAndAreHandedEachNextPoin
     EXPECT_TRUE(RunUntil([&] { return first.wpindx == 1; }, 10s)) << "and on its way there";
 }
 
+TEST_F(PlayMissionAction, AFuelStoreThatGoesUpTakesItsYardWithIt) {
+    TakeOff("DownTheThroat");
+    const auto near = [](Vec3 point) {
+        List<Ref<DamageReceiver>> found = FindComponents<DamageReceiver>();
+        found.RemoveIf(
+            [&](const Ref<DamageReceiver>& each) { return Distance(each->Owner().Position(), point) > 150; });
+        return found;
+    };
+    const List<Ref<DamageReceiver>> yard = near(Named("West yard").Position()),
+                                    next = near(Named("East yard").Position());
+    ASSERT_EQ(yard.Count(), 3) << "the store and two tanks";
+    const int killed = int(Flown().enemiesKilled);
+    for (const Ref<DamageReceiver>& each : yard)
+        if (each->ai->enemyName == "Fuel depot") each->ApplyDamage(each->hitPoints);
+    for (const Ref<DamageReceiver>& each : yard) EXPECT_TRUE(each->IsDead()) << each->ai->enemyName;
+    EXPECT_EQ(Flown().enemiesKilled, killed + 3) << "each counted";
+    for (const Ref<DamageReceiver>& each : next) EXPECT_FALSE(each->IsDead()) << "the next yard stands";
+}
+
 }  // namespace
 
 }  // namespace talvoran
