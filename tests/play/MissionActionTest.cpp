@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "engine/physics/Body.h"
 #include "game/enemies/DamageReceiver.h"
 #include "game/enemies/EnemyAI.h"
 #include "game/enemies/ProximityActivation.h"
@@ -7,6 +8,8 @@
 #include "game/enemies/paths/Waypoints.h"
 #include "game/enemies/surface/TankAI.h"
 #include "game/flight/MoverController.h"
+#include "game/missions/objectives/Pickups.h"
+#include "game/weapons/WeaponManager.h"
 #include "support/Sortie.h"
 
 namespace talvoran {
@@ -102,6 +105,30 @@ TEST_F(PlayMissionAction, AFuelStoreThatGoesUpTakesItsYardWithIt) {
     for (const Ref<DamageReceiver>& each : yard) EXPECT_TRUE(each->IsDead()) << each->ai->enemyName;
     EXPECT_EQ(Flown().enemiesKilled, killed + 3) << "each counted";
     for (const Ref<DamageReceiver>& each : next) EXPECT_FALSE(each->IsDead()) << "the next yard stands";
+}
+
+TEST_F(PlayMissionAction, ATransportDropsTheAmmunitionOnTheWayAndFliesOnOutOfSight) {
+    TakeOff("UnderTheRadar");
+    List<Ref<Body>> crates = FindComponents<Body>(Include::Inactive);
+    crates.RemoveIf([](const Ref<Body>& each) { return !each->Get<AmmoRecharge>(); });
+    ASSERT_EQ(crates.Count(), 2);
+    for (const Ref<Body>& crate : crates) EXPECT_FALSE(crate->Owner().IsActive()) << "in the bay";
+
+    const auto all = [&](auto test) {
+        return std::ranges::all_of(crates, [&](const Ref<Body>& each) { return test(*each); });
+    };
+    ASSERT_TRUE(RunUntil([&] { return crates[0]->Owner().IsActive(); }, 70s));
+    EXPECT_LT(Distance(crates[0]->Owner().Position(), Named("Drop zone").Position()), 40);
+    ASSERT_TRUE(RunUntil([&] { return all([](const Body& crate) { return crate.Owner().IsActive(); }); }, 4s));
+    ASSERT_TRUE(RunUntil([&] { return all([](const Body& crate) { return crate.velocity == Vec3(); }); }, 40s))
+        << "at rest on what is below";
+    Object& crate = crates[1]->Owner();
+    EXPECT_LT(crate.Position().y, 400);
+
+    WeaponManager::Weapons()[0].amount = 0;
+    Teleport(crate.Position());
+    EXPECT_TRUE(RunUntil([] { return WeaponManager::Weapons()[0].amount > 0; }, 1s)) << "a low pass rearms";
+    EXPECT_TRUE(RunUntil([&] { return !Named("Supply run").IsActiveSelf(); }, 120s));
 }
 
 }  // namespace
