@@ -9,7 +9,13 @@
 #include "game/enemies/surface/TankAI.h"
 #include "game/flight/MoverController.h"
 #include "game/missions/objectives/Pickups.h"
+#include "game/weapons/AirplaneCombat.h"
 #include "game/weapons/WeaponManager.h"
+#include "game/weapons/pools/MissilePool.h"
+#include "game/weapons/projectiles/MissileController.h"
+#include "game/weapons/targeting/EnemyLabel.h"
+#include "game/weapons/targeting/LockOn.h"
+#include "game/weapons/targeting/LockTarget.h"
 #include "support/Sortie.h"
 
 namespace talvoran {
@@ -129,6 +135,20 @@ TEST_F(PlayMissionAction, ATransportDropsTheAmmunitionOnTheWayAndFliesOnOutOfSig
     Teleport(crate.Position());
     EXPECT_TRUE(RunUntil([] { return WeaponManager::Weapons()[0].amount > 0; }, 1s)) << "a low pass rearms";
     EXPECT_TRUE(RunUntil([&] { return !Named("Supply run").IsActiveSelf(); }, 120s));
+}
+
+TEST_F(PlayMissionAction, OldSchoolFliesWithTheOldLockOnWhichSeesThroughTheJammer) {
+    TakeOff("OldSchool");
+    while (AirplaneCombat::Instance()->ammoId != WeaponManager::MissileSlot) Tap("NextWeapon");
+    EnemyLabel& labels = Find<EnemyLabel>();
+    ASSERT_TRUE(RunUntil([&] { return labels.isTargetLocked; }, 10s));
+    EXPECT_FALSE(LockTarget::Instance()->NearestTarget()) << "the jammer blinds the newer one";
+    EXPECT_FALSE(Object::Find("_LockSprite")) << "the marker has settled";
+    const Ref<Object> target = labels.Target();
+    ASSERT_EQ(LockOn::MainTarget(), target);
+    Tap("Missile");
+    ASSERT_EQ(MissilePool::Instance()->liveMissiles.Count(), 1);
+    EXPECT_EQ(MissilePool::Instance()->liveMissiles[0]->target, target);
 }
 
 }  // namespace
