@@ -3,6 +3,7 @@
 #include "engine/physics/Body.h"
 #include "game/enemies/DamageReceiver.h"
 #include "game/enemies/EnemyAI.h"
+#include "game/enemies/air/AirplaneStates.h"
 #include "game/enemies/ProximityActivation.h"
 #include "game/enemies/paths/PathFollower.h"
 #include "game/enemies/paths/Waypoints.h"
@@ -149,6 +150,19 @@ TEST_F(PlayMissionAction, OldSchoolFliesWithTheOldLockOnWhichSeesThroughTheJamme
     Tap("Missile");
     ASSERT_EQ(MissilePool::Instance()->liveMissiles.Count(), 1);
     EXPECT_EQ(MissilePool::Instance()->liveMissiles[0]->target, target);
+}
+
+TEST_F(PlayMissionAction, TheEscortOfTheDeckWatchBombersTurnsOnTheCarrierWhenTheRaidersComeIn) {
+    TakeOff("DeckWatch");
+    ASSERT_TRUE(RunUntil([&] { return Named("Escort1").IsActive(); }, 25s));
+    Run(0.5s);
+    const State_SeekTarget& escort = Find<State_SeekTarget>("Escort1");
+    EXPECT_EQ(escort.target->tag, "Player");
+    ASSERT_TRUE(RunUntil([&] { return Named("South1").IsActive(); }, 35s));
+    for (const char* name : {"Escort1", "Escort2"}) {
+        EXPECT_EQ(Find<State_SeekTarget>(name).target->name, "Steadfast") << name;
+        EXPECT_EQ(Find<State_SeekTarget>(name).targetTag, "DefendTarget") << name;
+    }
 }
 
 }  // namespace
