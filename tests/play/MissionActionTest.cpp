@@ -3,14 +3,15 @@
 #include "engine/physics/Body.h"
 #include "game/enemies/DamageReceiver.h"
 #include "game/enemies/EnemyAI.h"
-#include "game/enemies/air/AirplaneStates.h"
 #include "game/enemies/ProximityActivation.h"
+#include "game/enemies/air/AirplaneStates.h"
 #include "game/enemies/paths/PathFollower.h"
 #include "game/enemies/paths/Waypoints.h"
 #include "game/enemies/surface/TankAI.h"
 #include "game/flight/MoverController.h"
 #include "game/missions/objectives/Pickups.h"
 #include "game/weapons/AirplaneCombat.h"
+#include "game/weapons/MachineGun.h"
 #include "game/weapons/WeaponManager.h"
 #include "game/weapons/pools/MissilePool.h"
 #include "game/weapons/projectiles/MissileController.h"
@@ -162,6 +163,19 @@ TEST_F(PlayMissionAction, TheEscortOfTheDeckWatchBombersTurnsOnTheCarrierWhenThe
     for (const char* name : {"Escort1", "Escort2"}) {
         EXPECT_EQ(Find<State_SeekTarget>(name).target->name, "Steadfast") << name;
         EXPECT_EQ(Find<State_SeekTarget>(name).targetTag, "DefendTarget") << name;
+    }
+}
+
+TEST_F(PlayMissionAction, TheBigAttackersBringTheirOwnHeavierGunSound) {
+    for (const auto& [aircraft, sound] : {std::pair{0, "cannon"}, {2, "heavy-cannon"}, {9, "heavy-cannon"}}) {
+        Restart();
+        Boot();
+        Profile().airplaneIDSelected = aircraft;
+        Player::Save();
+        Restart();
+        TakeOff("FirstStrike");
+        const Ref<AudioSource> gun = Find<MachineGun>().GunAudio();
+        EXPECT_EQ(gun->clip, LoadAsset<AudioClip>(fmt::format("sound/weapons/{}.wav", sound))) << aircraft;
     }
 }
 
