@@ -3,6 +3,7 @@
 #include "engine/physics/Body.h"
 #include "game/enemies/DamageReceiver.h"
 #include "game/enemies/EnemyAI.h"
+#include "game/enemies/EnemyManager.h"
 #include "game/enemies/ProximityActivation.h"
 #include "game/enemies/air/AirplaneStates.h"
 #include "game/enemies/paths/PathFollower.h"
@@ -177,6 +178,19 @@ TEST_F(PlayMissionAction, TheBigAttackersBringTheirOwnHeavierGunSound) {
         const Ref<AudioSource> gun = Find<MachineGun>().GunAudio();
         EXPECT_EQ(gun->clip, LoadAsset<AudioClip>(fmt::format("sound/weapons/{}.wav", sound))) << aircraft;
     }
+}
+
+TEST_F(PlayMissionAction, ATransportFliesTheCircuitOfTheAirfieldByItself) {
+    BootInto("missions/StraightIn");
+    ASSERT_TRUE(Reaches("LandingAirport1"));
+    Run(1s);
+    const Object& traffic = Named("Traffic");
+    const Vec3 start = traffic.Position();
+    Run(10s);
+    EXPECT_NEAR(Distance(start, traffic.Position()), 800, 20) << "80 m/s, with no manager to move it";
+    EXPECT_FALSE(EnemyManager::instance);
+    ASSERT_TRUE(RunUntil([&] { return Find<PathFollowerStandalone>().wpindx == 3; }, 200s));
+    EXPECT_TRUE(RunUntil([&] { return Find<PathFollowerStandalone>().wpindx == 0; }, 60s)) << "round again";
 }
 
 }  // namespace
