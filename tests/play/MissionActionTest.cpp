@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "engine/physics/Body.h"
+#include "game/content/PlaneManager.h"
 #include "game/enemies/DamageReceiver.h"
 #include "game/enemies/EnemyAI.h"
 #include "game/enemies/EnemyManager.h"
@@ -9,6 +10,8 @@
 #include "game/enemies/paths/PathFollower.h"
 #include "game/enemies/paths/Waypoints.h"
 #include "game/enemies/surface/TankAI.h"
+#include "game/flight/Airplane.h"
+#include "game/flight/FlameExaustor.h"
 #include "game/flight/MoverController.h"
 #include "game/missions/objectives/Pickups.h"
 #include "game/weapons/AirplaneCombat.h"
@@ -191,6 +194,20 @@ TEST_F(PlayMissionAction, ATransportFliesTheCircuitOfTheAirfieldByItself) {
     EXPECT_FALSE(EnemyManager::instance);
     ASSERT_TRUE(RunUntil([&] { return Find<PathFollowerStandalone>().wpindx == 3; }, 200s));
     EXPECT_TRUE(RunUntil([&] { return Find<PathFollowerStandalone>().wpindx == 0; }, 60s)) << "round again";
+}
+
+TEST_F(PlayMissionAction, TheClosingShotShowsTheAircraftOnAStandWithItsAfterburnerLit) {
+    TakeOff("FirstStrike");
+    const Airplane& airplane = *PlaneManager::Instance()->Airplane();
+    const Object& flame = *airplane.flameExaustor->flames[0];
+    EXPECT_FALSE(flame.IsActive()) << "cruising";
+    Controller().MissionCompleted();
+    ASSERT_TRUE(RunUntil([] { return Controller().MissionEnded(); }, 10s));
+    ASSERT_TRUE(RunUntil([&] { return flame.IsActive(); }, 10s));
+    const Object& stand = Named("Stand");
+    EXPECT_EQ(airplane.Owner().Position(), stand.Position());
+    EXPECT_EQ(airplane.Owner().Rotation(), stand.Rotation());
+    EXPECT_FALSE(airplane.IsEnabled());
 }
 
 }  // namespace
