@@ -7,6 +7,7 @@
 #include "game/enemies/EnemyManager.h"
 #include "game/enemies/ProximityActivation.h"
 #include "game/enemies/air/AirplaneStates.h"
+#include "game/enemies/air/BomberAI.h"
 #include "game/enemies/paths/PathFollower.h"
 #include "game/enemies/paths/Waypoints.h"
 #include "game/enemies/surface/TankAI.h"
@@ -208,6 +209,24 @@ TEST_F(PlayMissionAction, TheClosingShotShowsTheAircraftOnAStandWithItsAfterburn
     EXPECT_EQ(airplane.Owner().Position(), stand.Position());
     EXPECT_EQ(airplane.Owner().Rotation(), stand.Rotation());
     EXPECT_FALSE(airplane.IsEnabled());
+}
+
+TEST_F(PlayMissionAction, TheCarriersGunsSweepTracerAcrossTheBombersRun) {
+    TakeOff("DeckWatch");
+    List<Ref<BomberAI>> bombers = FindComponents<BomberAI>();
+    ASSERT_FALSE(bombers.empty());
+    Object& bomber = bombers[0]->Owner();
+    bomber.Get<PathFollower>()->SetEnabled(false);
+    bombers[0]->SetEnabled(false);
+    const Vec3 inTheStream = Named("Steadfast").PointToWorld({14, 105, 760});
+    const DamageReceiver& life = *bomber.Get<DamageReceiver>();
+    EXPECT_TRUE(RunUntil(
+        [&] {
+            bomber.SetPosition(inTheStream);
+            return life.hitPointsLeft < life.hitPoints;
+        },
+        6s))
+        << "with nothing fired by the player";
 }
 
 }  // namespace
