@@ -14,6 +14,7 @@
 #include "game/flight/Airplane.h"
 #include "game/flight/FlameExaustor.h"
 #include "game/flight/MoverController.h"
+#include "game/missions/objectives/MissionTarget.h"
 #include "game/missions/objectives/Pickups.h"
 #include "game/weapons/AirplaneCombat.h"
 #include "game/weapons/MachineGun.h"
@@ -227,6 +228,20 @@ TEST_F(PlayMissionAction, TheCarriersGunsSweepTracerAcrossTheBombersRun) {
         },
         6s))
         << "with nothing fired by the player";
+}
+
+TEST_F(PlayMissionAction, ARadarStationIsAlwaysAMissionTargetAndBurstsWhenDestroyed) {
+    TakeOff("ColdIron");
+    MissionTarget& radar = Find<MissionTarget>();
+    EXPECT_EQ(radar.ai->enemyName, "Radar station");
+    ASSERT_TRUE(Flown().targets.Contains(radar)) << "with nothing said in the scene";
+    const int left = Flown().targets.Count();
+    const Ref<Object> root = radar.Owner();
+    radar.ApplyDamage(radar.hitPoints);
+    EXPECT_EQ(Flown().targets.Count(), left - 1);
+    EXPECT_FALSE(root->FindChild("Model")->IsActive()) << "its pieces fly";
+    Run(13s);
+    EXPECT_FALSE(root);
 }
 
 }  // namespace
