@@ -24,7 +24,6 @@ constexpr int Width = 1280, Height = 720;
 constexpr float FieldOfView = 60;  // degrees from bottom to top
 constexpr float EyeHeight = 100;   // metres
 constexpr float Pitch = 6.87f;     // degrees down: the ground ends at 60 % of the height, some 20 km away
-constexpr float FogStart = 900, FogEnd = 30000;
 const Vec3 Sky(0.77f, 0.87f, 0.94f);
 
 // Two pictures, laid over x and z, and haze worked out per vertex: the ground of a landscape, as it was drawn when
@@ -185,6 +184,7 @@ std::vector<double> FloorFrames(int frames, const std::string& picture) {
     RequirePicture(shown);
     if (!picture.empty()) WritePng(picture, shown);
     std::vector<double> times;
+    times.reserve(frames);
     for (int frame = 0; frame < frames; ++frame) times.push_back(TimeOf([&] { game.DrawFrame(); }));
     return times;
 }

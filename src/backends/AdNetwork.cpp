@@ -13,6 +13,7 @@ namespace {
 class LocalAdNetwork final : public AdNetwork {
 public:
     bool NeedsKey() const override { return false; }
+    bool IsSwitchedOff() const override { return !IsOn("rewarded") && !IsOn("interstitials") && !IsOn("banners"); }
     bool WorksOffline() const override { return IsOn("rewarded"); }
 
     void Initialize(const std::string&) override {
@@ -28,17 +29,10 @@ public:
     void Show(Format format, const std::string& placement) override {
         const bool rewarded = format == Format::Rewarded;
         if (!IsReady(format)) return onShowFailed(format, "no ad is ready");
+        if (IsSwitchedToFail("ads")) return onShowFailed(format, "the local ads are switched to fail");
         onOpened(format);
-        const LocalCard card{
-            rewarded ? "Local rewarded card" : "Local interstitial card",
-            rewarded
-                ? "This card stands in for an ad. Nothing is sent anywhere.\nWait for the countdown to earn the reward."
-                : "This card stands in for an ad. Nothing is sent anywhere.",
-            rewarded ? 5. : 0., [=, this](bool waitedOut) {
-                if (waitedOut) onRewarded();
-                onClosed(format);
-            }};
-        if (IsSwitchedToFail("ads") || !card.Show()) return onShowFailed(format, "the local card cannot be shown");
+        if (!(rewarded ? ShowCard(placement) : ShowHouseAd(placement)))
+            return onShowFailed(format, "the local ad cannot be shown");
         onImpression(
             {.adNetwork = "local", .adUnit = rewarded ? "rewarded_video" : "interstitial", .placement = placement});
     }
@@ -49,10 +43,15 @@ public:
         DestroyBanner();
         banner = Instantiate(LoadResource("LocalBanner"));
         banner->MakePersistent();
-        constexpr Vec2 Sizes[] = {{320, 50}, {320, 90}, {300, 250}, {728, 40}};
+        constexpr Vec2 Sizes[] = {{320, 50}, {320, 90}, {300, 250}, {728, 72}};
         UiRect& strip = *banner->FindChild("Strip")->Get<UiRect>();
         strip.SetAnchor(position == BannerPosition::Top ? UiRect::Preset::Top : UiRect::Preset::Bottom);
         strip.size = Sizes[static_cast<int>(size)];
+        // Each banner promotes the next of the game's own modes and campaigns.
+        if (const Ref<Object> promos = banner->FindDescendant("Promos"); promos && promos->ChildCount() > 0) {
+            const int shown = bannersLoaded++ % promos->ChildCount();
+            for (int i = 0; i < promos->ChildCount(); ++i) promos->Child(i).SetActive(i == shown);
+        }
         Engine::CallNextFrame([this] { onBannerLoaded(); });
     }
 
@@ -64,10 +63,34 @@ public:
         if (banner) banner->DestroyNow();
     }
 
+    HouseAd houseAds;
+
 private:
     static bool IsOn(const std::string& kind) { return PlatformSettings::GetBool("services.ads." + kind); }
 
+    bool ShowCard(const std::string&) {
+        return LocalCard{"Local rewarded card",
+                         "This card stands in for an ad. Nothing is sent anywhere.\nWait for the countdown to earn the "
+                         "reward.",
+                         5.,
+                         [this](bool waitedOut) {
+                             if (waitedOut) onRewarded();
+                             onClosed(Format::Rewarded);
+                         }}
+            .Show();
+    }
+
+    /// The game's own promotion, or a plain card where the game has given none.
+    bool ShowHouseAd(const std::string& placement) {
+        if (!houseAds)
+            return LocalCard{"Local interstitial card", "This card stands in for an ad. Nothing is sent anywhere.", 0.,
+                             [this](bool) { onClosed(Format::Interstitial); }}
+                .Show();
+        return houseAds(placement, [this] { onClosed(Format::Interstitial); });
+    }
+
     Ref<Object> banner;
+    int bannersLoaded = 0;
 };
 
 PerRun<LocalAdNetwork> local;
@@ -75,5 +98,7 @@ PerRun<LocalAdNetwork> local;
 }  // namespace
 
 AdNetwork& AdNetwork::Get() { return *local; }
+
+void AdNetwork::ServeHouseAds(HouseAd show) { local->houseAds = std::move(show); }
 
 }  // namespace talvoran::backends

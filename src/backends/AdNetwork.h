@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -29,11 +30,19 @@ public:
     Event<std::string> onBannerLoadFailed;
     Event<Impression> onImpression;
 
-    /// The local one: its ads are plain cards and strips that say what they are.
+    /// Puts a full-screen ad of the game's own on the screen, and calls `closed` once when the player has left it.
+    /// False when it cannot be shown now.
+    using HouseAd = std::function<bool(const std::string& placement, std::function<void()> closed)>;
+
+    /// The local one: its interstitials are the house ads that the game gives it here, its banners a strip of the
+    /// game's own promotions, and its rewarded ads plain cards that say what they are.
     static AdNetwork& Get();
+    static void ServeHouseAds(HouseAd show);
     virtual ~AdNetwork() = default;
 
     virtual bool NeedsKey() const = 0;
+    /// Whether the platform settings have switched off every kind of ad it serves.
+    virtual bool IsSwitchedOff() const = 0;
     /// Whether it serves without any network, which then counts as being connected.
     virtual bool WorksOffline() const = 0;
     virtual void Initialize(const std::string& appKey) = 0;

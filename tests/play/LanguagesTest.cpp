@@ -308,7 +308,18 @@ void PlayLanguages::WalkThroughTheGame() {
         Run(0.5s);
     }
 
+    // A minute after start-up, the mission screen opens under the game's own interstitial.
+    frameTime = 0.1;
+    while (Time::Real() < 61) Run(1s);
+    frameTime = 1.0 / 60;
     Click("Campaign");
+    ASSERT_TRUE(RunUntil([] { return Scenes::ActiveName() == "MissionScreen" && HouseAdShowing(); }, 10s));
+    Run(1s);
+    for (int page = 1; page <= 4; ++page) {
+        Look(fmt::format("page {} of the house ad", page));
+        Click("NextPage");
+        Run(0.5s);
+    }
     WaitForScene(*this, "MissionScreen");
     for (int shown = 1; Shows(Localization::GlobalStr("ING_TOUCH")); ++shown) {
         Look(fmt::format("announcement {}", shown));
@@ -374,19 +385,26 @@ void PlayLanguages::WalkThroughTheGame() {
     LookAfter("QuitMission", "the question to leave the mission");
     Tap(Key::Escape);
     Click("Resume");
-    // The continue offer, at once, after its countdown, and with a skip after the third loss.
+    // The continue offer, at once, after its countdown, and with a skip after the third loss. Its last panel brings an
+    // interstitial, where the cool-down allows one.
+    const auto skipTheAd = [&] {
+        if (RunUntil(HouseAdShowing, 1s)) SkipHouseAd(*this);
+    };
     GetShotDown();
     Look("the offer to go on");
     LookAfter("OtherChoices", "the other choices");
+    skipTheAd();
     Click("Restart");
     Watch("the flight again", 3s, 0.5s);
     GetShotDown();
     Run(8s);
+    skipTheAd();
     Look("the last offer to go on");
     Click("Restart");
     Run(3s);
     GetShotDown();
     LookAfter("OtherChoices", "the other choices, with a skip");
+    skipTheAd();
     Click("Restart");
     Run(3s);
     Controller().MissionFailed();

@@ -14,6 +14,8 @@
 #include "game/missions/Mission.h"
 #include "game/missions/tutorial/TutorialProgress.h"
 #include "game/profile/ContainerPlayers.h"
+#include "game/services/house/AdMessage.h"
+#include "game/services/house/InAdWindow.h"
 #include "support/Game.h"
 
 namespace talvoran {
@@ -32,12 +34,27 @@ void WaitForString(Play& play, const char* key) {
 
 }  // namespace
 
+bool HouseAdShowing() {
+    const Ref<AdStore> popup = FindComponent<AdStore>();
+    const Ref<InAdWindow> window = FindComponent<InAdWindow>(Include::Inactive);
+    return (popup && popup->canvas->IsActive()) || (window && window->IsEnabled());
+}
+
+void SkipHouseAd(Play& play) {
+    if (const Ref<AdStore> popup = FindComponent<AdStore>(); popup && popup->canvas->IsActive())
+        return play.Click("Popup/Panel/ClosePopup");
+    const Ref<InAdWindow> window = FindComponent<InAdWindow>(Include::Inactive);
+    if (!window || !window->IsEnabled()) throw std::runtime_error("No house ad is showing");
+    play.Run(0.5s);
+    play.ClickAt(window->btnClose.area.Center());
+}
+
 void WaitForScene(Play& play, const std::string& scene) {
     WaitFor(play, scene, [&] { return Scenes::ActiveName() == scene; });
     WaitFor(play, "the overlay to go",
             [&] { return !LoadingScreen::Instance().Owner().IsActive() || Object::Find("CloseCard"); });
-    if (Object::Find("CloseCard")) {
-        play.Click("CloseCard");
+    if (Object::Find("CloseCard") || HouseAdShowing()) {
+        Object::Find("CloseCard") ? play.Click("CloseCard") : SkipHouseAd(play);
         return WaitForScene(play, scene);
     }
     play.RunFrames(2);

@@ -11,6 +11,10 @@ namespace talvoran {
 
 /// Until the scene is active and uncovered, closing an ad that stands in the way.
 void WaitForScene(Play& play, const std::string& scene);
+/// Whether one of the game's own interstitials is on the screen.
+bool HouseAdShowing();
+/// By its cross, as soon as it takes a touch.
+void SkipHouseAd(Play& play);
 /// Starts up as a player who has been through the tutorial, and waits for the title menu.
 void BootToMenu(Play& play);
 /// From the title, by the mode's button.

@@ -2,6 +2,7 @@
 
 #include <png.h>
 
+#include <cmath>
 #include <limits>
 #include <stdexcept>
 
@@ -19,7 +20,8 @@ void Write(const std::string& path, const Grid<T>& grid, png_uint_32 format) {
                 return vec4(cell);
         }();
         for (int i = 0; i < int(PNG_IMAGE_PIXEL_CHANNELS(format)); ++i) {
-            channels.push_back(Channel(glm::clamp(value[i], 0.0f, 1.0f) * std::numeric_limits<Channel>::max() + 0.5f));
+            channels.push_back(
+                Channel(std::lround(glm::clamp(value[i], 0.0f, 1.0f) * std::numeric_limits<Channel>::max())));
         }
     }
     png_image image{};

@@ -108,7 +108,7 @@ Mesh Skin(const std::vector<Ring>& rings, const Recipe& shape, const Palette& pa
             Face face{{corner(ring, side), corner(ring, side + 1), corner(ring + 1, side + 1), corner(ring + 1, side)},
                       colour};
             // Twisted quads are split along mirrored diagonals, which keeps a fuselage symmetric.
-            if (side >= sides / 2) std::ranges::rotate(face.corners, face.corners.begin() + 1);
+            if (side >= sides / 2) std::rotate(face.corners.begin(), face.corners.begin() + 1, face.corners.end());
             mesh.Add(face);
         }
     }

@@ -9,6 +9,7 @@
 #include "game/content/GameContentController.h"
 #include "game/core/ApplicationUtils.h"
 #include "game/localization/Localization.h"
+#include "game/menus/profiles/ProfilePanel.h"
 #include "game/presentation/quality/QualitySettingsController.h"
 #include "game/profile/ContainerPlayers.h"
 #include "game/services/ConnectionChecker.h"
@@ -46,7 +47,9 @@ void ChooseMissionFor(const std::string& scene) {
 }  // namespace
 
 void FirstCheck::Describe(Type<FirstCheck>& type) {
-    type.Field("progressBar", &FirstCheck::progressBar).Field("loadingText", &FirstCheck::loadingText);
+    type.Field("progressBar", &FirstCheck::progressBar)
+        .Field("loadingText", &FirstCheck::loadingText)
+        .Field("profileRecovery", &FirstCheck::profileRecovery);
 }
 TALVORAN_COMPONENT(FirstCheck);
 
@@ -97,7 +100,12 @@ Routine FirstCheck::LoadProfiles() {
         const double giveUpAt = Time::Real() + 5;
         while (!services.IsCompletedCloudSave && Time::Real() < giveUpAt) co_await NextFrame();
         fromPreferences = StateKeeper::Instance().IsFirstRunVer2022;
-        if (fromPreferences) loadingText->text = "First time running...";
+        if (fromPreferences) {
+            loadingText->text = "First time running...";
+            // The panel is up only while it offers profiles that the account kept; the local service keeps none.
+            while (profileRecovery && profileRecovery->WaitingForChoose()) co_await NextFrame();
+            if (profileRecovery && profileRecovery->RecoverFromCloud()) fromPreferences = false;
+        }
     } else {
         loadingText->text = "Reading Saves...";
     }

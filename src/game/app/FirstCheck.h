@@ -6,6 +6,7 @@
 
 namespace talvoran {
 
+class ProfileRecovery;
 class ProgressBar;
 class Text;
 
@@ -14,6 +15,7 @@ class FirstCheck : public Component {
 public:
     Ref<ProgressBar> progressBar;
     Ref<Text> loadingText;
+    Ref<ProfileRecovery> profileRecovery;  ///< shows the pilots that the player's account kept, if it kept any
 
     /// Opened in place of the title, for `--scene`.
     static inline PerRun<std::string> requestedScene;

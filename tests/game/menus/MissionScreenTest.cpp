@@ -93,6 +93,18 @@ TEST_F(PlayMissionScreen, TheBackKeyGoesFromGlobeToCardsToCampaignsToTitle) {
     WaitForScene(*this, "TitleScreen");
 }
 
+TEST_F(PlayMissionScreen, TheGlobeViewCanBeSwitchedOffRemotely) {
+    OpenNorth();
+    EXPECT_TRUE(Shows("Globe"));
+    WriteDataFile("remote-config.json", R"({"globe_view_enabled": "false"})");
+    Restart();
+    BootToMenu(*this);
+    ChooseMode(*this, "Campaign");
+    ChooseCampaign(*this, "North");
+    EXPECT_TRUE(Shows("Sortie 1"));
+    EXPECT_FALSE(Shows("Globe"));
+}
+
 TEST_F(PlayMissionScreen, AModeWithNothingToFlyLeadsBackToTheTitle) {
     ClickText("Landing");
     ASSERT_TRUE(RunUntil([] { return Scenes::ActiveName() == "MissionScreen"; }, 5s));

@@ -3,6 +3,7 @@
 #include "engine/render/Graphics.h"
 #include "engine/scene/Scenes.h"
 #include "engine/system/Preferences.h"
+#include "engine/ui/canvas/Text.h"
 #include "engine/ui/canvas/UiRect.h"
 #include "game/app/StateKeeper.h"
 #include "game/menus/profiles/ProfileNewUI.h"
@@ -190,36 +191,57 @@ TEST_F(PlayTitle, APlayerWhoSignsOutIsNotAskedAgain) {
 using PlayProfileScreens = Game;
 
 TEST_F(PlayProfileScreens, TheChooserMakesAProfileThenAsksForTheControlsOnceAndGoesOn) {
-    BootInto("test/MenuScreens");
-    Run(1s);
-    Click("Open");
+    BootToMenu(*this);
+    EXPECT_FALSE(Named("SafeAreaGuide").IsActive()) << "a guide for the designer only";
+    Click("FlyAs");
     RunFrames(2);
-    Click("Slot1");
+    Click("Pilots/Slots/Slot1");
     EXPECT_TRUE(Shows("Profile 1\nMissions completed: 0\nMoney: $40,000.00"));
     Find<ProfileNewUI>().DelectAct(1);
     Run(0.1s);
     ClickText("Yes");
     RunFrames(2);
-    EXPECT_FALSE(Shows("Profile 1"));
-    Click("Slot0");
     Tap(Key::Escape);
     RunFrames(2);
-    Click("Slot0");
+    EXPECT_FALSE(Named("Pilots").IsActive());
+    EXPECT_FALSE(Shows("Profile 1")) << "the profile row has followed";
+    EXPECT_TRUE(Shows("Campaign")) << "back on the title";
+    Click("FlyAs");
+    RunFrames(2);
+    Click("Pilots/Slots/Slot0");
+    Tap(Key::Escape);
+    RunFrames(2);
+    EXPECT_TRUE(Shows("Who is flying?")) << "the controls' way back leads to the chooser";
+    Click("Pilots/Slots/Slot0");
     Click("ChooseTouch");
     WaitForScene(*this, "MissionScreen");
+    EXPECT_EQ(ContainerPlayers::SlotSelected(), 0);
 }
 
 TEST_F(PlayProfileScreens, RecoveryWaitsForAnAnswerHoweverManyProfilesItIsGiven) {
-    BootInto("test/MenuScreens");
+    Boot();
+    EXPECT_EQ(Scenes::ActiveName(), "TitleScreen") << "the local account keeps no profiles to offer";
+    Open("Boot");
     ContainerPlayers::CurrentSelected()->SetScore(5);
     ProfileRecovery& recovery = Find<ProfileRecovery>();
-    recovery.SetProfileView(0, "First");
-    recovery.SetProfileView(1, "Second");
+    for (const char* found : {"First", "Second", "Third", "Fourth"}) recovery.SetProfileView(0, found);
     RunFrames(2);
-    EXPECT_TRUE(recovery.WaitingForChoose() && Shows("First"));
+    EXPECT_TRUE(recovery.WaitingForChoose() && Shows("First") && Shows("Third") && !Shows("Fourth"));
     Click("Discard");
     EXPECT_FALSE(recovery.WaitingForChoose() || recovery.RecoverFromCloud());
     EXPECT_EQ(ContainerPlayers::CurrentSelected()->Score(), 40'000);
+}
+
+TEST_F(PlayProfileScreens, AnOptionsWordsDimWhileItIsOff) {
+    BootToMenu(*this);
+    ClickText("Options");
+    const Text& words = Find<Text>("Options/Controls/Panel/General/Music/Label");
+    const Color on = words.color;
+    ClickText("Music: On");
+    EXPECT_TRUE(Shows("Music: Off"));
+    EXPECT_LT(words.color.r, on.r);
+    ClickText("Music: Off");
+    EXPECT_EQ(words.color.r, on.r);
 }
 
 }  // namespace

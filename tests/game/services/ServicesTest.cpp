@@ -1,5 +1,6 @@
 #include "backends/Local.h"
 #include "engine/system/Device.h"
+#include "engine/system/Preferences.h"
 #include "engine/system/Utf8.h"
 #include "game/content/Rentals.h"
 #include "game/missions/Mission.h"
@@ -122,7 +123,7 @@ TEST_F(PlayServices, BannersFollowTheirCountersAndTheIncludeList) {
     Start(R"({"ads": {"banners": true}})", R"({"banner_include_list": "options,retry"})");
     AD::AdmobManager& front = *AD::AdmobManager::Instance();
     const AD::AdInfo retry{.adType = AD::AdInfo::AdType::BANNER, .adName = "Retry"};
-    const auto shown = [&] { return RunFrames(2), static_cast<bool>(Shows("Local banner")); };
+    const auto shown = [&] { return RunFrames(2), static_cast<bool>(Shows("Hold the sky against wave after wave")); };
     front.Show(retry);
     EXPECT_FALSE(shown()) << "a first-time player";
     TutorialProgress::MarkSkipped();
@@ -141,6 +142,17 @@ TEST_F(PlayServices, BannersFollowTheirCountersAndTheIncludeList) {
     EXPECT_TRUE(shown());
     Engine::NotifyLowMemory();
     EXPECT_FALSE(shown());
+}
+
+TEST_F(PlayServices, TheDevelopersToolsReportAQuietCompletionAndClearTheOldRecords) {
+    Boot();
+    Preferences::SetInt("0mcomp3", 2);
+    Preferences::SetInt("1mcomp3", 2);
+    OpenYaml("[{use: developer/GameEvents}, {use: developer/NewContent}]");
+    RunFrames(3);
+    EXPECT_FALSE(Preferences::HasKey("0mcomp3")) << "the first profile's old records";
+    EXPECT_TRUE(Preferences::HasKey("1mcomp3"));
+    EXPECT_EQ(Events().find("mission_completed"), std::string::npos);
 }
 
 TEST_F(PlayServices, RemoteValuesAnswerAndNonsenseFallsBack) {

@@ -39,7 +39,11 @@ bool HasCooledDown(const char* key, double fallback, std::optional<double> momen
 }  // namespace
 
 void AdsManager::Created() {
-    _adProvider = Owner().Add<IronSourceAdProvider>();
+    // With every kind of ad switched off, the provider is the one that never has an ad, and the manager never starts.
+    if (backends::AdNetwork::Get().IsSwitchedOff())
+        _adProvider = Owner().Add<DummyAdProvider>();
+    else
+        _adProvider = Owner().Add<IronSourceAdProvider>();
     _adProvider->OnInterstitialAdOpenedEvent.Subscribe(this, &AdsManager::OnInterstitialAdOpened);
     _adProvider->OnInterstitialAdClosedEvent.Subscribe(this, &AdsManager::OnInterstitialAdClosed);
     _adProvider->OnRewardedAdOpenedEvent.Subscribe(this, &AdsManager::OnRewardedAdOpened);
@@ -116,6 +120,7 @@ void AdsManager::OnInterstitialAdClosed(bool showFailed) {
     _lastInterstitialClosedTime = Time::Real();
     (showFailed ? OnInterstitialAdShowFailedEvent : OnInterstitialAdClosedEvent)();
     (showFailed ? OnAdShowFailedEvent : OnAdClosedEvent)();
+    RestoreBanner();
 }
 
 void AdsManager::OnRewardedAdOpened() {
@@ -131,6 +136,12 @@ void AdsManager::OnRewardedAdClosed(bool showFailed) {
     _rewardAction = {};
     (showFailed ? OnRewardedAdShowFailedEvent : OnRewardedAdClosedEvent)();
     (showFailed ? OnAdShowFailedEvent : OnAdClosedEvent)();
+    RestoreBanner();
+}
+
+void AdsManager::RestoreBanner() {
+    // What the ad's window did to the one banner on its way out is undone, so that the counter decides again.
+    if (_bannerStack > 0) RefreshBannerVisibility();
 }
 
 void AdsManager::ShowBanner(BannerPosition position, BannerSize size) {

@@ -59,6 +59,7 @@ private:
     void OnInterstitialAdClosed(bool showFailed);
     void OnRewardedAdOpened();
     void OnRewardedAdClosed(bool showFailed);
+    void RestoreBanner();
 
     Ref<AAdProvider> _adProvider;
     List<const IAdFilter*> _interstitialAdFilters;
