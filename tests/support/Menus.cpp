@@ -54,6 +54,12 @@ void WaitForScene(Play& play, const std::string& scene) {
     WaitOutTheHold(play);
     WaitFor(play, "the overlay to go",
             [&] { return !LoadingScreen::Instance().Owner().IsActive() || Object::Find("CloseCard"); });
+    // A notice, such as that of an extra mission, stands over a house ad and is closed first, as a player would.
+    if (Object::Find("MsgWindow") && HouseAdShowing()) {
+        play.Run(0.6s);
+        play.ClickAt({640, 360});
+        return WaitForScene(play, scene);
+    }
     if (Object::Find("CloseCard") || HouseAdShowing()) {
         Object::Find("CloseCard") ? play.Click("CloseCard") : SkipHouseAd(play);
         return WaitForScene(play, scene);

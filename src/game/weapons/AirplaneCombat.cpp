@@ -10,6 +10,7 @@
 #include "game/weapons/Sound.h"
 #include "game/weapons/WeaponManager.h"
 #include "game/weapons/projectiles/MissileController.h"
+#include "game/weapons/targeting/LockOn.h"
 #include "game/weapons/targeting/LockTarget.h"
 
 namespace talvoran {
@@ -60,7 +61,7 @@ void AirplaneCombat::Shoot() {
     if (!Spend(slot)) return;
     if (slot.cooldown > 0) CoolDown(slot.cooldown);
     const bool guided = slot.type != AmmoType::UNGUIDED_MISSILE;
-    FireMissile(guided ? LockTarget::Instance()->NearestTarget() : nullptr, slot.usingBoost);
+    FireMissile(guided ? LockOn::MainTarget() : nullptr, slot.usingBoost);
 }
 
 void AirplaneCombat::ShootRocket() {

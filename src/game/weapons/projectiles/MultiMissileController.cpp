@@ -3,7 +3,7 @@
 #include "engine/scene/Type.h"
 #include "game/weapons/AirplaneCombat.h"
 #include "game/weapons/RandomVector.h"
-#include "game/weapons/targeting/LockTarget.h"
+#include "game/weapons/targeting/LockOn.h"
 
 namespace talvoran {
 
@@ -30,7 +30,7 @@ Routine MultiMissileController::CarryFurther() {
 
     co_await Seconds(dispatchTime);
     stop = true;
-    const List<Ref<Object>> locked = LockTarget::Instance()->LockedEnemies();
+    const List<Ref<Object>> locked = LockOn::Targets();
     const bool usingBoost = AirplaneCombat::Instance()->CurrentMissile().usingBoost;
     const Vec3 centre = Owner().Position();
     for (int i = 0; i < amount; ++i) {

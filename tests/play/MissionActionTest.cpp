@@ -1,0 +1,249 @@
+#include <algorithm>
+
+#include "engine/physics/Body.h"
+#include "game/content/PlaneManager.h"
+#include "game/enemies/DamageReceiver.h"
+#include "game/enemies/EnemyAI.h"
+#include "game/enemies/EnemyManager.h"
+#include "game/enemies/ProximityActivation.h"
+#include "game/enemies/air/AirplaneStates.h"
+#include "game/enemies/air/BomberAI.h"
+#include "game/enemies/paths/PathFollower.h"
+#include "game/enemies/paths/Waypoints.h"
+#include "game/enemies/surface/TankAI.h"
+#include "game/flight/Airplane.h"
+#include "game/flight/FlameExaustor.h"
+#include "game/flight/MoverController.h"
+#include "game/missions/objectives/MissionTarget.h"
+#include "game/missions/objectives/Pickups.h"
+#include "game/weapons/AirplaneCombat.h"
+#include "game/weapons/MachineGun.h"
+#include "game/weapons/WeaponManager.h"
+#include "game/weapons/pools/MissilePool.h"
+#include "game/weapons/projectiles/MissileController.h"
+#include "game/weapons/targeting/EnemyLabel.h"
+#include "game/weapons/targeting/LockOn.h"
+#include "game/weapons/targeting/LockTarget.h"
+#include "support/Sortie.h"
+
+namespace talvoran {
+
+namespace {
+
+/// The shipped missions, flown as they stand: how their scenery, spawns and surprises behave in play.
+class PlayMissionAction : public Sortie {
+protected:
+    void TakeOff(const std::string& mission) {
+        BootInto("missions/" + mission);
+        RunFrames(3);
+        // Past the hold after the load.
+        ASSERT_TRUE(RunUntil([] { return Time::Scale() == 1; }, 10s));
+    }
+    /// Puts the player there at once, heading as it was.
+    static void Teleport(Vec3 position) {
+        Object& body = MoverController::Instance()->Owner();
+        body.SetPosition(position);
+        body.Teleported();
+        Aircraft().JumpToBody();
+    }
+    static float DegreesOffThePlayer(const Object& enemy) {
+        const Vec3 flat(1, 0, 1);
+        return Angle(enemy.Forward() * flat, (Aircraft().Owner().Position() - enemy.Position()) * flat);
+    }
+};
+
+TEST_F(PlayMissionAction, WavesAndRaidersSpawnFacingThePlayerWhereverThePlayerIs) {
+    TakeOff("IslandSiege");
+    Teleport({3500, 700, -1500});  // east of the points, which the first wave would face wrongly from the scene
+    ASSERT_TRUE(RunUntil([] { return Flown().targets.Count() == 3; }, 10s));
+    for (const Ref<DamageReceiver>& enemy : Flown().targets) EXPECT_LT(DegreesOffThePlayer(enemy->Owner()), 8);
+
+    Restart();
+    TakeOff("LastLight");
+    Teleport({-3000, 700, -6000});
+    const int before = Flown().targets.Count();
+    ASSERT_TRUE(RunUntil([&] { return Flown().targets.Count() > before; }, 12s));
+    EXPECT_LT(DegreesOffThePlayer(Flown().targets.back()->Owner()), 3);
+}
+
+TEST_F(PlayMissionAction, TheHillCampSleepsUntilThePlayerComesNearAndAgainOnceThePlayerHasGone) {
+    TakeOff("Moonlighting");
+    const int targets = Flown().targets.Count();
+    Run(1s);
+    const Object& guard = *Find<ProximityActivation>().objectGroup;
+    EXPECT_FALSE(guard.IsActive()) << "12 km away";
+    EXPECT_EQ(Flown().targets.Count(), targets) << "counted all the same";
+
+    Teleport(Named("Hill tank 1").PointToWorld({0, 400, 1200}));
+    ASSERT_TRUE(RunUntil([&] { return guard.IsActive(); }, 1.1s));
+    EXPECT_TRUE(RunUntil([&] { return Find<TankAI>("Hill tank 1").shoot; }, 5s)) << "awake, and firing";
+
+    Teleport({0, 700, 0});
+    EXPECT_TRUE(RunUntil([&] { return !guard.IsActive(); }, 1.1s));
+}
+
+TEST_F(PlayMissionAction, TheColumnsDriveTheirNamedRoadsAndAreHandedEachNextPointOnTheWay) {
+    TakeOff("DustTrail");
+    const List<Ref<Object>> road = WaypointHolder::Instance()->GetWaypoints("EastRoad");
+    List<Ref<PathFollower>> column = FindComponents<PathFollower>();
+    column.RemoveIf([](const Ref<PathFollower>& each) { return each->waypointKeyName != "EastRoad"; });
+    ASSERT_EQ(column.Count(), 6);
+    for (const Ref<PathFollower>& each : column) EXPECT_EQ(each->wpts, road);
+
+    const auto handed = [&] {
+        return std::ranges::find_if(
+            column, [](const Ref<PathFollower>& each) { return each->Get<EnemyAI>()->wayPoint != Vec3(0, -1, 0); });
+    };
+    ASSERT_TRUE(RunUntil([&] { return handed() != column.end(); }, 30s));
+    const PathFollower& first = **handed();
+    EXPECT_EQ(first.wpindx, 0) << "60 m short of the first point";
+    EXPECT_EQ(first.Get<EnemyAI>()->wayPoint, road[1]->Position());
+    EXPECT_EQ(road[0]->Get<Waypoint>()->nextWpt, road[1]);
+    EXPECT_TRUE(RunUntil([&] { return first.wpindx == 1; }, 10s)) << "and on its way there";
+}
+
+TEST_F(PlayMissionAction, AFuelStoreThatGoesUpTakesItsYardWithIt) {
+    TakeOff("DownTheThroat");
+    const auto near = [](Vec3 point) {
+        List<Ref<DamageReceiver>> found = FindComponents<DamageReceiver>();
+        found.RemoveIf(
+            [&](const Ref<DamageReceiver>& each) { return Distance(each->Owner().Position(), point) > 150; });
+        return found;
+    };
+    const List<Ref<DamageReceiver>> yard = near(Named("West yard").Position()),
+                                    next = near(Named("East yard").Position());
+    ASSERT_EQ(yard.Count(), 3) << "the store and two tanks";
+    const int killed = int(Flown().enemiesKilled);
+    for (const Ref<DamageReceiver>& each : yard)
+        if (each->ai->enemyName == "Fuel depot") each->ApplyDamage(each->hitPoints);
+    for (const Ref<DamageReceiver>& each : yard) EXPECT_TRUE(each->IsDead()) << each->ai->enemyName;
+    EXPECT_EQ(Flown().enemiesKilled, killed + 3) << "each counted";
+    for (const Ref<DamageReceiver>& each : next) EXPECT_FALSE(each->IsDead()) << "the next yard stands";
+}
+
+TEST_F(PlayMissionAction, ATransportDropsTheAmmunitionOnTheWayAndFliesOnOutOfSight) {
+    TakeOff("UnderTheRadar");
+    List<Ref<Body>> crates = FindComponents<Body>(Include::Inactive);
+    crates.RemoveIf([](const Ref<Body>& each) { return !each->Get<AmmoRecharge>(); });
+    ASSERT_EQ(crates.Count(), 2);
+    for (const Ref<Body>& crate : crates) EXPECT_FALSE(crate->Owner().IsActive()) << "in the bay";
+
+    const auto all = [&](auto test) {
+        return std::ranges::all_of(crates, [&](const Ref<Body>& each) { return test(*each); });
+    };
+    ASSERT_TRUE(RunUntil([&] { return crates[0]->Owner().IsActive(); }, 70s));
+    EXPECT_LT(Distance(crates[0]->Owner().Position(), Named("Drop zone").Position()), 40);
+    ASSERT_TRUE(RunUntil([&] { return all([](const Body& crate) { return crate.Owner().IsActive(); }); }, 4s));
+    ASSERT_TRUE(RunUntil([&] { return all([](const Body& crate) { return crate.velocity == Vec3(); }); }, 40s))
+        << "at rest on what is below";
+    Object& crate = crates[1]->Owner();
+    EXPECT_LT(crate.Position().y, 400);
+
+    WeaponManager::Weapons()[0].amount = 0;
+    Teleport(crate.Position());
+    EXPECT_TRUE(RunUntil([] { return WeaponManager::Weapons()[0].amount > 0; }, 1s)) << "a low pass rearms";
+    EXPECT_TRUE(RunUntil([&] { return !Named("Supply run").IsActiveSelf(); }, 120s));
+}
+
+TEST_F(PlayMissionAction, OldSchoolFliesWithTheOldLockOnWhichSeesThroughTheJammer) {
+    TakeOff("OldSchool");
+    while (AirplaneCombat::Instance()->ammoId != WeaponManager::MissileSlot) Tap("NextWeapon");
+    EnemyLabel& labels = Find<EnemyLabel>();
+    ASSERT_TRUE(RunUntil([&] { return labels.isTargetLocked; }, 10s));
+    EXPECT_FALSE(LockTarget::Instance()->NearestTarget()) << "the jammer blinds the newer one";
+    EXPECT_FALSE(Object::Find("_LockSprite")) << "the marker has settled";
+    const Ref<Object> target = labels.Target();
+    ASSERT_EQ(LockOn::MainTarget(), target);
+    Tap("Missile");
+    ASSERT_EQ(MissilePool::Instance()->liveMissiles.Count(), 1);
+    EXPECT_EQ(MissilePool::Instance()->liveMissiles[0]->target, target);
+}
+
+TEST_F(PlayMissionAction, TheEscortOfTheDeckWatchBombersTurnsOnTheCarrierWhenTheRaidersComeIn) {
+    TakeOff("DeckWatch");
+    ASSERT_TRUE(RunUntil([&] { return Named("Escort1").IsActive(); }, 25s));
+    Run(0.5s);
+    const State_SeekTarget& escort = Find<State_SeekTarget>("Escort1");
+    EXPECT_EQ(escort.target->tag, "Player");
+    ASSERT_TRUE(RunUntil([&] { return Named("South1").IsActive(); }, 35s));
+    for (const char* name : {"Escort1", "Escort2"}) {
+        EXPECT_EQ(Find<State_SeekTarget>(name).target->name, "Steadfast") << name;
+        EXPECT_EQ(Find<State_SeekTarget>(name).targetTag, "DefendTarget") << name;
+    }
+}
+
+TEST_F(PlayMissionAction, TheBigAttackersBringTheirOwnHeavierGunSound) {
+    for (const auto& [aircraft, sound] : {std::pair{0, "cannon"}, {2, "heavy-cannon"}, {9, "heavy-cannon"}}) {
+        Restart();
+        Boot();
+        Profile().airplaneIDSelected = aircraft;
+        Player::Save();
+        Restart();
+        TakeOff("FirstStrike");
+        const Ref<AudioSource> gun = Find<MachineGun>().GunAudio();
+        EXPECT_EQ(gun->clip, LoadAsset<AudioClip>(fmt::format("sound/weapons/{}.wav", sound))) << aircraft;
+    }
+}
+
+TEST_F(PlayMissionAction, ATransportFliesTheCircuitOfTheAirfieldByItself) {
+    BootInto("missions/StraightIn");
+    ASSERT_TRUE(Reaches("LandingAirport1"));
+    Run(1s);
+    const Object& traffic = Named("Traffic");
+    const Vec3 start = traffic.Position();
+    Run(10s);
+    EXPECT_NEAR(Distance(start, traffic.Position()), 800, 20) << "80 m/s, with no manager to move it";
+    EXPECT_FALSE(EnemyManager::instance);
+    ASSERT_TRUE(RunUntil([&] { return Find<PathFollowerStandalone>().wpindx == 3; }, 200s));
+    EXPECT_TRUE(RunUntil([&] { return Find<PathFollowerStandalone>().wpindx == 0; }, 60s)) << "round again";
+}
+
+TEST_F(PlayMissionAction, TheClosingShotShowsTheAircraftOnAStandWithItsAfterburnerLit) {
+    TakeOff("FirstStrike");
+    const Airplane& airplane = *PlaneManager::Instance()->Airplane();
+    const Object& flame = *airplane.flameExaustor->flames[0];
+    EXPECT_FALSE(flame.IsActive()) << "cruising";
+    Controller().MissionCompleted();
+    ASSERT_TRUE(RunUntil([] { return Controller().MissionEnded(); }, 10s));
+    ASSERT_TRUE(RunUntil([&] { return flame.IsActive(); }, 10s));
+    const Object& stand = Named("Stand");
+    EXPECT_EQ(airplane.Owner().Position(), stand.Position());
+    EXPECT_EQ(airplane.Owner().Rotation(), stand.Rotation());
+    EXPECT_FALSE(airplane.IsEnabled());
+}
+
+TEST_F(PlayMissionAction, TheCarriersGunsSweepTracerAcrossTheBombersRun) {
+    TakeOff("DeckWatch");
+    List<Ref<BomberAI>> bombers = FindComponents<BomberAI>();
+    ASSERT_FALSE(bombers.empty());
+    Object& bomber = bombers[0]->Owner();
+    bomber.Get<PathFollower>()->SetEnabled(false);
+    bombers[0]->SetEnabled(false);
+    const Vec3 inTheStream = Named("Steadfast").PointToWorld({14, 105, 760});
+    const DamageReceiver& life = *bomber.Get<DamageReceiver>();
+    EXPECT_TRUE(RunUntil(
+        [&] {
+            bomber.SetPosition(inTheStream);
+            return life.hitPointsLeft < life.hitPoints;
+        },
+        6s))
+        << "with nothing fired by the player";
+}
+
+TEST_F(PlayMissionAction, ARadarStationIsAlwaysAMissionTargetAndBurstsWhenDestroyed) {
+    TakeOff("ColdIron");
+    MissionTarget& radar = Find<MissionTarget>();
+    EXPECT_EQ(radar.ai->enemyName, "Radar station");
+    ASSERT_TRUE(Flown().targets.Contains(radar)) << "with nothing said in the scene";
+    const int left = Flown().targets.Count();
+    const Ref<Object> root = radar.Owner();
+    radar.ApplyDamage(radar.hitPoints);
+    EXPECT_EQ(Flown().targets.Count(), left - 1);
+    EXPECT_FALSE(root->FindChild("Model")->IsActive()) << "its pieces fly";
+    Run(13s);
+    EXPECT_FALSE(root);
+}
+
+}  // namespace
+
+}  // namespace talvoran
