@@ -442,6 +442,7 @@ void PlayLanguages::WalkThroughTheGame() {
         } else if (mode == "FreeFlight") {
             GetShotDown();
             Look(first + ", after a crash");
+            if (RunUntil(HouseAdShowing, 1s)) SkipHouseAd(*this);  // where the cool-down allows one
             Click("Restart");
             Run(3s);
         } else {

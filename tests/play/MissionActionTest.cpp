@@ -188,6 +188,7 @@ TEST_F(PlayMissionAction, TheBigAttackersBringTheirOwnHeavierGunSound) {
 TEST_F(PlayMissionAction, ATransportFliesTheCircuitOfTheAirfieldByItself) {
     BootInto("missions/StraightIn");
     ASSERT_TRUE(Reaches("LandingAirport1"));
+    WaitOutTheHold(*this);
     Run(1s);
     const Object& traffic = Named("Traffic");
     const Vec3 start = traffic.Position();
