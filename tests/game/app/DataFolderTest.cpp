@@ -99,15 +99,21 @@ TEST_F(FaultsInTheDataFolder, AStartThatCannotGoOnSaysWhyInOneLineAndLeavesEvery
         {"the boot for a scene", {"--data-dir", other, "--scene", "Boot"}, nullptr, "the game starts in Boot"},
         {"a negative seed", {"--data-dir", other, "--seed", "-5"}, nullptr, "--seed"},
         {"a display that is not there", {"--data-dir", other}, ":975", "no display answers at DISPLAY=\":975\""},
+        {"a folder that cannot be written", {"--data-dir", other}, nullptr, "cannot keep saves in the data folder"},
     };
     for (const auto& each : cases) {
         SCOPED_TRACE(each.what);
+        const bool readOnly = each.says == cases[std::size(cases) - 1].says;
+        // Root may write where the folder's mode says no.
+        if (readOnly && ::geteuid() == 0) continue;
+        if (readOnly) fs::permissions(other, fs::perms::owner_read | fs::perms::owner_exec);
         const Ran ran = RunTheGame(started, each.arguments, each.display);
         EXPECT_TRUE(WIFEXITED(ran.status) && WEXITSTATUS(ran.status) != 0) << ran.status;
         EXPECT_NE(ran.said.find(each.says), std::string::npos) << ran.said;
         EXPECT_EQ(std::count(ran.said.begin(), ran.said.end(), '\n'), 1) << ran.said;
         EXPECT_EQ(ReadFile(other + "/log.txt"), "the last run\n");
         EXPECT_EQ(ReadDataFile("prefs.json"), prefs);
+        if (readOnly) fs::permissions(other, fs::perms::owner_all);
     }
     EXPECT_TRUE(fs::is_empty(started)) << "the game wrote in the folder that it was started from";
 }
