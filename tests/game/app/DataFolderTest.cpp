@@ -34,13 +34,19 @@ struct Ran {
 
 Ran RunTheGame(const std::string& from, const std::vector<std::string>& arguments, const char* display) {
     const std::string game = (fs::read_symlink("/proc/self/exe").parent_path() / "talvoran").string();
+    // Under the leak checker, what the system's libraries keep after a start that failed is no concern here: the test
+    // reads the game's words.
+    std::string sanitizer = "ASAN_OPTIONS=";
     std::vector<std::string> environment;
     for (char** each = environ; *each; ++each) {
         const std::string_view entry = *each;
-        if (!entry.starts_with("DISPLAY=") && !entry.starts_with("WAYLAND_DISPLAY=") &&
-            !entry.starts_with("SDL_VIDEODRIVER="))
+        if (entry.starts_with(sanitizer))
+            sanitizer = std::string(entry) + ":";
+        else if (!entry.starts_with("DISPLAY=") && !entry.starts_with("WAYLAND_DISPLAY=") &&
+                 !entry.starts_with("SDL_VIDEODRIVER="))
             environment.emplace_back(entry);
     }
+    environment.push_back(sanitizer + "detect_leaks=0");
     if (display) environment.push_back(std::string("DISPLAY=") + display);
     std::vector<char*> argv{const_cast<char*>(game.c_str())}, envp;
     for (const std::string& each : arguments) argv.push_back(const_cast<char*>(each.c_str()));
