@@ -15,6 +15,8 @@ using namespace talvoran;
 
 namespace {
 
+constexpr const char* FirstScene = "Boot";
+
 void ReadSize(const std::string& text, Engine::Options& options) {
     char extra = 0;
     const bool read = std::sscanf(text.c_str(), "%5dx%5d%c", &options.width, &options.height, &extra) == 2;
@@ -55,7 +57,13 @@ int main(int argc, char** argv) try {
     command.add_option("--max-fps", maxFps, "60 by default; 0 is no limit and no vertical sync")
         ->check(CLI::Range(0, 1000));
     command.add_option("--scene", scene, "Start up, then open this scene in place of the title");
-    command.add_option("--seed", options.seed, "The seed of the game's random numbers");
+    command.add_option("--seed", options.seed, "The seed of the game's random numbers")
+        ->check([](const std::string& text) {
+            // The conversion would take "-5" as a huge number.
+            return !text.empty() && text.find_first_not_of("0123456789") == std::string::npos
+                       ? std::string()
+                       : "expected a whole number from 0";
+        });
     command.add_flag("--developer", options.developer, "Let the debug keys reach the game");
     command.add_flag("--check-content", checkContent, "Load all content, report its faults, and exit");
     command.set_version_flag("--version", "Talvoran " + Device::AppVersion());
@@ -67,9 +75,12 @@ int main(int argc, char** argv) try {
 
     if (checkContent) return RunContentCheck(options);
     if (!scene.empty() && !Scenes::Exists(scene)) throw std::runtime_error("there is no scene \"" + scene + "\"");
+    // Boot would open itself again after each start, for ever.
+    if (scene == FirstScene)
+        throw std::runtime_error("--scene: the game starts in " + scene + "; name a scene to open after it");
     Application application(options, fullscreen, maxFps);
     *FirstCheck::requestedScene = scene;
-    application.Run("Boot");
+    application.Run(FirstScene);
     return 0;
 } catch (const std::exception& error) {
     std::fprintf(stderr, "talvoran: %s\n", error.what());

@@ -1,16 +1,53 @@
 #include "backends/AnalyticsSink.h"
 
-#include <filesystem>
-#include <fstream>
+#include <utility>
 
 #include "backends/Local.h"
-#include "engine/system/Log.h"
+#include "engine/Engine.h"
+#include "engine/system/Files.h"
 #include "engine/system/Paths.h"
+#include "engine/system/PerRun.h"
 #include "engine/system/Time.h"
 
 namespace talvoran::backends {
 
 namespace {
+
+/// The events of both sinks, newest last. The whole file is saved at the end of each frame that adds to it, so it is
+/// the old one or the new one; once it grows past its size, the oldest quarter goes.
+class EventFile {
+public:
+    EventFile() : text(Files::Read(path).value_or("")) {
+        if (!text.empty() && !text.ends_with('\n')) text += '\n';  // the end of a line that a crash cut off
+        Trim();
+    }
+    EventFile(const EventFile&) = delete;
+    ~EventFile() { Save(); }
+
+    void Append(const std::string& line) {
+        text += line;
+        text += '\n';
+        Trim();
+        if (!std::exchange(unsaved, true)) Engine::CallNextFrame([this] { Save(); });
+    }
+
+    /// A save that failed is tried again with the next event, and at the end of the run.
+    void Save() {
+        if (unsaved) unsaved = !Files::WriteAtomically(path, text);
+    }
+
+private:
+    void Trim() {
+        if (text.size() <= AnalyticsSink::FileSize) return;
+        const std::size_t cut = text.find('\n', text.size() - AnalyticsSink::FileSize * 3 / 4);
+        text.erase(0, cut == std::string::npos ? text.size() : cut + 1);
+    }
+
+    std::string path = Paths::InDataFolder(AnalyticsSink::File);
+    std::string text;
+    bool unsaved = false;
+};
+PerRun<EventFile> file;
 
 class LocalSink final : public AnalyticsSink {
 public:
@@ -34,16 +71,7 @@ public:
     }
 
 private:
-    /// A full file becomes the one older file that is kept.
-    static void Append(const std::string& line) {
-        constexpr std::uintmax_t FullSize = 512 * 1024;
-        const std::string path = Paths::InDataFolder("analytics.jsonl");
-        std::error_code error;
-        if (std::filesystem::file_size(path, error) > FullSize && !error)
-            std::filesystem::rename(path, path + ".old", error);
-        std::ofstream file(path, std::ios::app);
-        if (!(file << line << std::endl)) Log::Warning("Cannot write to " + path);
-    }
+    static void Append(const std::string& line) { file->Append(line); }
 
     const char* sink;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <variant>
@@ -24,7 +25,9 @@ public:
     static constexpr const char* ParameterCurrency = "currency";
     static constexpr const char* ParameterValue = "value";
 
-    /// The local ones both append lines to analytics.jsonl in the data folder.
+    /// The local ones both add lines to this file of the data folder, which keeps the newest within its size.
+    static constexpr const char* File = "analytics.jsonl";
+    static constexpr std::size_t FileSize = 512 * 1024;  ///< bytes
     static AnalyticsSink& Analytics();
     static AnalyticsSink& Attribution();
     virtual ~AnalyticsSink() = default;

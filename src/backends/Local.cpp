@@ -1,5 +1,8 @@
 #include "backends/Local.h"
 
+#include <filesystem>
+#include <optional>
+
 #include "engine/system/Files.h"
 #include "engine/system/Log.h"
 #include "engine/system/Paths.h"
@@ -22,15 +25,25 @@ Json ParseJson(std::string_view text) {
 bool ReadJsonFile(const std::string& name, const std::function<void(const Json&)>& read) {
     const std::string path = Paths::InDataFolder(name);
     if (!Files::Exists(path)) return true;
-    try {
-        const Json json = ParseJson(Files::Read(path).value());
-        if (!json.is_null()) read(json);
-        return true;
-    } catch (const std::exception& error) {
-        Log::Error("{} cannot be read: {}", name, error.what());
-        Files::CopyAside(path);
-        return false;
+    std::string why;
+    if (const std::optional<std::string> text = Files::Read(path); !text) {
+        std::error_code ignored;
+        why = std::filesystem::is_directory(path, ignored) ? "it is a folder" : "it cannot be opened";
+    } else {
+        try {
+            const Json json = ParseJson(*text);
+            if (!json.is_null()) read(json);
+            return true;
+        } catch (const std::exception& error) {
+            why = error.what();
+            // The parser's own tag, such as "[json.exception.parse_error.101] ", says nothing to a player.
+            if (why.starts_with("[json.exception.")) why.erase(0, why.find("] ") + 2);
+        }
     }
+    const std::optional<std::filesystem::path> copy = Files::CopyAside(path);
+    Log::Error("{} cannot be read: {}; the game goes on without what it held{}", name, why,
+               copy ? ", and keeps it as " + copy->string() : "");
+    return false;
 }
 
 std::string ToCompactText(const Json& json) { return json.dump(-1, ' ', false, Json::error_handler_t::replace); }

@@ -39,8 +39,12 @@ void RunSteps(World& world) {
 }  // namespace
 
 Engine::Engine(const Options& options) {
-    Paths::SetDataFolder(options.dataFolder);
-    Log::Open(Paths::InDataFolder("log.txt"));
+    try {
+        Paths::SetDataFolder(options.dataFolder);
+    } catch (...) {
+        PerRunBase::EndAll();
+        throw;
+    }
     Random::Stream() = RandomStream(options.seed);
     Screen::SetNextSize(options.width, options.height);
     Screen::TakeNextSize();
@@ -63,6 +67,8 @@ Engine::~Engine() {
 
 void Engine::Begin(const std::string& firstScene) {
     begun = true;
+    // Only now can the start go on, so a start that fails, say for want of a display, leaves the last run's log.
+    Log::Open(Paths::InDataFolder("log.txt"));
     PhaseHook::Run(Phase::Earliest);
     PhaseHook::Run(Phase::BeforeFirstScene);
     Scenes::Load(firstScene);

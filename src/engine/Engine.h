@@ -22,7 +22,7 @@ public:
     Engine(const Engine&) = delete;
     ~Engine();
 
-    /// Runs the process hooks around the loading of the first scene.
+    /// Opens the log, and runs the process hooks around the loading of the first scene.
     void Begin(const std::string& firstScene);
     /// Runs one frame that took `seconds` on the wall, and calls `draw` at the moment when it is to be drawn.
     void RunFrame(double seconds, const Callback& draw = {});

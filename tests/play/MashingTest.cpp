@@ -8,9 +8,11 @@
 
 #include "engine/input/Input.h"
 #include "engine/scene/Scenes.h"
+#include "engine/system/Preferences.h"
 #include "engine/system/Screen.h"
 #include "game/content/GameContentController.h"
 #include "game/missions/Mission.h"
+#include "game/presentation/pause/AdjustAccelerometer.h"
 #include "game/profile/ContainerPlayers.h"
 #include "game/services/coins/ZarvelIAP.h"
 #include "support/Game.h"
@@ -25,6 +27,8 @@ namespace fs = std::filesystem;
 /// hangar and missions many times. By hand, TALVORAN_MASH_MINUTES plays longer and TALVORAN_MASH_SEEDS over seeds
 /// 1 to N.
 constexpr Play::Duration MashTime = std::chrono::minutes(10);
+/// Each about seven seconds of the wall clock in the plain build.
+constexpr int Seeds = 3;
 /// How long the back key and a few presses may take to lead off a screen.
 constexpr Play::Duration WayOutLimit = 300s;
 /// Of the game's clock, from a start of the game to its end, after which the player looks for a way off the screen.
@@ -104,16 +108,22 @@ protected:
     double Clock() const { return played + Time::FrameCount() * frameTime; }
 
     /// Starts the game anew on the same data folder: at the title, or every other time in a mission, as `--scene`
-    /// does.
+    /// does. One run in three flies with tilt, whose calibration prompt comes up as a mission opens.
     void StartRun(int run, Masher& masher) {
         played = Clock();
         Restart();
+        if (masher.Pick(0, 3) == 0) Preferences::SetInt("ControlType", 0);
         if (run % 2 == 0 || missionScenes.empty()) {
             Boot();
             for (const Ref<Mission>& mission : GameContentController::GetAllMissions())
                 missionScenes.insert(mission->scene);
         } else {
             BootInto(*std::next(missionScenes.begin(), masher.Pick(0, static_cast<int>(missionScenes.size()))));
+            // An impatient player pauses and unpauses as the mission opens.
+            for (int taps = masher.Pick(0, 4); taps > 0; --taps) {
+                RunFrames(masher.Pick(0, 4));
+                masher.Pick(0, 2) == 0 ? Tap(Key::Escape) : Tap("Pause");
+            }
         }
     }
 
@@ -127,6 +137,18 @@ protected:
             if (player) {
                 EXPECT_TRUE(player->Score() >= 0 && player->Score() <= Player::MAX_SCORE) << player->Score();
             }
+        }
+    }
+
+    /// The calibration prompt is drawn over everything, so the back key must reach it: a pause taken as a mission
+    /// opened once left the key with the mission under it, and only the prompt's button got out.
+    void ExpectThePromptOnTop() {
+        for (const Ref<AdjustAccelerometer>& prompt : FindComponents<AdjustAccelerometer>()) {
+            if (!prompt->IsEnabled()) continue;
+            Tap(Key::Escape);
+            EXPECT_FALSE(prompt && prompt->IsEnabled())
+                << "the back key does not reach the calibration prompt at " << Clock() << " s";
+            return;
         }
     }
 
@@ -155,7 +177,7 @@ protected:
 };
 
 TEST_F(FaultsUnderMashing, NoKeyPointerFocusOrSizeLeavesTheGameStuckBrokenOrOutOfMoney) {
-    const int seeds = FromEnvironment("TALVORAN_MASH_SEEDS", 1);
+    const int seeds = FromEnvironment("TALVORAN_MASH_SEEDS", Seeds);
     const int minutes = FromEnvironment("TALVORAN_MASH_MINUTES", 0);
     const double limit = minutes > 0 ? minutes * 60. : MashTime.count();
     for (int seed = 1; seed <= seeds && !HasFailure(); ++seed) {
@@ -175,6 +197,7 @@ TEST_F(FaultsUnderMashing, NoKeyPointerFocusOrSizeLeavesTheGameStuckBrokenOrOutO
                 masher.Act();
                 share += Clock() - before;
                 ExpectMoneyInRange();
+                ExpectThePromptOnTop();
                 // The fixture tells the error when the test ends; the moment, with the seed, lets it be replayed.
                 if (UnexpectedErrors() > 0) ADD_FAILURE() << "An error in the log at " << Clock() << " s";
                 if (Engine::IsQuitRequested()) break;

@@ -59,6 +59,7 @@ public:
     }
     /// How often analytics has heard of the event.
     int Reported(const std::string& event) {
+        RunFrames();  // the events are written at the end of the next frame
         std::istringstream lines(ReadDataFile("analytics.jsonl"));
         int count = 0;
         for (std::string line; std::getline(lines, line);)

@@ -3,6 +3,10 @@
 #include <SDL.h>
 
 #include <stdexcept>
+#include <string_view>
+#include <utility>
+
+#include <fmt/core.h>
 
 #include "engine/render/Compositor.h"
 #include "engine/system/Device.h"
@@ -19,16 +23,25 @@ struct Video {
             SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
             SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
         }
-        const bool driverChosen = SDL_GetHint(SDL_HINT_VIDEODRIVER);
-        if (!driverChosen && !SDL_getenv("DISPLAY") && !SDL_getenv("WAYLAND_DISPLAY"))
-            throw std::runtime_error("no display to open a window on: neither DISPLAY nor WAYLAND_DISPLAY is set");
-        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("no display to open a window on");
-        // When the display does not answer, SDL falls back on drivers that show nothing.
-        const std::string_view driver = SDL_GetCurrentVideoDriver();
-        if ((driver == "offscreen" || driver == "dummy") && !driverChosen) {
-            SDL_QuitSubSystem(SDL_INIT_VIDEO);
-            throw std::runtime_error("no display to open a window on");
+        if (SDL_GetHint(SDL_HINT_VIDEODRIVER)) {
+            if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("no display to open a window on");
+            return;
         }
+        // Only the displays that the environment names are tried, so that SDL neither falls back on drivers that
+        // show nothing nor has the others complain, and the message can say which display did not answer.
+        std::string drivers, named;
+        for (const auto& [variable, driver] : {std::pair{"DISPLAY", "x11"}, std::pair{"WAYLAND_DISPLAY", "wayland"}}) {
+            const char* display = SDL_getenv(variable);
+            if (!display || !*display) continue;
+            drivers += (drivers.empty() ? "" : ",") + std::string(driver);
+            named += fmt::format("{}{}=\"{}\"", named.empty() ? "" : " or ", variable, display);
+        }
+        if (drivers.empty())
+            throw std::runtime_error("no display to open a window on: neither DISPLAY nor WAYLAND_DISPLAY is set");
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, drivers.c_str());
+        const bool opened = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+        SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+        if (!opened) throw std::runtime_error("no window can be opened: no display answers at " + named);
     }
     Video(const Video&) = delete;
     ~Video() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }

@@ -9,6 +9,7 @@
 #include <yaml-cpp/yaml.h>
 
 #include "engine/system/Paths.h"
+#include "engine/system/PerRun.h"
 
 namespace talvoran {
 
@@ -79,8 +80,9 @@ Number ParseNumber(const Data& data, std::string_view wanted) {
 }  // namespace
 
 const Data& Data::Load(std::string_view contentPath) {
-    // Content does not change while the process runs.
-    static std::map<std::string, Data> files;
+    // Content does not change while the game runs, but a test may change it between runs.
+    static PerRun<std::map<std::string, Data>> read;
+    std::map<std::string, Data>& files = *read;
     const std::string path = Paths::Content(contentPath);
     if (const auto known = files.find(path); known != files.end()) return known->second;
     std::ostringstream text;

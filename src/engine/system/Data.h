@@ -20,8 +20,8 @@ class Data {
 public:
     enum class Kind { Null, Scalar, List, Map };
 
-    /// A content file such as "scenes/Boot.yaml", read once. An unquoted `$name` in it stands for that entry of
-    /// style.yaml.
+    /// A content file such as "scenes/Boot.yaml", read once in a run. An unquoted `$name` in it stands for that entry
+    /// of style.yaml.
     static const Data& Load(std::string_view contentPath);
     static Data Parse(const std::string& text, std::string_view fileName);
 

@@ -1,6 +1,7 @@
 #include "engine/system/Files.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -9,7 +10,9 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <system_error>
 #include <utility>
@@ -38,6 +41,7 @@ private:
 };
 
 PerRun<FaultInjector> injector;
+PerRun<int> failedSaves;
 
 /// Whether the step may go ahead. When it may not, errno says why.
 bool MayTake(SaveStep step, const fs::path& file, std::size_t& bytes) {
@@ -52,10 +56,11 @@ bool MayTake(SaveStep step, const fs::path& file) {
     return MayTake(step, file, none);
 }
 
-bool WriteAll(int descriptor, std::string_view bytes, const fs::path& file) {
+/// With `file`, each write is a step of its save.
+bool WriteAll(int descriptor, std::string_view bytes, const fs::path* file = nullptr) {
     while (!bytes.empty()) {
         std::size_t size = bytes.size();
-        if (!MayTake(SaveStep::Write, file, size)) return false;
+        if (file && !MayTake(SaveStep::Write, *file, size)) return false;
         const ssize_t written = ::write(descriptor, bytes.data(), std::clamp<std::size_t>(size, 1, bytes.size()));
         if (written < 0 && errno == EINTR) continue;
         if (written <= 0) return false;
@@ -116,11 +121,12 @@ bool WriteAtomically(const fs::path& file, std::string_view bytes) {
     std::string temporary = file.string() + ".XXXXXX";
     Descriptor output(MayTake(SaveStep::Open, file) ? ::mkostemp(temporary.data(), O_CLOEXEC) : -1);
     const bool created = output.Number() >= 0;
-    if (!created || !WriteAll(output.Number(), bytes, file) ||
+    if (!created || !WriteAll(output.Number(), bytes, &file) ||
         !(MayTake(SaveStep::Sync, file) && ::fsync(output.Number()) == 0) ||
         !(MayTake(SaveStep::Close, file) && output.Close()) ||
         !(MayTake(SaveStep::Rename, file) && std::rename(temporary.c_str(), file.c_str()) == 0)) {
         Log::Error("Could not save {}: {}", file.string(), LastError());
+        ++*failedSaves;
         if (created) ::unlink(temporary.c_str());
         return false;
     }
@@ -149,6 +155,68 @@ std::optional<fs::path> CopyAside(const fs::path& file) {
         return std::nullopt;
     }
 }
+
+int FailedSaves() { return *failedSaves; }
+
+FolderLock::FolderLock(const fs::path& folder) {
+    const auto fail = [&](std::string_view why) {
+        throw std::runtime_error(fmt::format("cannot keep saves in the data folder {}: {}", folder.string(), why));
+    };
+    std::error_code error;
+    if (fs::exists(folder, error) && !fs::is_directory(folder, error)) fail("it is not a folder");
+    fs::create_directories(folder, error);
+    if (error) fail(error.message());
+    // Root may write where the folder's mode says no; only a real file shows whether saves can be made.
+    std::string probe = (folder / File).string() + ".XXXXXX";
+    const Descriptor made(::mkostemp(probe.data(), O_CLOEXEC));
+    if (made.Number() < 0) fail(LastError());
+    ::unlink(probe.c_str());
+
+    descriptor = ::open((folder / File).c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (descriptor < 0) fail(LastError());
+    if (::flock(descriptor, LOCK_EX | LOCK_NB) == 0) return;
+    const int why = errno;
+    if (why == EWOULDBLOCK) {
+        ::close(descriptor);
+        throw std::runtime_error(
+            fmt::format("the data folder {} is in use by another copy of the game", folder.string()));
+    }
+    // Some file systems cannot lock; the game still runs, as it would on one folder alone.
+    Log::Warning("Cannot lock {}: {}", folder.string(), std::generic_category().message(why));
+}
+
+FolderLock::~FolderLock() {
+    if (descriptor >= 0) ::close(descriptor);
+}
+
+Output::Output(const fs::path& file) {
+    const fs::path folder = file.has_parent_path() ? file.parent_path() : ".";
+    ClearLeftovers(file, folder);
+    std::string temporary = file.string() + ".XXXXXX";
+    descriptor = ::mkostemp(temporary.data(), O_CLOEXEC | O_APPEND);
+    if (descriptor < 0) return;
+    // A new name replaces a link itself, never the file that it points to.
+    if (std::rename(temporary.c_str(), file.c_str()) != 0) {
+        const int error = errno;
+        ::unlink(temporary.c_str());
+        ::close(std::exchange(descriptor, -1));
+        errno = error;
+    }
+}
+
+Output& Output::operator=(Output&& other) noexcept {
+    if (this != &other) {
+        if (descriptor >= 0) ::close(descriptor);
+        descriptor = std::exchange(other.descriptor, -1);
+    }
+    return *this;
+}
+
+Output::~Output() {
+    if (descriptor >= 0) ::close(descriptor);
+}
+
+bool Output::Write(std::string_view bytes) { return descriptor >= 0 && WriteAll(descriptor, bytes); }
 
 void InjectFaults(FaultInjector chosen) { *injector = std::move(chosen); }
 

@@ -1,16 +1,24 @@
 #include "engine/system/Log.h"
 
 #include <atomic>
+#include <cerrno>
 #include <cstdio>
-#include <fstream>
+#include <cstring>
 #include <mutex>
 #include <utility>
+#include <vector>
+
+#include "engine/system/Files.h"
 
 namespace talvoran::Log {
 namespace {
 
+/// Lines that come before the file is open, kept for it up to this many.
+constexpr std::size_t EarlyLines = 1000;
+
 std::mutex mutex;
-std::ofstream file;
+Files::Output file;
+std::vector<std::string> early;
 Observer currentObserver;
 std::atomic<int> errorCount;
 
@@ -25,7 +33,10 @@ void Write(Level level, std::string_view text) {
     if (level == Level::Error) ++errorCount;
 
     const std::lock_guard lock(mutex);
-    if (file.is_open()) file << line << std::flush;
+    if (file.IsOpen())
+        file.Write(line);
+    else if (early.size() < EarlyLines)
+        early.push_back(line);
     if (currentObserver)
         currentObserver(level, text);
     else if (level == Level::Error)
@@ -42,7 +53,10 @@ void Notice(std::string_view text) {
 
 void Open(const std::string& path) {
     const std::lock_guard lock(mutex);
-    file = path.empty() ? std::ofstream() : std::ofstream(path);
+    file = path.empty() ? Files::Output() : Files::Output(path);
+    if (!path.empty() && !file.IsOpen())
+        std::fprintf(stderr, "warning: cannot write the log %s: %s\n", path.c_str(), std::strerror(errno));
+    for (const std::string& line : std::exchange(early, {})) file.Write(line);
 }
 
 Observer Observe(Observer observer) {

@@ -33,7 +33,8 @@ void Error(fmt::format_string<const First&, const Rest&...> format, const First&
     Error(fmt::format(format, first, rest...));
 }
 
-/// Starts a new log file; an empty path closes the current one.
+/// Starts a new log file, which takes in first what was logged while none was open; an empty path closes the current
+/// one.
 void Open(const std::string& path);
 using Observer = std::function<void(Level, std::string_view)>;
 /// Sends every line to `observer` in place of the terminal, and returns the one before.

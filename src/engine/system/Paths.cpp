@@ -2,8 +2,11 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <set>
+#include <stdexcept>
 
+#include "engine/system/Files.h"
 #include "engine/system/Log.h"
 #include "engine/system/PerRun.h"
 
@@ -14,6 +17,7 @@ namespace {
 
 struct Folders {
     std::string data;
+    std::unique_ptr<Files::FolderLock> lock;
     std::vector<fs::path> content;
 
     Folders() {
@@ -37,10 +41,11 @@ std::string DefaultDataFolder() {
 }
 
 void SetDataFolder(const std::string& folder) {
+    // An empty name would put the saves wherever the game was started from.
+    if (folder.empty()) throw std::runtime_error("the data folder has no name: give --data-dir a folder");
+    folders->lock.reset();
+    folders->lock = std::make_unique<Files::FolderLock>(folder);
     folders->data = folder;
-    std::error_code error;
-    fs::create_directories(folder, error);
-    if (error) Log::Error("Cannot make the data folder {}: {}", folder, error.message());
 }
 
 std::string FindContent(std::string_view path) {

@@ -12,6 +12,8 @@ const std::string& DataFolder();
 std::string InDataFolder(std::string_view name);
 /// `$XDG_DATA_HOME/talvoran`.
 std::string DefaultDataFolder();
+/// Makes the folder if need be, and keeps it for this run alone. Throws, saying why, when it cannot be written or
+/// another copy of the game uses it.
 void SetDataFolder(const std::string& folder);
 
 /// The full path of a content file such as "art/aircraft/Kestrel.glb", whether it is written by hand under content/

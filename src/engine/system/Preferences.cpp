@@ -1,6 +1,7 @@
 #include "engine/system/Preferences.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <limits>
 #include <nlohmann/json.hpp>
@@ -16,21 +17,111 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
+/// Reads the one flat object of prefs.json entry by entry, so that what cannot be read (a number out of range, NaN, a
+/// stray comma, an end cut off) costs only its own entry: the profiles kept beside it survive.
+class LenientReader {
+public:
+    LenientReader(std::string_view text, std::string_view file) : text(text), file(file) {}
+
+    /// The entries that could be read. `damaged` tells whether anything could not.
+    Json Read() {
+        Json values = Json::object();
+        SkipSpace();
+        if (!Take('{')) return Fault("it does not begin with {"), values;
+        for (;;) {
+            while (SkipSpace(), Take(',')) damaged = true;  // one comma is taken after each entry
+            if (at == text.size()) return Fault("it ends early"), values;
+            if (Take('}')) break;
+            ReadEntry(values);
+        }
+        if (SkipSpace(), at != text.size()) Fault("there is more after its end");
+        return values;
+    }
+
+    bool damaged = false;
+
+private:
+    void ReadEntry(Json& values) {
+        const std::size_t begins = at;
+        const Json key = Json::parse(Token(), nullptr, false);
+        SkipSpace();
+        if (!key.is_string() || !Take(':')) {
+            SkipValue();
+            return Fault(
+                fmt::format("line {}: {} is no name", LineOf(begins), Shorten(text.substr(begins, at - begins))));
+        }
+        SkipSpace();
+        const std::size_t valueBegins = at;
+        SkipValue();
+        const std::string_view written = text.substr(valueBegins, at - valueBegins);
+        const Json value = Json::parse(written, nullptr, false);
+        Take(',');
+        if (value.is_number() || value.is_string())
+            values[key.get<std::string>()] = value;
+        else
+            Fault(fmt::format("line {}: the value of \"{}\", {}, cannot be read, so it is dropped", LineOf(valueBegins),
+                              key.get<std::string>(), Shorten(written)));
+    }
+
+    /// A string, or else whatever runs to the next comma or brace.
+    std::string_view Token() {
+        const std::size_t begins = at;
+        if (!Take('"')) return SkipValue(), text.substr(begins, at - begins);
+        while (at < text.size() && text[at] != '"') at += text[at] == '\\' ? 2 : 1;
+        at = std::min(at + 1, text.size());
+        return text.substr(begins, at - begins);
+    }
+
+    /// Up to the comma or brace that ends the value, over the strings, lists and objects in it.
+    void SkipValue() {
+        for (int depth = 0; at < text.size(); ++at) {
+            const char c = text[at];
+            if (c == '"') {
+                Token();
+                --at;
+            } else if (c == '[' || c == '{') {
+                ++depth;
+            } else if ((c == ']' || c == '}') && depth > 0) {
+                --depth;
+            } else if ((c == ',' || c == '}') && depth == 0) {
+                return;
+            }
+        }
+    }
+
+    void SkipSpace() {
+        while (at < text.size() && std::isspace(static_cast<unsigned char>(text[at]))) ++at;
+    }
+    bool Take(char c) { return at < text.size() && text[at] == c && (++at, true); }
+    int LineOf(std::size_t place) const {
+        return 1 + static_cast<int>(std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(place), '\n'));
+    }
+    static std::string Shorten(std::string_view written) {
+        constexpr std::size_t Longest = 40;
+        return written.size() <= Longest ? std::string(written) : std::string(written.substr(0, Longest)) + "...";
+    }
+    void Fault(const std::string& what) {
+        damaged = true;
+        Log::Warning("{}: {}", file, what);
+    }
+
+    std::string_view text;
+    std::string_view file;
+    std::size_t at = 0;
+};
+
 class Store {
 public:
     Store() {
         if (!Files::Exists(file)) return;
-        Json read = Json::parse(Files::Read(file).value_or(""), nullptr, false);
-        const auto isPlain = [](const Json& value) { return value.is_number() || value.is_string(); };
-        if (!read.is_object() || !std::all_of(read.begin(), read.end(), isPlain)) {
+        const std::string text = Files::Read(file).value_or("");
+        LenientReader reader(text, file);
+        values = reader.Read();
+        if (reader.damaged) {
             const auto copy = Files::CopyAside(file);
             mustCopyAside = !copy;
             Log::Error("{} is damaged, so defaults serve for what could not be read{}", file,
                        copy ? "; it is kept as " + copy->string() : "");
-        }
-        if (!read.is_object()) return;
-        for (const auto& [key, value] : read.items()) {
-            if (isPlain(value)) values[key] = value;
         }
     }
     ~Store() { Save(); }

@@ -125,11 +125,15 @@ void GameController::SetupMission() {
 
 Routine GameController::ConfigAccel() {
     co_await Seconds(0.05f);
+    // A player who paused first answers the pause menu first; the prompt over it would resume the flight under it.
+    while (paused) co_await NextFrame();
     PauseElements();
     adjustAccel->Show([this] { AccelAdjusted(); });
 }
 
 void GameController::TogglePause() {
+    // The prompt holds the flight until it is answered, and the back key must keep reaching it.
+    if (adjustAccel->IsEnabled()) return;
     if (paused)
         Unpause();
     else

@@ -41,8 +41,8 @@ void AirplaneCombat::Started() {
 
 void AirplaneCombat::Frame() {
     if (Time::Scale() == 0) return;
-    if (Input::Released(Key::F)) Shoot();
-    if (Input::Released(Key::Comma)) NextAmmo();
+    if (Input::Released("Shoot")) Shoot();
+    if (Input::Released("NextAmmo")) NextAmmo();
 }
 
 List<CAmmoContainer>& AirplaneCombat::Missiles() const { return WeaponManager::Weapons(); }

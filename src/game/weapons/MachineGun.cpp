@@ -36,8 +36,8 @@ void MachineGun::Started() {
 }
 
 void MachineGun::Frame() {
-    if (Input::Pressed(Key::G) && Time::Scale() > 0) StartShooting();
-    if (Input::Released(Key::G)) StopShooting();
+    if (Input::Pressed("MachineGun") && Time::Scale() > 0) StartShooting();
+    if (Input::Released("MachineGun")) StopShooting();
 }
 
 void MachineGun::ShowMuzzles(bool shown) {

@@ -1,3 +1,4 @@
+#include "engine/system/Data.h"
 #include "engine/system/Device.h"
 #include "engine/system/Files.h"
 #include "engine/system/Paths.h"
@@ -83,6 +84,14 @@ TEST_F(Storage, TheWalletsKeySurvivesARestartAndBrokenSettings) {
     EXPECT_EQ(Device::UniqueId(), id);
     // Changing this default would lock every player out of their coins.
     EXPECT_EQ(PlatformSettings::GetString("walletPassPrefix"), "tv-wallet-k7Qm2xRd");
+}
+
+TEST_F(Storage, ContentIsReadAnewInEachRun) {
+    WriteContent("notes.yaml", "count: 1");
+    EXPECT_EQ(Data::Load("notes.yaml")["count"].Integer(), 1);
+    Restart();
+    WriteContent("notes.yaml", "count: 2");
+    EXPECT_EQ(Data::Load("notes.yaml")["count"].Integer(), 2);
 }
 
 TEST_F(Storage, OnlyWebAddressesAreOpened) {

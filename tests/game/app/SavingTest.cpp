@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "backends/AnalyticsSink.h"
 #include "engine/system/Files.h"
 #include "engine/system/Paths.h"
 #include "engine/system/Preferences.h"
@@ -48,6 +49,17 @@ const Saved Kept[] = {
          play.RunFrames(2);  // the counts are written in the next frame
      },
      [] { return AnalyticsManager::Instance().GetEventCount("counted"); }},
+    {backends::AnalyticsSink::File,
+     [](Play& play) {
+         backends::AnalyticsSink::Analytics().Send("kept", {});
+         play.RunFrames(2);  // the events are written in the next frame
+     },
+     [] {
+         const std::string text = Files::Read(Paths::InDataFolder(backends::AnalyticsSink::File)).value_or("");
+         int count = 0;
+         for (std::size_t at = 0; (at = text.find(R"("name":"kept")", at)) != std::string::npos; ++at) ++count;
+         return count;
+     }},
 };
 
 /// Faults only the saves of this one file.

@@ -88,6 +88,20 @@ TEST_F(PlayTitle, EveryOptionTakesEffectAndSurvivesARestart) {
     EXPECT_TRUE(Shows("Music: Off"));
 }
 
+TEST_F(PlayTitle, OptionsChangedAreKeptWhenTheGameQuitsOnTheirScreen) {
+    BootToMenu(*this);
+    ClickText("Options");
+    Click("Sensitivity");
+    ClickText("Music: On");
+    ClickText("Advanced controls: Off");
+    Restart();
+    BootToMenu(*this);
+    const StateKeeper& settings = StateKeeper::Instance();
+    EXPECT_FALSE(settings.musicOn);
+    EXPECT_TRUE(settings.advancedControls);
+    EXPECT_NEAR(settings.sensitivity, 2.5f, 0.1f);
+}
+
 TEST_F(PlayTitle, ChoosingALanguageSavesItAndRebuildsTheTitle) {
     WriteContent(
         "templates/resources/LanguageManager.yaml",

@@ -1,4 +1,5 @@
 #include "engine/input/Input.h"
+#include "engine/system/Preferences.h"
 #include "engine/system/Screen.h"
 #include "game/app/StateKeeper.h"
 #include "game/missions/GameController.h"
@@ -9,6 +10,8 @@
 #include "game/presentation/input/GameInput.h"
 #include "game/presentation/input/ScreenInput.h"
 #include "game/presentation/input/VirtualJoystickRegion.h"
+#include "game/presentation/pause/AdjustAccelerometer.h"
+#include "game/presentation/pause/InGameMenu.h"
 #include "game/weapons/AirplaneCombat.h"
 #include "support/Flying.h"
 
@@ -64,6 +67,35 @@ TEST_F(PlayFlightControls, ThePauseKeyWorksOnlyThePauseMenuAndPressesWaitForIt) 
     controller.ShowInGameOptions();
     Tap("Pause");
     EXPECT_TRUE(controller.IsPaused());
+}
+
+TEST_F(PlayFlightControls, TheCalibrationPromptAnswersTheBackKeyHoweverEarlyTheFlightIsPaused) {
+    for (const bool byBackKey : {true, false}) {
+        for (int frames = 0; frames <= 6; ++frames) {
+            SCOPED_TRACE(fmt::format("{} after {} frames", byBackKey ? "Escape" : "P", frames));
+            Restart();
+            Preferences::SetInt("ControlType", 0);
+            BootInto("test/OpenSea");
+            RunFrames(frames);
+            byBackKey ? Tap(Key::Escape) : Tap("Pause");
+            Run(0.5s);
+            Tap("Pause");
+            Run(0.5s);
+            const AdjustAccelerometer& prompt = Find<AdjustAccelerometer>();
+            GameController& controller = Find<GameController>();
+            if (prompt.IsEnabled()) {
+                EXPECT_EQ(Time::Scale(), 0) << "the flight runs under the prompt";
+                Tap(Key::Escape);
+                EXPECT_FALSE(prompt.IsEnabled()) << "the back key does not reach the prompt";
+            }
+            // Whatever is up now, the back key leads back into the flight.
+            for (int taps = 0; taps < 3 && (controller.IsPaused() || prompt.IsEnabled()); ++taps) Tap(Key::Escape);
+            EXPECT_FALSE(prompt.IsEnabled());
+            EXPECT_FALSE(controller.IsPaused());
+            EXPECT_EQ(Time::Scale(), 1);
+            EXPECT_FALSE(Find<InGameMenu>().IsEnabled()) << "the pause menu is left up in flight";
+        }
+    }
 }
 
 TEST_F(PlayFlightControls, TheJoystickFloatsUnderTheFinger) {

@@ -16,6 +16,8 @@
 #include "game/services/coins/ZarvelIAP.h"
 #include "game/services/coins/ui/CurrencyPopups.h"
 #include "game/weapons/AirplaneCombat.h"
+#include "game/weapons/pools/AmmoPool.h"
+#include "game/weapons/pools/MissilePool.h"
 #include "support/Flying.h"
 
 namespace talvoran {
@@ -43,6 +45,27 @@ TEST_F(PlayFlightDisplay, AConstantWarningOutlastsTheMessageThatItReplaces) {
     Run(0.3s);
     EXPECT_FALSE(Shows("WARNING"));
     EXPECT_TRUE(Shows("TARGET DESTROYED"));
+}
+
+TEST_F(PlayFlightDisplay, TheDesktopWeaponKeysFollowTheDataFoldersBindings) {
+    WriteDataFile("platform.json",
+                  R"({"input": {"buttons": {"MachineGun": ["K"], "Shoot": ["L"], "NextAmmo": ["Period"]}}})");
+    TakeOff();
+    const AirplaneCombat& combat = Find<AirplaneCombat>();
+    const int selected = combat.ammoId;
+    const auto missiles = MissilePool::Instance()->liveMissiles.Count();
+    for (const Key key : {Key::G, Key::F, Key::Comma}) Hold(key, 0.2s);
+    EXPECT_EQ(combat.ammoId, selected);
+    EXPECT_EQ(MissilePool::Instance()->liveMissiles.Count(), missiles);
+    EXPECT_TRUE(AmmoPool::Instance()->liveBullets.empty());
+
+    Tap(Key::Period);
+    EXPECT_NE(combat.ammoId, selected);
+    Hold(Key::K, 0.2s);
+    EXPECT_FALSE(AmmoPool::Instance()->liveBullets.empty());
+    Tap(Key::L);
+    Run(0.2s);
+    EXPECT_GT(MissilePool::Instance()->liveMissiles.Count(), missiles);
 }
 
 TEST_F(PlayFlightDisplay, TheWeaponPanelFollowsEveryKeyAndRefillsForACoin) {

@@ -37,7 +37,8 @@ protected:
     }
 
     /// The names of the events that the analytics sink got.
-    std::string Events() const {
+    std::string Events() {
+        RunFrames();  // the events are written at the end of the next frame
         std::istringstream lines(ReadDataFile("analytics.jsonl"));
         std::string names;
         for (std::string line; std::getline(lines, line);)

@@ -89,7 +89,13 @@ void OptionScreen::Started() {
     InitToggle(*invtTgl, settings.invertY);
     InitToggle(*expCtrlTgl, settings.advancedControls);
     slider->SetValue(settings.sensitivity);
+    settingUp = false;
     Hide();
+}
+
+void OptionScreen::KeepChanges() {
+    // The store writes the disk once, at the end of the frame.
+    if (!settingUp && IsEnabled()) StateKeeper::Instance().Save();
 }
 
 std::string OptionScreen::Version() const { return StateKeeper::Version(); }
@@ -114,17 +120,31 @@ void OptionScreen::HandleBackButton() {
 void OptionScreen::SoundToggle(bool isOn) {
     Change(&StateKeeper::soundOn, isOn);
     Audio::SetMasterVolume(isOn ? 1 : 0);
+    KeepChanges();
 }
 
 void OptionScreen::MusicTottle(bool isOn) {
     Change(&StateKeeper::musicOn, isOn);
     if (const Ref<MusicController> music = MusicController::Instance()) isOn ? music->Play() : music->Stop();
+    KeepChanges();
 }
 
-void OptionScreen::AtmToggle(bool isOn) { Change(&StateKeeper::useClouds, isOn); }
-void OptionScreen::InvertControl(bool isOn) { Change(&StateKeeper::invertY, isOn); }
-void OptionScreen::ToggleAdvControl(bool isOn) { Change(&StateKeeper::advancedControls, isOn); }
-void OptionScreen::SensibilityChanged(float sens) { StateKeeper::Instance().sensitivity = sens; }
+void OptionScreen::AtmToggle(bool isOn) {
+    Change(&StateKeeper::useClouds, isOn);
+    KeepChanges();
+}
+void OptionScreen::InvertControl(bool isOn) {
+    Change(&StateKeeper::invertY, isOn);
+    KeepChanges();
+}
+void OptionScreen::ToggleAdvControl(bool isOn) {
+    Change(&StateKeeper::advancedControls, isOn);
+    KeepChanges();
+}
+void OptionScreen::SensibilityChanged(float sens) {
+    StateKeeper::Instance().sensitivity = sens;
+    KeepChanges();
+}
 
 void OptionScreen::TouchScreenTgl(bool val) {
     if (!val) return;
@@ -140,6 +160,7 @@ void OptionScreen::AccelTgl(bool val) {
 
 void OptionScreen::SetControl(MovementControl scheme) {
     StateKeeper::Instance().mmcontrol = scheme;
+    KeepChanges();
     waitingConfirm = false;
     AudioHolder::Click();
     if (const Ref<GameInput> input = GameInput::Instance()) input->Setup();

@@ -66,11 +66,14 @@ public:
 private:
     void Started() override;
     void SetShown(bool shown);
+    /// Saves what the player changed on the screen at once, so that closing the game on it loses none.
+    void KeepChanges();
     void SetControl(MovementControl scheme);
     void ConfirmedReset();
     void DeniedReset();
 
     bool waitingConfirm = false;
+    bool settingUp = true;  ///< while the controls take the stored settings
 };
 
 }  // namespace talvoran

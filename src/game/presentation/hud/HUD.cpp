@@ -112,8 +112,8 @@ Routine HUD::DelayedStart() {
 }
 
 void HUD::Frame() {
-    // These keys fire and change weapons without passing through the handlers.
-    if (plane && (Input::Released(Key::F) || Input::Released(Key::Comma))) RefreshWeaponVisuals();
+    // These buttons fire and change weapons without passing through the handlers.
+    if (plane && (Input::Released("Shoot") || Input::Released("NextAmmo"))) RefreshWeaponVisuals();
 }
 
 void HUD::BuildMoveStats() {

@@ -85,7 +85,7 @@ void ScreenInput1::StepWeaponPicture(int step) {
 void ScreenInput1::Frame() {
     for (const Touch& touch : Input::Touches())
         for (TouchButton& button : buttons) button.CheckTouch(touch);
-    if (Input::Released(Key::Comma)) StepWeaponPicture(1);
+    if (Input::Released("NextAmmo")) StepWeaponPicture(1);
 }
 
 void ScreenInput1::Gui() {

@@ -1,0 +1,266 @@
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include "backends/AnalyticsSink.h"
+#include "backends/NotificationCenter.h"
+#include "engine/system/Files.h"
+#include "engine/system/Paths.h"
+#include "engine/system/Preferences.h"
+#include "game/profile/ContainerPlayers.h"
+#include "game/profile/Player.h"
+#include "support/Game.h"
+
+extern char** environ;
+
+namespace talvoran {
+namespace {
+
+namespace fs = std::filesystem;
+
+/// What the game's own binary did with these arguments, started in the folder `from`: how it ended, and what it wrote
+/// on the terminal's error stream. It sees DISPLAY only when `display` is given, and never the display of the machine
+/// that runs the test.
+struct Ran {
+    int status = 0;
+    std::string said;
+};
+
+Ran RunTheGame(const std::string& from, const std::vector<std::string>& arguments, const char* display) {
+    const std::string game = (fs::read_symlink("/proc/self/exe").parent_path() / "talvoran").string();
+    // Under the leak checker, what the system's libraries keep after a start that failed is no concern here: the test
+    // reads the game's words.
+    std::string sanitizer = "ASAN_OPTIONS=";
+    std::vector<std::string> environment;
+    for (char** each = environ; *each; ++each) {
+        const std::string_view entry = *each;
+        if (entry.starts_with(sanitizer))
+            sanitizer = std::string(entry) + ":";
+        else if (!entry.starts_with("DISPLAY=") && !entry.starts_with("WAYLAND_DISPLAY=") &&
+                 !entry.starts_with("SDL_VIDEODRIVER="))
+            environment.emplace_back(entry);
+    }
+    environment.push_back(sanitizer + "detect_leaks=0");
+    if (display) environment.push_back(std::string("DISPLAY=") + display);
+    std::vector<char*> argv{const_cast<char*>(game.c_str())}, envp;
+    for (const std::string& each : arguments) argv.push_back(const_cast<char*>(each.c_str()));
+    for (const std::string& each : environment) envp.push_back(const_cast<char*>(each.c_str()));
+    argv.push_back(nullptr);
+    envp.push_back(nullptr);
+
+    int errors[2];
+    if (::pipe(errors) != 0) throw std::runtime_error("no pipe");
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::dup2(errors[1], STDERR_FILENO);
+        const int nothing = ::open("/dev/null", O_WRONLY);
+        ::dup2(nothing, STDOUT_FILENO);
+        ::close(errors[0]);
+        if (::chdir(from.c_str()) != 0) ::_exit(126);
+        ::execve(game.c_str(), argv.data(), envp.data());
+        ::_exit(127);
+    }
+    ::close(errors[1]);
+    Ran ran;
+    char block[4096];
+    for (ssize_t count; (count = ::read(errors[0], block, sizeof block)) > 0;) ran.said.append(block, count);
+    ::close(errors[0]);
+    ::waitpid(child, &ran.status, 0);
+    return ran;
+}
+
+std::string ReadFile(const fs::path& file) { return Files::Read(file).value_or("(none)"); }
+
+class FaultsInTheDataFolder : public Game {
+protected:
+    /// A folder of its own beside the data folder, removed with it.
+    std::string Beside(const std::string& name) const { return fs::path(options.dataFolder).parent_path() / name; }
+};
+
+TEST_F(FaultsInTheDataFolder, AStartThatCannotGoOnSaysWhyInOneLineAndLeavesEveryFolderAlone) {
+    OpenYaml();
+    Preferences::SetInt("kept", 1);
+    ASSERT_TRUE(Preferences::Save());
+    const std::string prefs = ReadDataFile("prefs.json");
+    const std::string other = Beside("other"), started = Beside("started");
+    fs::create_directories(other);
+    fs::create_directories(started);
+    std::ofstream(other + "/log.txt") << "the last run\n";
+
+    const struct {
+        const char* what;
+        std::vector<std::string> arguments;
+        const char* display;
+        const char* says;
+    } cases[] = {
+        {"a folder that this game uses", {"--data-dir", options.dataFolder}, nullptr, "in use by another copy"},
+        {"an empty folder name", {"--data-dir", ""}, nullptr, "has no name"},
+        {"a file for a folder", {"--data-dir", other + "/log.txt"}, nullptr, "is not a folder"},
+        {"the boot for a scene", {"--data-dir", other, "--scene", "Boot"}, nullptr, "the game starts in Boot"},
+        {"a negative seed", {"--data-dir", other, "--seed", "-5"}, nullptr, "--seed"},
+        {"a display that is not there", {"--data-dir", other}, ":975", "no display answers at DISPLAY=\":975\""},
+        {"a folder that cannot be written", {"--data-dir", other}, nullptr, "cannot keep saves in the data folder"},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.what);
+        const bool readOnly = each.says == cases[std::size(cases) - 1].says;
+        // Root may write where the folder's mode says no.
+        if (readOnly && ::geteuid() == 0) continue;
+        if (readOnly) fs::permissions(other, fs::perms::owner_read | fs::perms::owner_exec);
+        const Ran ran = RunTheGame(started, each.arguments, each.display);
+        EXPECT_TRUE(WIFEXITED(ran.status) && WEXITSTATUS(ran.status) != 0) << ran.status;
+        EXPECT_NE(ran.said.find(each.says), std::string::npos) << ran.said;
+        EXPECT_EQ(std::count(ran.said.begin(), ran.said.end(), '\n'), 1) << ran.said;
+        EXPECT_EQ(ReadFile(other + "/log.txt"), "the last run\n");
+        EXPECT_EQ(ReadDataFile("prefs.json"), prefs);
+        if (readOnly) fs::permissions(other, fs::perms::owner_all);
+    }
+    EXPECT_TRUE(fs::is_empty(started)) << "the game wrote in the folder that it was started from";
+}
+
+TEST_F(FaultsInTheDataFolder, AFolderHeldByAKilledCopyCanBeUsedAtOnce) {
+    engine.reset();
+    int ready[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        const Engine holder(options);
+        const char said = 1;
+        if (::write(ready[1], &said, 1) == 1) ::pause();
+        ::_exit(0);
+    }
+    char said = 0;
+    ASSERT_EQ(::read(ready[0], &said, 1), 1);
+    ::close(ready[0]);
+    ::close(ready[1]);
+    EXPECT_THROW(
+        {
+            try {
+                Restart();
+            } catch (const std::runtime_error& error) {
+                EXPECT_NE(std::string(error.what()).find("in use by another copy"), std::string::npos) << error.what();
+                throw;
+            }
+        },
+        std::runtime_error);
+    ::kill(child, SIGKILL);
+    ::waitpid(child, nullptr, 0);
+    EXPECT_TRUE(Files::Exists(options.dataFolder + "/" + Files::FolderLock::File)) << "the lock file stays behind";
+    Restart();
+    OpenYaml();
+    Preferences::SetInt("kept", 2);
+    EXPECT_TRUE(Preferences::Save());
+}
+
+TEST_F(FaultsInTheDataFolder, TheProfilesSurviveSettingsThatCannotBeReadBesideThem) {
+    ExpectError("prefs.json is damaged");
+    Boot();
+    ContainerPlayers::CurrentSelected()->SetScore(123'456);
+    Player::Save();
+    Preferences::SetString("name", "kept");
+    ASSERT_TRUE(Preferences::Save());
+    engine.reset();
+    std::string text = ReadDataFile("prefs.json");
+    ASSERT_TRUE(text.starts_with("{"));
+    text.insert(1, R"("nan": NaN, "huge": 1e999,, "infinite": -Infinity, "list": [1, {"a": "}"}], 7: 1,)");
+    WriteDataFile("prefs.json", text);
+
+    Restart();
+    Boot();
+    EXPECT_EQ(ContainerPlayers::CurrentSelected()->Score(), 123'456);
+    EXPECT_EQ(Preferences::GetString("name"), "kept");
+    EXPECT_EQ(Logged("cannot be read, so it is dropped"), 4);
+    EXPECT_EQ(Logged("is no name"), 1);
+    EXPECT_EQ(ReadDataFile("prefs.json.damaged"), text);
+}
+
+TEST_F(FaultsInTheDataFolder, AnUnreadableServiceFileIsNamedWithWhyAndWhereItWent) {
+    ExpectError("notifications.json cannot be read");
+    const std::string file = options.dataFolder + "/notifications.json";
+    const struct {
+        const char* what;
+        const char* text;  ///< none for a folder in the file's place
+        const char* why;
+        const char* kept;
+    } cases[] = {{"a folder", nullptr, "it is a folder", ".damaged"},
+                 {"a file cut short", R"({"channels": )", "parse error at line 1, column 14", ".damaged-2"}};
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.what);
+        engine.reset();
+        if (each.text)
+            std::ofstream(file) << each.text;
+        else
+            fs::create_directories(file);
+        Restart();
+        OpenYaml();
+        backends::NotificationCenter::Get().Commit();
+        EXPECT_EQ(Logged(fmt::format("notifications.json cannot be read: {}", each.why)), 1);
+        EXPECT_EQ(Logged("keeps it as " + file + each.kept), 1);
+        EXPECT_EQ(Logged("json.exception") + Logged("optional access"), 0);
+        EXPECT_TRUE(fs::is_regular_file(file));
+    }
+}
+
+TEST_F(FaultsInTheDataFolder, SavesThatBeginToFailInPlayAreToldOnScreenOnce) {
+    ExpectError("Could not save");
+    Boot();
+    EXPECT_FALSE(Shows("Progress not saved"));
+    Files::InjectFaults([](Files::SaveStep, const fs::path&, std::size_t&) { return EROFS; });
+    Preferences::SetInt("changed", 1);
+    RunFrames(3);
+    EXPECT_TRUE(Shows("Progress not saved"));
+    Run(1s);
+    Tap(Key::Escape);
+    Run(1s);
+    EXPECT_FALSE(Shows("Progress not saved"));
+    Preferences::SetInt("changed", 2);
+    Run(1s);
+    EXPECT_FALSE(Shows("Progress not saved"));
+    Files::InjectFaults({});
+}
+
+TEST_F(FaultsInTheDataFolder, LinksInTheFolderSendNoWriteOutsideIt) {
+    engine.reset();
+    const std::string outside = Beside("outside.txt");
+    std::ofstream(outside) << "not the game's";
+    fs::create_directories(options.dataFolder);
+    for (const char* name : {"log.txt", backends::AnalyticsSink::File})
+        fs::create_symlink(outside, options.dataFolder + "/" + name);
+    Restart();
+    OpenYaml();
+    Log::Info("a line of this run");
+    backends::AnalyticsSink::Analytics().Send("linked", {});
+    RunFrames(2);
+    Restart();
+    EXPECT_EQ(ReadFile(outside), "not the game's");
+    for (const char* name : {"log.txt", backends::AnalyticsSink::File})
+        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(options.dataFolder + "/" + name))) << name;
+    EXPECT_NE(ReadDataFile("log.txt").find("a line of this run"), std::string::npos);
+    EXPECT_NE(ReadDataFile(backends::AnalyticsSink::File).find(R"("name":"linked")"), std::string::npos);
+}
+
+TEST_F(FaultsInTheDataFolder, TheEventsFileKeepsTheNewestWithinItsSize) {
+    OpenYaml();
+    const std::string padding(1000, 'x');
+    for (int event = 0; event < 1200; ++event) {
+        backends::AnalyticsSink::Analytics().Send("event" + std::to_string(event), {{"padding", padding}});
+        if (event % 100 == 0) RunFrames();
+    }
+    Restart();
+    const std::string text = ReadDataFile(backends::AnalyticsSink::File);
+    EXPECT_LE(text.size(), backends::AnalyticsSink::FileSize);
+    EXPECT_GT(text.size(), backends::AnalyticsSink::FileSize / 2);
+    EXPECT_NE(text.find(R"("name":"event1199")"), std::string::npos);
+    EXPECT_EQ(text.find(R"("name":"event0")"), std::string::npos);
+    EXPECT_TRUE(text.starts_with(R"({"name":"event)"));
+}
+
+}  // namespace
+}  // namespace talvoran
