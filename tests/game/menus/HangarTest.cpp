@@ -106,7 +106,7 @@ TEST_F(PlayHangar, TheRemoteSwitchSkipsOnlyTheFirstBriefing) {
 TEST_F(PlayHangar, TheCruiseBarRunsFromTheSlowestAircraftToTheFastest) {
     ToStore();
     const Slider& bar = Find<Slider>("Cruise/Track/Range");
-    EXPECT_TRUE(Shows("124"));
+    EXPECT_TRUE(Shows("320 kn"));
     EXPECT_GT(bar.Fraction(), 0);
     ShowAircraft(*this, "Bustard");
     EXPECT_EQ(bar.Fraction(), 0);
@@ -122,13 +122,26 @@ TEST_F(PlayHangar, TheStoreAndTheReadoutsInFlightSpeakThePlayersLanguage) {
     ChooseCampaign(*this, "Die Halcyon-Inseln");
     ChooseMission(*this, "Erstschlag");
     SkipBriefing(*this);
-    EXPECT_TRUE(Shows("210 kn"));
+    EXPECT_TRUE(Shows("544 kn"));
     ChooseAircraft(*this, "Kestrel");
     for (const char* words : {"Lenkrakete", "Mehrfachrakete", "Luft-Boden", "100 / Stück"}) EXPECT_TRUE(Shows(words));
     TakeOff(*this);
     Run(1s);
     EXPECT_TRUE(Shows("Höhe: ") && Shows(" kn"));
     EXPECT_FALSE(Shows("Alt: ") || Shows("kts"));
+}
+
+TEST_F(PlayHangar, TheSpeedsOfTheStoreAreTheOnesTheDisplayReadsInFlight) {
+    ToStore();
+    EXPECT_TRUE(Shows("320 kn"));
+    EXPECT_TRUE(Shows("544 kn"));
+    ChooseAircraft(*this, "Kestrel");
+    TakeOff(*this);
+    Run(1s);
+    EXPECT_TRUE(Shows("320 kts"));
+    Press("Boost");
+    EXPECT_TRUE(RunUntil([&] { return bool(Shows("544 kts")); }, 6s));
+    Release("Boost");
 }
 
 TEST_F(PlayHangar, TheBackKeyGoesOneStepFromEveryState) {
