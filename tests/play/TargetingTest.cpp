@@ -1,4 +1,6 @@
 #include "engine/render/Camera.h"
+#include "engine/system/Screen.h"
+#include "engine/ui/ShownText.h"
 #include "engine/ui/sprites/SpriteLayer.h"
 #include "engine/ui/sprites/Sprites.h"
 #include "game/enemies/DamageReceiver.h"
@@ -94,6 +96,52 @@ TEST_F(PlayTargeting, OneLockAndOneInsetAtATime) {
     EXPECT_FALSE(ShowsInset(first));
     EXPECT_TRUE(ShowsInset(second));
     EXPECT_TRUE(Shows("Bomber"));
+}
+
+TEST_F(PlayTargeting, MarkersStandClearOfTheDisplaysBoxesAndOfTheAircraft) {
+    Enter();
+    SelectWeapon(Slot::MissileSlot);
+    Run(0.5s);
+    const auto readOut = [](const std::string& unit) {
+        for (const ShownText& shown : SpriteTexts())
+            if (shown.text.ends_with(unit)) return shown.center;
+        throw std::runtime_error("no read-out in " + unit);
+    };
+    const Camera& view = *Camera::Main();
+    const struct {
+        const char* where;
+        Vec2 point;
+        bool shown;
+    } cases[] = {{"in the open sky", Screen::Size() * Vec2(0.3f, 0.72f), true},
+                 {"on the speed", readOut(" kts"), false},
+                 {"on the altitude", readOut(" Ft"), false},
+                 {"on the pause button", PointOn("PauseButton"), false},
+                 {"beyond the aircraft", Vec2(view.WorldToScreen(Jet().Owner().Position())), false}};
+    for (const auto& each : cases) {
+        Object& enemy = Spawn("enemies/Helicopter", view.ScreenRay(each.point).At(1500));
+        ASSERT_TRUE(RunUntil([&] { return LockTarget::Instance()->LockContains(enemy); }, 1s)) << each.where;
+        Run(0.1s);
+        EXPECT_EQ(LockTarget::Instance()->ShowsMarkerOf(enemy), each.shown) << each.where;
+        enemy.DestroyNow();
+        Run(0.5s);
+    }
+}
+
+TEST_F(PlayTargeting, TheInsetAndTheBossBarNameTheEnemyInThePlayersLanguage) {
+    const struct {
+        const char *language, *gunship, *boss;
+    } cases[] = {{"ru", "Вертолёт", "Фрегат Marauder"}, {"jp", "攻撃ヘリ", "フリゲートMarauder"}};
+    for (const auto& each : cases) {
+        WriteDataFile("prefs.json", fmt::format(R"({{"language": "{}"}})", each.language));
+        Restart();
+        Enter();
+        SelectWeapon(Slot::MissileSlot);
+        ASSERT_TRUE(Locks(SpawnAhead("Helicopter")));
+        Run(1s);
+        EXPECT_TRUE(Shows(each.gunship));
+        EnterScene("missions/FirstStrike");
+        EXPECT_TRUE(RunUntil([&] { return bool(Shows(each.boss)); }, 3s)) << each.language;
+    }
 }
 
 TEST_F(PlayTargeting, TheInsetIsAwayDuringThePause) {

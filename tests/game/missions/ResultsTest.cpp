@@ -1,5 +1,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/system/Preferences.h"
+#include "engine/ui/Geometry.h"
+#include "engine/ui/ShownText.h"
 #include "engine/ui/canvas/Image.h"
 #include "game/app/StateKeeper.h"
 #include "game/missions/results/EndMission.h"
@@ -23,6 +25,13 @@ public:
     [[nodiscard]] bool ComesToPrompt() { return ComesToShow("to continue", 30s); }
 };
 
+/// Where a sprite text that begins so stands on the screen.
+Rect LettersOf(const std::string& start) {
+    for (const ShownText& shown : SpriteTexts())
+        if (shown.text.starts_with(start)) return shown.letters;
+    throw std::runtime_error("no text " + start);
+}
+
 TEST_F(PlayResults, AStreakAddsUpAndAPauseInTheKillsEndsIt) {
     Fly("- components: {TimeCountDown: {minutes: 2, mission: /Missions/Mission}}");
     ScoreManager& score = *ScoreManager::Instance();
@@ -30,7 +39,9 @@ TEST_F(PlayResults, AStreakAddsUpAndAPauseInTheKillsEndsIt) {
     for (const char* shown : {"+ $400.00", "+ $800.00 2X", "+ $1,200.00 3X"}) {
         score.Scored(400);
         EXPECT_TRUE(ComesToShow(shown, 4.6s));
-        EXPECT_FALSE(Shows("01:5"));
+        // The popup stands clear of the clock, which goes on counting.
+        const Rect both = Intersection(LettersOf("+ $"), LettersOf("0"));
+        EXPECT_TRUE(both.width <= 0 || both.height <= 0);
     }
     Run(5s);
     EXPECT_TRUE(Shows("01:5"));

@@ -1,6 +1,9 @@
 #include "game/weapons/targeting/LockedInfo.h"
 
+#include <algorithm>
+
 #include "engine/system/Time.h"
+#include "engine/ui/Geometry.h"
 #include "engine/ui/sprites/Sprites.h"
 #include "game/app/Utilities.h"
 #include "game/enemies/EnemyAI.h"
@@ -54,13 +57,22 @@ void LockedInfo::Reset() {
     ai = nullptr;
 }
 
-void LockedInfo::Draw(Vec3 screenPoint, Color lockColor) {
-    const bool behind = screenPoint.z <= 0;
+void LockedInfo::Draw(Vec3 screenPoint, Color lockColor, const List<Rect>& boxes) {
+    const Vec2 half = sprite->size / 2.f;
+    const Rect square{screenPoint.x - half.x, screenPoint.y - half.y, 2 * half.x, 2 * half.y};
+    const bool covering = std::ranges::any_of(boxes, [&](const Rect& box) {
+        const Rect both = Intersection(square, box);
+        return both.width > 0 && both.height > 0;
+    });
+    const bool behind = screenPoint.z <= 0 || covering;
     sprite->hidden = behind;
     lockspt->hidden = behind || !locked;
     sprite->position = InvertedScreenY(Vec2(screenPoint));
     AlignLock();
-    if (Inset()) Inset()->lifeBarPosition(screenPoint, sprite->size.y / 2);
+    if (Inset()) {
+        Inset()->lifeBarPosition(screenPoint, sprite->size.y / 2);
+        if (locked) Inset()->HideLifeBar(behind);
+    }
 
     if (locked) {
         const float age = Time::Now() - timeLocked;
