@@ -250,13 +250,24 @@ TEST_F(PlayHangar, APurchaseIsSavedTogetherWithTheAmmunitionBoughtForIt) {
     EXPECT_EQ(Wealth(), wealth) << "the surplus is sold at what it cost";
 }
 
-TEST_F(PlayHangar, AmmunitionBoughtOnReturningToTheStoreIsSavedWithTheMoney) {
+TEST_F(PlayHangar, TheLookAtTheAircraftKeepsTheAmmunitionSoldAndTheMoneyForIt) {
     ToStore();
     ChooseAircraft(*this, "Kestrel");
     const int wealth = Wealth();
     Click("Sell");
-    Click("Preview");
-    Tap(Key::Escape);
+    const int missiles = Missiles().amount, money = Profile().Score();
+    for (const bool byKey : {true, false}) {
+        Click("Preview");
+        Run(1s);
+        if (byKey)
+            Tap(Key::Escape);
+        else
+            Click("Turntable/Header/Back");
+        Run(1s);
+        EXPECT_EQ(State(), Hangar::states::AMMO);
+        EXPECT_EQ(Missiles().amount, missiles);
+        EXPECT_EQ(Profile().Score(), money);
+    }
     Player::Save();
 
     Restart();
