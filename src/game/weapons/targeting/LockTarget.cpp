@@ -163,6 +163,8 @@ bool LockTarget::ShowsMarkerOf(const Object& go) const {
                                [&](const LockedInfo& info) { return info.go.Get() == &go && info.sprite->IsShown(); });
 }
 
+bool LockTarget::ShowsSights() const { return crossair && crossair->IsShown() && steadyAim->IsShown(); }
+
 void LockTarget::RemoveTarget(Ref<Object> go) {
     for (int slot = 0; slot < lockedInfos.Count(); ++slot) {
         if (lockedInfos[slot].go != go) continue;
@@ -181,6 +183,7 @@ void LockTarget::CameraChanged(const AirplaneCamera& airpCam) {
     showLockTarget = airpCam.showLockTarget;
     frontCam = airpCam.cam;
     ClearTargets();
+    ShowSights(IsEnabled());
 }
 
 void LockTarget::Disable() {
@@ -198,8 +201,9 @@ void LockTarget::Reset() {
     RestartScan();
 }
 
+// A view without lock-on, such as the one backwards, has nothing to aim the sights at.
 void LockTarget::ShowSights(bool shown) {
-    if (crossair) crossair->hidden = steadyAim->hidden = !shown;
+    if (crossair) crossair->hidden = steadyAim->hidden = !shown || !showLockTarget;
 }
 
 void LockTarget::RestartScan() {
