@@ -31,7 +31,10 @@ public:
     static Object& SpawnAhead(const std::string& enemy, float right = 0) {
         return Spawn("enemies/" + enemy, Jet().Owner().PointToWorld({right, 0, 2800}));
     }
-    static bool ShowsInset(const Object& enemy) { return enemy.GetInChildren<Camera>()->IsRunning(); }
+    static bool ShowsInset(const Object& enemy) {
+        const Ref<Camera> inset = enemy.GetInChildren<Camera>();
+        return inset && inset->IsRunning();
+    }
 };
 
 TEST_F(PlayTargeting, WhatEachWeaponMayLock) {
@@ -142,6 +145,36 @@ TEST_F(PlayTargeting, TheInsetAndTheBossBarNameTheEnemyInThePlayersLanguage) {
         EnterScene("missions/FirstStrike");
         EXPECT_TRUE(RunUntil([&] { return bool(Shows(each.boss)); }, 3s)) << each.language;
     }
+}
+
+TEST_F(PlayTargeting, TheInsetsFrameNeverStandsEmptyNorOverTheOfferAfterACrash) {
+    Enter();
+    SelectWeapon(Slot::MissileSlot);
+    Object& enemy = SpawnAhead("Helicopter");
+    const Ref<EnemyController> inset = enemy.GetInChildren<EnemyController>();
+    const Ref<Camera> picture = inset->camObj->Get<Camera>();
+    int framed = 0;
+    const auto watch = [&](Duration time) {
+        for (Duration left = time; left > 0s && inset; left -= Duration(frameTime)) {
+            RunFrames();
+            if (!inset || !picture || !inset->ShowsFrame()) continue;
+            ++framed;
+            EXPECT_TRUE(picture->IsRunning()) << "an empty frame at " << Time::Now() << " s";
+        }
+    };
+    watch(2s);
+    EXPECT_GT(framed, 20) << "the inset showed";
+    enemy.Get<DamageReceiver>()->DestroyObject();
+    watch(3s);
+    EXPECT_FALSE(inset);
+
+    Object& next = SpawnAhead("Helicopter");
+    ASSERT_TRUE(Locks(next));
+    Run(1s);
+    ASSERT_TRUE(ShowsInset(next));
+    Jet().Dead();
+    RunFrames(2);
+    EXPECT_FALSE(ShowsInset(next));
 }
 
 TEST_F(PlayTargeting, TheInsetIsAwayDuringThePause) {

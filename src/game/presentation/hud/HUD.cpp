@@ -22,6 +22,7 @@
 #include "game/presentation/hud/UIManager.h"
 #include "game/presentation/input/ScreenInput.h"
 #include "game/presentation/pause/InGameOptions.h"
+#include "game/presentation/targets/EnemyController.h"
 
 namespace talvoran {
 
@@ -199,6 +200,8 @@ void HUD::Disable() {
     HideAllButMoveStats();
     HideMissileWarning();
     ShowMoveStats(false);
+    // The enemy's picture would stand over what comes next: the offer to go on, or the results.
+    if (const auto insets = EnemyCameraControl::Instance()) insets->Disable();
 }
 
 void HUD::HideAllButMoveStats() {
