@@ -3,6 +3,7 @@
 #include "engine/render/Graphics.h"
 #include "engine/scene/Scenes.h"
 #include "engine/system/Preferences.h"
+#include "engine/ui/ShownText.h"
 #include "engine/ui/canvas/UiRect.h"
 #include "game/app/StateKeeper.h"
 #include "game/menus/profiles/ProfileNewUI.h"
@@ -220,6 +221,25 @@ TEST_F(PlayProfileScreens, RecoveryWaitsForAnAnswerHoweverManyProfilesItIsGiven)
     Click("Discard");
     EXPECT_FALSE(recovery.WaitingForChoose() || recovery.RecoverFromCloud());
     EXPECT_EQ(ContainerPlayers::CurrentSelected()->Score(), 40'000);
+}
+
+TEST_F(PlayTitle, EveryProfilesNameKeepsClearOfItsDeleteIcon) {
+    constexpr float Gap = 10;  // canvas units at 1280 x 720
+    for (const char* language : {"jp", "ru", "de"}) {
+        WriteDataFile("prefs.json", fmt::format(R"({{"language": "{}"}})", language));
+        Restart();
+        BootToMenu(*this);
+        Click("Slot1");
+        Run(1s);
+        int slots = 0;
+        for (const ShownText& shown : CanvasTexts()) {
+            if (!shown.object || shown.object->name != "Name" || !shown.object->Parent()->FindChild("Delete")) continue;
+            ++slots;
+            const Rect icon = shown.object->Parent()->FindChild("Delete")->Get<UiRect>()->ScreenRect();
+            EXPECT_GE(icon.x - shown.letters.Max().x, Gap) << language << ": " << shown.text;
+        }
+        EXPECT_GE(slots, 2) << language;
+    }
 }
 
 }  // namespace
