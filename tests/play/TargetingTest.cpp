@@ -128,6 +128,15 @@ TEST_F(PlayTargeting, MarkersStandClearOfTheDisplaysBoxesAndOfTheAircraft) {
         enemy.DestroyNow();
         Run(0.5s);
     }
+
+    Object& locked = SpawnAhead("Helicopter");
+    ASSERT_TRUE(Locks(locked));
+    Run(1s);
+    const Rect inset = locked.GetInChildren<EnemyController>()->FrameRect();
+    Object& beyond = Spawn("enemies/Helicopter", view.ScreenRay(inset.Center()).At(1500));
+    ASSERT_TRUE(RunUntil([&] { return LockTarget::Instance()->LockContains(beyond); }, 1s));
+    Run(0.1s);
+    EXPECT_FALSE(LockTarget::Instance()->ShowsMarkerOf(beyond)) << "on the enemy's inset";
 }
 
 TEST_F(PlayTargeting, TheInsetAndTheBossBarNameTheEnemyInThePlayersLanguage) {

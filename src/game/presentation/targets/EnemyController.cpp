@@ -125,6 +125,11 @@ void EnemyController::HideName() {
 
 bool EnemyController::ShowsFrame() const { return camFrame && camFrame->IsShown(); }
 
+Rect EnemyController::FrameRect() const {
+    const Rect frame = camFrame->ScreenRect();
+    return {frame.x, Screen::Height() - frame.y - frame.height, frame.width, frame.height};
+}
+
 void EnemyController::HideLifeBar(bool hide) {
     if (lifeBar) lifeBar->hidden = hide;
 }

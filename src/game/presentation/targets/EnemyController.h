@@ -33,6 +33,8 @@ public:
     void SetLifebarValue(float val);
     /// Whether its frame is on the screen.
     bool ShowsFrame() const;
+    /// Where the frame stands, in pixels from the bottom left.
+    Rect FrameRect() const;
 
     static void Describe(Type<EnemyController>& type);
 

@@ -287,6 +287,8 @@ void LockTarget::CheckLock(int slot, const CAmmoContainer& weapon, Vec2 stick) {
 void LockTarget::LateFrame() {
     List<Rect> boxes = HUD::Instance() ? HUD::Instance()->OwnBoxes() : List<Rect>();
     if (const std::optional<Rect> aircraft = AircraftOnScreen(*frontCam)) boxes.push_back(*aircraft);
+    if (const auto insets = EnemyCameraControl::Instance(); insets && insets->current && insets->current->ShowsFrame())
+        boxes.push_back(insets->current->FrameRect());
     for (LockedInfo& info : lockedInfos)
         if (info.go) info.Draw(frontCam->DrawnToScreen(info.go->DrawnPose().position), lockColor, boxes);
     steadyAim->position = Screen::Size() / 2.f + Stick() * steadyAmnt;

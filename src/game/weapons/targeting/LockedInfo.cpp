@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/system/Screen.h"
 #include "engine/system/Time.h"
 #include "engine/ui/Geometry.h"
 #include "engine/ui/sprites/Sprites.h"
@@ -19,6 +20,8 @@ constexpr float GrowTime = 0.5f;
 constexpr float LockTime = 1;
 constexpr float CloseInTime = 0.2f;
 constexpr float FadeTime = 0.5f;
+
+constexpr float LifeBarShare = 0.012f;  ///< of the screen's height
 
 }  // namespace
 
@@ -58,8 +61,10 @@ void LockedInfo::Reset() {
 }
 
 void LockedInfo::Draw(Vec3 screenPoint, Color lockColor, const List<Rect>& boxes) {
+    // The square, and the enemy's life bar that hangs below it.
     const Vec2 half = sprite->size / 2.f;
-    const Rect square{screenPoint.x - half.x, screenPoint.y - half.y, 2 * half.x, 2 * half.y};
+    const float below = 2 * half.y + LifeBarShare * Screen::Height();
+    const Rect square{screenPoint.x - half.x, screenPoint.y - below, 2 * half.x, half.y + below};
     const bool covering = std::ranges::any_of(boxes, [&](const Rect& box) {
         const Rect both = Intersection(square, box);
         return both.width > 0 && both.height > 0;
