@@ -6,6 +6,7 @@
 #include "game/app/StateKeeper.h"
 #include "game/missions/results/EndMission.h"
 #include "game/missions/results/ScoreManager.h"
+#include "game/presentation/hud/HUD.h"
 #include "game/services/review/InAppReviewManager.h"
 #include "game/weapons/WeaponManager.h"
 #include "support/Sortie.h"
@@ -39,9 +40,7 @@ TEST_F(PlayResults, AStreakAddsUpAndAPauseInTheKillsEndsIt) {
     for (const char* shown : {"+ $400.00", "+ $800.00 2X", "+ $1,200.00 3X"}) {
         score.Scored(400);
         EXPECT_TRUE(ComesToShow(shown, 4.6s));
-        // The popup stands clear of the clock, which goes on counting.
-        const Rect both = Intersection(LettersOf("+ $"), LettersOf("0"));
-        EXPECT_TRUE(both.width <= 0 || both.height <= 0);
+        EXPECT_TRUE(Shows("0")) << "the clock goes on";
     }
     Run(5s);
     EXPECT_TRUE(Shows("01:5"));
@@ -51,6 +50,27 @@ TEST_F(PlayResults, AStreakAddsUpAndAPauseInTheKillsEndsIt) {
     score.Scored(7);
     EXPECT_EQ(score.MaxMultiplier(), 3);
     EXPECT_EQ(score.TotalMissionScore(), 1257);
+}
+
+TEST_F(PlayResults, TheRewardStandsClearOfTheClockAndOfTheDisplaysMessagesOnEveryScreen) {
+    for (const Vec2& size : {Vec2(1280, 720), Vec2(1024, 768), Vec2(2560, 1080)}) {
+        options.width = int(size.x);
+        options.height = int(size.y);
+        Restart();
+        Fly("- components: {TimeCountDown: {minutes: 2, mission: /Missions/Mission}}");
+        Run(0.5s);
+        ScoreManager::Instance()->Scored(400);
+        HUD::Instance()->TargetDestroyed();
+        HUD::Instance()->ShowMissileWarning();
+        ASSERT_TRUE(ComesToShow("+ $400.00", 1s));
+        List<Rect> boxes = HUD::Instance()->OwnBoxes();
+        boxes.push_back(LettersOf("0"));
+        for (const Rect& box : boxes) {
+            const Rect both = Intersection(LettersOf("+ $"), box);
+            EXPECT_TRUE(both.width <= 0 || both.height <= 0)
+                << size.x << " x " << size.y << ": on (" << box.x << ", " << box.y << ")";
+        }
+    }
 }
 
 TEST_F(PlayResults, AWinIsScoredRevealedAndSaved) {
