@@ -7,6 +7,7 @@
 #include "game/missions/landing/TakeOffController.h"
 #include "game/missions/survival/SurvivalManager.h"
 #include "game/missions/tutorial/IngameTutorial.h"
+#include "game/missions/tutorial/TutorialSteps.h"
 #include "game/profile/ContainerPlayers.h"
 #include "support/Flying.h"
 #include "support/Menus.h"
@@ -47,6 +48,26 @@ TEST_F(PlayModes, TheTutorialEndsAtTheTitleWithTheRealProfileCurrent) {
     EXPECT_EQ(ContainerPlayers::CurrentSelected(), ContainerPlayers::GetPlayer(0));
     EXPECT_TRUE(TutorialProgress::HavePlayerFinishedTutorial() && !StateKeeper::Instance().isOnTutorial());
     EXPECT_EQ(SavedProfile().Score(), 40'000);
+}
+
+TEST_F(PlayModes, TheFirstRingsLeaveANewPlayerTimeToReadTheLesson) {
+    BootInto("Tut1");
+    const Tutorial::WaitForActionEvents& steps = Find<Tutorial::WaitForActionEvents>();
+    ASSERT_TRUE(RunUntil([&] { return steps.GetCurrentStateName() == "Steer"; }, 10s));
+    // Flying on without a touch, the player comes abreast of each ring only after time to read and to turn.
+    const double start = Time::Now();
+    const Object& aircraft = MoverController::Instance()->Owner();
+    for (const auto& [ring, seconds] : {std::pair{"Ring1", 14.0}, {"Ring2", 22.0}}) {
+        const float abreast = Named(ring).Position().z;
+        ASSERT_TRUE(RunUntil([&] { return aircraft.Position().z >= abreast; }, 60s));
+        EXPECT_GE(Time::Now() - start, seconds) << ring;
+    }
+    Restart();
+    BootInto("Tut1");
+    ASSERT_TRUE(RunUntil([&] { return Find<Tutorial::WaitForActionEvents>().GetCurrentStateName() == "Steer"; }, 10s));
+    Run(8s);  // reading the lesson, with the hands off the stick
+    EXPECT_TRUE(FlyRings(
+        *this, [&] { return Find<Tutorial::WaitForActionEvents>().GetCurrentStateName() == "Boost"; }, 20s));
 }
 
 TEST_F(PlayModes, EveryUnfinishedWayOutOfTheTutorialBringsTheRealProfileBack) {

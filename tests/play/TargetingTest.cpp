@@ -1,4 +1,6 @@
 #include "engine/render/Camera.h"
+#include "engine/system/Screen.h"
+#include "engine/ui/ShownText.h"
 #include "engine/ui/sprites/SpriteLayer.h"
 #include "engine/ui/sprites/Sprites.h"
 #include "game/enemies/DamageReceiver.h"
@@ -29,7 +31,10 @@ public:
     static Object& SpawnAhead(const std::string& enemy, float right = 0) {
         return Spawn("enemies/" + enemy, Jet().Owner().PointToWorld({right, 0, 2800}));
     }
-    static bool ShowsInset(const Object& enemy) { return enemy.GetInChildren<Camera>()->IsRunning(); }
+    static bool ShowsInset(const Object& enemy) {
+        const Ref<Camera> inset = enemy.GetInChildren<Camera>();
+        return inset && inset->IsRunning();
+    }
 };
 
 TEST_F(PlayTargeting, WhatEachWeaponMayLock) {
@@ -94,6 +99,91 @@ TEST_F(PlayTargeting, OneLockAndOneInsetAtATime) {
     EXPECT_FALSE(ShowsInset(first));
     EXPECT_TRUE(ShowsInset(second));
     EXPECT_TRUE(Shows("Bomber"));
+}
+
+TEST_F(PlayTargeting, MarkersStandClearOfTheDisplaysBoxesAndOfTheAircraft) {
+    Enter();
+    SelectWeapon(Slot::MissileSlot);
+    Run(0.5s);
+    const auto readOut = [](const std::string& unit) {
+        for (const ShownText& shown : SpriteTexts())
+            if (shown.text.ends_with(unit)) return shown.center;
+        throw std::runtime_error("no read-out in " + unit);
+    };
+    const Camera& view = *Camera::Main();
+    const struct {
+        const char* where;
+        Vec2 point;
+        bool shown;
+    } cases[] = {{"in the open sky", Screen::Size() * Vec2(0.3f, 0.72f), true},
+                 {"on the speed", readOut(" kts"), false},
+                 {"on the altitude", readOut(" Ft"), false},
+                 {"on the pause button", PointOn("PauseButton"), false},
+                 {"beyond the aircraft", Vec2(view.WorldToScreen(Jet().Owner().Position())), false}};
+    for (const auto& each : cases) {
+        Object& enemy = Spawn("enemies/Helicopter", view.ScreenRay(each.point).At(1500));
+        ASSERT_TRUE(RunUntil([&] { return LockTarget::Instance()->LockContains(enemy); }, 1s)) << each.where;
+        Run(0.1s);
+        EXPECT_EQ(LockTarget::Instance()->ShowsMarkerOf(enemy), each.shown) << each.where;
+        enemy.DestroyNow();
+        Run(0.5s);
+    }
+
+    Object& locked = SpawnAhead("Helicopter");
+    ASSERT_TRUE(Locks(locked));
+    Run(1s);
+    const Rect inset = locked.GetInChildren<EnemyController>()->FrameRect();
+    Object& beyond = Spawn("enemies/Helicopter", view.ScreenRay(inset.Center()).At(1500));
+    ASSERT_TRUE(RunUntil([&] { return LockTarget::Instance()->LockContains(beyond); }, 1s));
+    Run(0.1s);
+    EXPECT_FALSE(LockTarget::Instance()->ShowsMarkerOf(beyond)) << "on the enemy's inset";
+}
+
+TEST_F(PlayTargeting, TheInsetAndTheBossBarNameTheEnemyInThePlayersLanguage) {
+    const struct {
+        const char *language, *gunship, *boss;
+    } cases[] = {{"ru", "Вертолёт", "Фрегат Marauder"}, {"jp", "攻撃ヘリ", "フリゲートMarauder"}};
+    for (const auto& each : cases) {
+        WriteDataFile("prefs.json", fmt::format(R"({{"language": "{}"}})", each.language));
+        Restart();
+        Enter();
+        SelectWeapon(Slot::MissileSlot);
+        ASSERT_TRUE(Locks(SpawnAhead("Helicopter")));
+        Run(1s);
+        EXPECT_TRUE(Shows(each.gunship));
+        EnterScene("missions/FirstStrike");
+        EXPECT_TRUE(RunUntil([&] { return bool(Shows(each.boss)); }, 3s)) << each.language;
+    }
+}
+
+TEST_F(PlayTargeting, TheInsetsFrameNeverStandsEmptyNorOverTheOfferAfterACrash) {
+    Enter();
+    SelectWeapon(Slot::MissileSlot);
+    Object& enemy = SpawnAhead("Helicopter");
+    const Ref<EnemyController> inset = enemy.GetInChildren<EnemyController>();
+    const Ref<Camera> picture = inset->camObj->Get<Camera>();
+    int framed = 0;
+    const auto watch = [&](Duration time) {
+        for (Duration left = time; left > 0s && inset; left -= Duration(frameTime)) {
+            RunFrames();
+            if (!inset || !picture || !inset->ShowsFrame()) continue;
+            ++framed;
+            EXPECT_TRUE(picture->IsRunning()) << "an empty frame at " << Time::Now() << " s";
+        }
+    };
+    watch(2s);
+    EXPECT_GT(framed, 20) << "the inset showed";
+    enemy.Get<DamageReceiver>()->DestroyObject();
+    watch(3s);
+    EXPECT_FALSE(inset);
+
+    Object& next = SpawnAhead("Helicopter");
+    ASSERT_TRUE(Locks(next));
+    Run(1s);
+    ASSERT_TRUE(ShowsInset(next));
+    Jet().Dead();
+    RunFrames(2);
+    EXPECT_FALSE(ShowsInset(next));
 }
 
 TEST_F(PlayTargeting, TheInsetIsAwayDuringThePause) {

@@ -8,6 +8,7 @@
 #include "engine/system/Utf8.h"
 #include "game/content/LodablesWithAutomaticUnload.h"
 #include "game/flight/Airplane.h"
+#include "game/flight/MoverController.h"
 #include "game/localization/Localization.h"
 #include "game/profile/ContainerPlayers.h"
 
@@ -50,8 +51,9 @@ Ref<Airplane> AirplaneMetadata::InstantiateAirplane(Vec3 position, Quat rotation
 }
 
 std::string AirplaneMetadata::PriceStr() const { return ToText(price, "N2"); }
+// In the knots that the display reads in flight, so that the hangar's figure is the one the player sees at full boost.
 std::string AirplaneMetadata::TopSpeedDescription() const {
-    return Format(Localization::GlobalStr("HANG_KNOTS"), RoundToInt(boostSpeed * 0.75f));
+    return Format(Localization::GlobalStr("HANG_KNOTS"), MoverController::Knots(boostSpeed));
 }
 std::string AirplaneMetadata::Description() const { return Localization::AirpStr(pName); }
 

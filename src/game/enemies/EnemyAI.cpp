@@ -5,7 +5,6 @@
 #include "engine/input/Input.h"
 #include "engine/scene/Type.h"
 #include "game/enemies/DamageReceiver.h"
-#include "game/localization/LanguageManager.h"
 #include "game/localization/Localization.h"
 #include "game/missions/radio/PilotMessages.h"
 #include "game/presentation/targets/EnemyController.h"
@@ -51,11 +50,10 @@ void EnemyAI::FindInset() {
     if (controller) controller->enemyName = enemyName;
 }
 
+// The inset's and the life bar's texts draw every script that the game speaks, so the name is always translated.
 void EnemyAI::LocalizeName() {
-    if (!tagName.empty() && ShouldTranslateName()) enemyName = Localization::GlobalStr(tagName);
+    if (!tagName.empty()) enemyName = Localization::GlobalStr(tagName);
 }
-
-bool EnemyAI::ShouldTranslateName() { return !LanguageManager::Instance().DoesCurrLangUseSpecalChars(); }
 
 void EnemyAI::Step() {
     if (damageReceiver && Input::Pressed(Key::Y))

@@ -47,7 +47,6 @@ public:
     virtual void Destroyed() {}
 
     void LocalizeName();
-    static bool ShouldTranslateName();
     bool IsDead() const;
 
     static void Describe(Type<EnemyAI>& type);

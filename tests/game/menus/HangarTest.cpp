@@ -106,7 +106,7 @@ TEST_F(PlayHangar, TheRemoteSwitchSkipsOnlyTheFirstBriefing) {
 TEST_F(PlayHangar, TheCruiseBarRunsFromTheSlowestAircraftToTheFastest) {
     ToStore();
     const Slider& bar = Find<Slider>("Cruise/Track/Range");
-    EXPECT_TRUE(Shows("124"));
+    EXPECT_TRUE(Shows("320 kn"));
     EXPECT_GT(bar.Fraction(), 0);
     ShowAircraft(*this, "Bustard");
     EXPECT_EQ(bar.Fraction(), 0);
@@ -122,13 +122,26 @@ TEST_F(PlayHangar, TheStoreAndTheReadoutsInFlightSpeakThePlayersLanguage) {
     ChooseCampaign(*this, "Die Halcyon-Inseln");
     ChooseMission(*this, "Erstschlag");
     SkipBriefing(*this);
-    EXPECT_TRUE(Shows("210 kn"));
+    EXPECT_TRUE(Shows("544 kn"));
     ChooseAircraft(*this, "Kestrel");
     for (const char* words : {"Lenkrakete", "Mehrfachrakete", "Luft-Boden", "100 / Stück"}) EXPECT_TRUE(Shows(words));
     TakeOff(*this);
     Run(1s);
     EXPECT_TRUE(Shows("Höhe: ") && Shows(" kn"));
     EXPECT_FALSE(Shows("Alt: ") || Shows("kts"));
+}
+
+TEST_F(PlayHangar, TheSpeedsOfTheStoreAreTheOnesTheDisplayReadsInFlight) {
+    ToStore();
+    EXPECT_TRUE(Shows("320 kn"));
+    EXPECT_TRUE(Shows("544 kn"));
+    ChooseAircraft(*this, "Kestrel");
+    TakeOff(*this);
+    Run(1s);
+    EXPECT_TRUE(Shows("320 kts"));
+    Press("Boost");
+    EXPECT_TRUE(RunUntil([&] { return bool(Shows("544 kts")); }, 6s));
+    Release("Boost");
 }
 
 TEST_F(PlayHangar, TheBackKeyGoesOneStepFromEveryState) {
@@ -237,13 +250,24 @@ TEST_F(PlayHangar, APurchaseIsSavedTogetherWithTheAmmunitionBoughtForIt) {
     EXPECT_EQ(Wealth(), wealth) << "the surplus is sold at what it cost";
 }
 
-TEST_F(PlayHangar, AmmunitionBoughtOnReturningToTheStoreIsSavedWithTheMoney) {
+TEST_F(PlayHangar, TheLookAtTheAircraftKeepsTheAmmunitionSoldAndTheMoneyForIt) {
     ToStore();
     ChooseAircraft(*this, "Kestrel");
     const int wealth = Wealth();
     Click("Sell");
-    Click("Preview");
-    Tap(Key::Escape);
+    const int missiles = Missiles().amount, money = Profile().Score();
+    for (const bool byKey : {true, false}) {
+        Click("Preview");
+        Run(1s);
+        if (byKey)
+            Tap(Key::Escape);
+        else
+            Click("Turntable/Header/Back");
+        Run(1s);
+        EXPECT_EQ(State(), Hangar::states::AMMO);
+        EXPECT_EQ(Missiles().amount, missiles);
+        EXPECT_EQ(Profile().Score(), money);
+    }
     Player::Save();
 
     Restart();

@@ -3,6 +3,7 @@
 #include "engine/render/Graphics.h"
 #include "engine/scene/Scenes.h"
 #include "engine/system/Preferences.h"
+#include "engine/ui/ShownText.h"
 #include "engine/ui/canvas/Text.h"
 #include "engine/ui/canvas/UiRect.h"
 #include "game/app/StateKeeper.h"
@@ -256,6 +257,25 @@ TEST_F(PlayProfileScreens, AnOptionsWordsDimWhileItIsOff) {
     EXPECT_LT(words.color.r, on.r);
     ClickText("Music: Off");
     EXPECT_EQ(words.color.r, on.r);
+}
+
+TEST_F(PlayTitle, EveryProfilesNameKeepsClearOfItsDeleteIcon) {
+    constexpr float Gap = 10;  // canvas units at 1280 x 720
+    for (const char* language : {"jp", "ru", "de"}) {
+        WriteDataFile("prefs.json", fmt::format(R"({{"language": "{}"}})", language));
+        Restart();
+        BootToMenu(*this);
+        Click("Slot1");
+        Run(1s);
+        int slots = 0;
+        for (const ShownText& shown : CanvasTexts()) {
+            if (!shown.object || shown.object->name != "Name" || !shown.object->Parent()->FindChild("Delete")) continue;
+            ++slots;
+            const Rect icon = shown.object->Parent()->FindChild("Delete")->Get<UiRect>()->ScreenRect();
+            EXPECT_GE(icon.x - shown.letters.Max().x, Gap) << language << ": " << shown.text;
+        }
+        EXPECT_GE(slots, 2) << language;
+    }
 }
 
 }  // namespace

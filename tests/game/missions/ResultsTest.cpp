@@ -1,9 +1,12 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/system/Preferences.h"
+#include "engine/ui/Geometry.h"
+#include "engine/ui/ShownText.h"
 #include "engine/ui/canvas/Image.h"
 #include "game/app/StateKeeper.h"
 #include "game/missions/results/EndMission.h"
 #include "game/missions/results/ScoreManager.h"
+#include "game/presentation/hud/HUD.h"
 #include "game/services/review/InAppReviewManager.h"
 #include "game/weapons/WeaponManager.h"
 #include "support/Sortie.h"
@@ -23,6 +26,13 @@ public:
     [[nodiscard]] bool ComesToPrompt() { return ComesToShow("to continue", 30s); }
 };
 
+/// Where a sprite text that begins so stands on the screen.
+Rect LettersOf(const std::string& start) {
+    for (const ShownText& shown : SpriteTexts())
+        if (shown.text.starts_with(start)) return shown.letters;
+    throw std::runtime_error("no text " + start);
+}
+
 TEST_F(PlayResults, AStreakAddsUpAndAPauseInTheKillsEndsIt) {
     Fly("- components: {TimeCountDown: {minutes: 2, mission: /Missions/Mission}}");
     ScoreManager& score = *ScoreManager::Instance();
@@ -30,7 +40,7 @@ TEST_F(PlayResults, AStreakAddsUpAndAPauseInTheKillsEndsIt) {
     for (const char* shown : {"+ $400.00", "+ $800.00 2X", "+ $1,200.00 3X"}) {
         score.Scored(400);
         EXPECT_TRUE(ComesToShow(shown, 4.6s));
-        EXPECT_FALSE(Shows("01:5"));
+        EXPECT_TRUE(Shows("0")) << "the clock goes on";
     }
     Run(5s);
     EXPECT_TRUE(Shows("01:5"));
@@ -40,6 +50,27 @@ TEST_F(PlayResults, AStreakAddsUpAndAPauseInTheKillsEndsIt) {
     score.Scored(7);
     EXPECT_EQ(score.MaxMultiplier(), 3);
     EXPECT_EQ(score.TotalMissionScore(), 1257);
+}
+
+TEST_F(PlayResults, TheRewardStandsClearOfTheClockAndOfTheDisplaysMessagesOnEveryScreen) {
+    for (const Vec2& size : {Vec2(1280, 720), Vec2(1024, 768), Vec2(2560, 1080)}) {
+        options.width = int(size.x);
+        options.height = int(size.y);
+        Restart();
+        Fly("- components: {TimeCountDown: {minutes: 2, mission: /Missions/Mission}}");
+        Run(0.5s);
+        ScoreManager::Instance()->Scored(400);
+        HUD::Instance()->TargetDestroyed();
+        HUD::Instance()->ShowMissileWarning();
+        ASSERT_TRUE(ComesToShow("+ $400.00", 1s));
+        List<Rect> boxes = HUD::Instance()->OwnBoxes();
+        boxes.push_back(LettersOf("0"));
+        for (const Rect& box : boxes) {
+            const Rect both = Intersection(LettersOf("+ $"), box);
+            EXPECT_TRUE(both.width <= 0 || both.height <= 0)
+                << size.x << " x " << size.y << ": on (" << box.x << ", " << box.y << ")";
+        }
+    }
 }
 
 TEST_F(PlayResults, AWinIsScoredRevealedAndSaved) {

@@ -13,6 +13,7 @@
 #include "game/presentation/pause/AdjustAccelerometer.h"
 #include "game/presentation/pause/InGameMenu.h"
 #include "game/weapons/AirplaneCombat.h"
+#include "game/weapons/targeting/LockTarget.h"
 #include "support/Flying.h"
 
 namespace talvoran {
@@ -198,6 +199,10 @@ TEST_F(PlayFlightControls, TheMapGivesWayToTheRadarHoweverLongItsKeyIsHeld) {
 TEST_F(PlayFlightControls, OneViewShowsAtATimeAndOnlyTheCockpitHoldsTheCursor) {
     TakeOff();
     const FollowAirplane& rig = Find<FollowAirplane>();
+    Press("Rear Camera");
+    EXPECT_FALSE(LockTarget::Instance()->ShowsSights()) << "while looking back";
+    Release("Rear Camera");
+    EXPECT_TRUE(LockTarget::Instance()->ShowsSights());
     for (const int view : {1, 2, 0, 1, 2}) {
         Tap("Camera");
         EXPECT_EQ(rig.cam1->IsRunning(), view == 0);
@@ -205,7 +210,9 @@ TEST_F(PlayFlightControls, OneViewShowsAtATimeAndOnlyTheCockpitHoldsTheCursor) {
         EXPECT_EQ(rig.arrowCam->IsRunning(), view != 1);
         EXPECT_EQ(Find<Camera>("PanelCamera").IsRunning(), view == 2);
         EXPECT_EQ(Input::IsCursorLocked(), view == 2);
+        EXPECT_EQ(LockTarget::Instance()->ShowsSights(), view != 1) << "the sights aim forward";
     }
+
     Motion().SetTemporalyInvencibility(1);
     EXPECT_TRUE(rig.cockpitCam->IsRunning()) << "the view does not blink with the model";
     Tap("Pause");

@@ -1,8 +1,12 @@
+#include <algorithm>
+#include <cmath>
+
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/canvas/Canvas.h"
 #include "engine/ui/canvas/Image.h"
+#include "engine/ui/canvas/Text.h"
 #include "game/app/StateKeeper.h"
 #include "game/missions/GameController.h"
 #include "game/presentation/effects/FlashFogAmbLight.h"
@@ -204,6 +208,34 @@ TEST_F(PlayFlightDisplay, ScreenPositionsCountInwardFromTheirAnchor) {
             UIScreenPosition{orientation, UIScreenPosition::SizeProportion::SCREEN_PROP, {5, 10, 20, 15}}.GetRect();
         EXPECT_LT(Distance(rect.Min(), corner) + Distance(rect.Size(), {256, 108}), 0.01) << int(orientation);
     }
+}
+
+/// Relative luminance of a colour on the screen.
+float Luminance(Color color) {
+    const auto linear = [](float c) { return c <= 0.04045f ? c / 12.92f : std::pow((c + 0.055f) / 1.055f, 2.4f); };
+    return 0.2126f * linear(color.r) + 0.7152f * linear(color.g) + 0.0722f * linear(color.b);
+}
+
+Color Over(Color top, Color ground) {
+    const auto mix = [&](float t, float g) { return t * top.a + g * (1 - top.a); };
+    return {mix(top.r, ground.r), mix(top.g, ground.g), mix(top.b, ground.b), 1};
+}
+
+TEST_F(PlayFlightDisplay, TheKeyHintsReadOverSnow) {
+    TakeOff();
+    constexpr Color Snow{1, 1, 1, 1};
+    constexpr float Readable = 4.5f;  // the contrast that body text needs
+    int hints = 0;
+    for (const Ref<Text>& words : Named("KeyHints").GetAllInChildren<Text>()) {
+        if (words->Owner().name != "Words") continue;
+        ++hints;
+        const Ref<Image> plate = words->Owner().Parent()->Get<Image>();
+        ASSERT_TRUE(plate && plate->IsEnabled()) << words->text << " stands on the bare ground";
+        const float ink = Luminance(Over(words->ShownColor(), Over(plate->ShownColor(), Snow)));
+        const float ground = Luminance(Over(plate->ShownColor(), Snow));
+        EXPECT_GE((std::max(ink, ground) + 0.05f) / (std::min(ink, ground) + 0.05f), Readable) << words->text;
+    }
+    EXPECT_EQ(hints, 3);
 }
 
 }  // namespace

@@ -9,6 +9,8 @@
 #include "engine/ui/canvas/UiRect.h"
 #include "game/content/AirplaneMetadata.h"
 #include "game/content/PlaneManager.h"
+#include "game/flight/MoverController.h"
+#include "game/localization/Localization.h"
 #include "game/menus/widgets/ScrollingInfoText.h"
 
 namespace talvoran {
@@ -38,13 +40,13 @@ void AirplaneStatsPanel::Describe(Type<AirplaneStatsPanel>& type) {
 TALVORAN_COMPONENT(AirplaneStatsPanel);
 
 void AirplaneStatsPanel::Setup(const AirplaneMetadata& airplane) {
-    constexpr float ShownSpeedShare = 0.75f;
     if (_airplaneNameText) _airplaneNameText->text = airplane.pName;
     _fullDescriptionText->text = airplane.Description();
     _scrollingDescription->SetText(airplane.Description());
     const PlaneStatsAggregator& ranges = PlaneManager::Instance()->StatsAggregator;
     _topSpeedBar->Setup(airplane.TopSpeedDescription(), airplane.boostSpeed, ranges.BoostSpeedRange);
-    _cruiseSpeedBar->Setup(ToText(RoundToInt(airplane.speed * ShownSpeedShare)), airplane.speed, ranges.SpeedRange);
+    _cruiseSpeedBar->Setup(Format(Localization::GlobalStr("HANG_KNOTS"), MoverController::Knots(airplane.speed)),
+                           airplane.speed, ranges.SpeedRange);
     _agilityBar->Setup(airplane.agility, ranges.AgilityRange);
     _defenseBar->Setup(airplane.defense, ranges.DefenseRange);
     _weaponsBar->Setup(float(airplane.WeaponScore()), ranges.WeaponScoreRange);

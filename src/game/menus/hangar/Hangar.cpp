@@ -223,7 +223,11 @@ void Hangar::Back() {
             _plane360Canvas->SetActive(false);
             state = states::STORE;
             return AirplaneStore::Instance()->ShowMainCanvas();
-        case states::PLANE_360_FROM_AMMO: _plane360Canvas->SetActive(false); return ShowWeaponStore(false);
+        case states::PLANE_360_FROM_AMMO:
+            // Not a new visit to the store, which would buy again what the player has just sold.
+            _plane360Canvas->SetActive(false);
+            state = states::AMMO;
+            return WeaponsStore::Instance()->ShowAgain();
     }
 }
 

@@ -81,6 +81,15 @@ void WeaponsStore::ShowStore(Loadout ammo, bool showBoostTutorialHand) {
         RefreshBoostWeapons(showBoostTutorialHand);
 }
 
+void WeaponsStore::ShowAgain() {
+    canvas->SetActive(true);
+    onShow();
+    state = StoreState::SELLING;
+    SelectedWeapon(selectedIndx);
+    _weaponSlotsGroup->Setup(*weapons);
+    RefreshBoostWeapons(false);
+}
+
 void WeaponsStore::Hide(bool toHangar) {
     state = StoreState::CLOSED;
     onHide();

@@ -38,6 +38,8 @@ public:
     Event<> onShow, onHide;
 
     void ShowStore(Loadout ammo, bool showBoostTutorialHand);
+    /// Back from a look at the aircraft: the loadout as the player left it, with nothing bought or sold for them.
+    void ShowAgain();
     void Hide(bool toHangar);
     void Close();
     void Back();

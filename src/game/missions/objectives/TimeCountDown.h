@@ -17,6 +17,8 @@ public:
     void Reset();
     void Disable();
     void SetState(bool idHidde);
+    /// Its figures, once the clock has begun.
+    Ref<SpriteText> Text() const { return text; }
 
     static void Describe(Type<TimeCountDown>& type);
 

@@ -4,9 +4,12 @@
 #include "engine/scene/Type.h"
 #include "engine/system/Format.h"
 #include "engine/system/Screen.h"
+#include "engine/ui/canvas/Canvas.h"
 #include "engine/ui/canvas/Image.h"
 #include "engine/ui/canvas/Layout.h"
 #include "engine/ui/canvas/Text.h"
+#include "engine/ui/canvas/UiRect.h"
+#include "engine/ui/sprites/Sprites.h"
 #include "game/app/StateKeeper.h"
 #include "game/app/Utilities.h"
 #include "game/flight/AirplaneMotion.h"
@@ -19,6 +22,7 @@
 #include "game/presentation/hud/UIManager.h"
 #include "game/presentation/input/ScreenInput.h"
 #include "game/presentation/pause/InGameOptions.h"
+#include "game/presentation/targets/EnemyController.h"
 
 namespace talvoran {
 
@@ -116,6 +120,39 @@ void HUD::Frame() {
     if (plane && (Input::Released("Shoot") || Input::Released("NextAmmo"))) RefreshWeaponVisuals();
 }
 
+namespace {
+
+/// The plate behind a read-out's figure, in fractions of its frame's picture from the top left.
+constexpr Rect ReadOutPlate{0.08f, 0.433f, 0.467f, 0.133f};
+
+/// Each shown picture counts as a whole with all that stands on it.
+void CollectBoxes(const Object& object, List<Rect>& boxes) {
+    for (const Ref<Object>& child : object.Children()) {
+        if (!child->IsActive()) continue;
+        if (const Ref<CanvasGroup> group = child->Get<CanvasGroup>(); group && group->alpha <= 0) continue;
+        const Ref<Image> image = child->Get<Image>();
+        if (image && image->IsEnabled() && image->picture && image->color.a > 0)
+            boxes.push_back(child->Get<UiRect>()->ScreenRect());
+        else
+            CollectBoxes(*child, boxes);
+    }
+}
+
+}  // namespace
+
+List<Rect> HUD::OwnBoxes() const {
+    List<Rect> boxes;
+    if (_hudCanvas && _hudCanvas->IsActive()) CollectBoxes(*_hudCanvas, boxes);
+    for (const Ref<SpriteNode>& node : moveStats)
+        if (node && node->IsShown() && node->Owner().Get<Sprite>()) {
+            const Vec2 size = node->Size();
+            const Rect plate{ReadOutPlate.x * size.x, ReadOutPlate.y * size.y, ReadOutPlate.width * size.x,
+                             ReadOutPlate.height * size.y};
+            boxes.push_back(node->ToScreen().Bounds(plate));
+        }
+    return boxes;
+}
+
 void HUD::BuildMoveStats() {
     const UIManager& layers = *UIManager::Instance();
     const float textScale = RectUtility::PropToRect(lifeProp).height * 0.0085f;
@@ -163,6 +200,8 @@ void HUD::Disable() {
     HideAllButMoveStats();
     HideMissileWarning();
     ShowMoveStats(false);
+    // The enemy's picture would stand over what comes next: the offer to go on, or the results.
+    if (const auto insets = EnemyCameraControl::Instance()) insets->Disable();
 }
 
 void HUD::HideAllButMoveStats() {

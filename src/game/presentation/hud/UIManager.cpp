@@ -6,6 +6,12 @@
 
 namespace talvoran {
 
+namespace {
+
+constexpr Color NameOutline{0.02f, 0.047f, 0.098f, 0.8f};
+
+}  // namespace
+
 void UIManager::Describe(Type<UIManager>& type) {
     type.Field("uiText", &UIManager::uiText)
         .Field("uiGameplay", &UIManager::uiGameplay)
@@ -39,6 +45,7 @@ SpriteText& UIManager::GetEnemyText(int x, int y, float w, float h) {
         enemyTextInstance = uiText->AddText("00", Vec2(x, y), 0.07f * h, Anchor::Center, -1);
         enemyTextInstance->wrapWidth = 0.94f * w;
         enemyTextInstance->color = enemyNameColor;
+        enemyTextInstance->outlineColor = NameOutline;  // the name stands on the picture, which may be sand or snow
         enemyTextInstance->hidden = true;
     }
     return *enemyTextInstance;

@@ -39,6 +39,7 @@ void EnemyController::Started() {
     Rect view = camera.PixelRect();
     view = {view.x + left, view.y - 0.05f * height, view.width * 1.15f, view.height * 1.15f};
     camera.SetPixelRect(view);
+    fullView = view;
     camera.depth = InsetDepth;
     camera.clear = Camera::Clear::Depth;
     camera.occlusionCulling = false;
@@ -58,6 +59,14 @@ void EnemyController::Started() {
     const float nameY = isTextTop ? view.y + 1.5f * bar.height : view.y + view.height - 3 * bar.height;
     enemyname = ui.GetEnemyText(ToInt(view.Center().x), ToInt(nameY), view.width, 1.2f * bar.height);
     DeactivateCamera();
+}
+
+// The picture runs only within its frame: a menu that takes the sprites away takes the picture too.
+void EnemyController::LateFrame() {
+    if (!camObj) return;
+    Camera& camera = *camObj->Get<Camera>();
+    const bool framed = pictureWanted && camFrame && camFrame->IsShown();
+    if (camera.IsEnabled() != framed) camera.SetEnabled(framed);
 }
 
 void EnemyController::Step() {
@@ -84,6 +93,7 @@ void EnemyController::CameraOff() {
 }
 
 void EnemyController::DeactivateCamera() {
+    ShowPicture(1);
     EnableCamera(false);
     isCamActive = false;
     if (camFrame) camFrame->hidden = true;
@@ -93,7 +103,17 @@ void EnemyController::DeactivateCamera() {
 }
 
 void EnemyController::EnableCamera(bool on) {
-    if (camObj) camObj->Get<Camera>()->SetEnabled(on);
+    pictureWanted = on;
+    if (camObj) camObj->Get<Camera>()->SetEnabled(on && camFrame && camFrame->IsShown());
+}
+
+// The picture opens and closes with its frame, from the frame's top edge, so that the frame never stands empty.
+void EnemyController::ShowPicture(float share) {
+    share = Clamp(share, 0.f, 1.f);
+    if (camObj)
+        camObj->Get<Camera>()->SetPixelRect(
+            {fullView.x, fullView.y + fullView.height * (1 - share), fullView.width, fullView.height * share});
+    EnableCamera(share > 0);
 }
 
 // The text is shared, so it is left alone while it names another enemy.
@@ -101,6 +121,13 @@ void EnemyController::HideName() {
     const Ref<EnemyCameraControl> insets = EnemyCameraControl::Instance();
     const bool inUse = insets && insets->showing && insets->current && insets->current.Get() != this;
     if (enemyname && !inUse) enemyname->hidden = true;
+}
+
+bool EnemyController::ShowsFrame() const { return camFrame && camFrame->IsShown(); }
+
+Rect EnemyController::FrameRect() const {
+    const Rect frame = camFrame->ScreenRect();
+    return {frame.x, Screen::Height() - frame.y - frame.height, frame.width, frame.height};
 }
 
 void EnemyController::HideLifeBar(bool hide) {
@@ -130,7 +157,6 @@ void EnemyController::Grow() {
 void EnemyController::Shrink() {
     HideLifeBar(true);
     if (!Owner().IsActive()) return DeactivateCamera();
-    EnableCamera(false);
     HideName();
     StopRoutine("ShowingIn");
     StartRoutine("ShowingOff", ShowingOff());
@@ -140,16 +166,18 @@ Routine EnemyController::ShowingIn() {
     camFrame->scale.y = 0;
     while (camFrame->scale.y < 1) {
         camFrame->scale.y += ScaleStep;
+        ShowPicture(camFrame->scale.y);
         co_await Seconds(ScaleInterval);
     }
     enemyname->text = enemyName;
     enemyname->hidden = false;
-    EnableCamera(true);
+    ShowPicture(1);
 }
 
 Routine EnemyController::ShowingOff() {
     while (camFrame->scale.y > ScaleStep) {
         camFrame->scale.y -= ScaleStep;
+        ShowPicture(camFrame->scale.y);
         co_await Seconds(ScaleInterval);
     }
     DeactivateCamera();

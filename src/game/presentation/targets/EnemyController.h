@@ -31,6 +31,10 @@ public:
     /// `refPos` is the marker's centre, in pixels from the bottom left.
     void lifeBarPosition(Vec3 refPos, float iconHalf);
     void SetLifebarValue(float val);
+    /// Whether its frame is on the screen.
+    bool ShowsFrame() const;
+    /// Where the frame stands, in pixels from the bottom left.
+    Rect FrameRect() const;
 
     static void Describe(Type<EnemyController>& type);
 
@@ -39,11 +43,14 @@ private:
 
     void Started() override;
     void Step() override;
+    void LateFrame() override;
     void Destroying() override;
     void Grow();
     void Shrink();
     void HideName();
     void EnableCamera(bool on);
+    /// `share` of the picture's height, 0 to 1.
+    void ShowPicture(float share);
     Routine ShowingIn();
     Routine ShowingOff();
     Routine AfterDeathLock();
@@ -51,6 +58,8 @@ private:
     Ref<Sprite> camFrame;
     Ref<SpriteBar> lifeBar;
     Ref<SpriteText> enemyname;  ///< shared by all enemies
+    Rect fullView;              ///< the picture's pixels, from the bottom left
+    bool pictureWanted = false;
 };
 
 /// Lets one inset show at a time.

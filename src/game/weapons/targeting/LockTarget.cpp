@@ -1,12 +1,16 @@
 #include "game/weapons/targeting/LockTarget.h"
 
 #include <algorithm>
+#include <limits>
+#include <optional>
 
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/scene/Type.h"
 #include "engine/system/Screen.h"
+#include "engine/ui/Geometry.h"
 #include "engine/ui/sprites/SpriteLayer.h"
 #include "engine/ui/sprites/Sprites.h"
 #include "game/enemies/DamageReceiver.h"
@@ -15,6 +19,7 @@
 #include "game/flight/MoverController.h"
 #include "game/presentation/camera/AirplaneCamera.h"
 #include "game/presentation/camera/FollowAirplane.h"
+#include "game/presentation/hud/HUD.h"
 #include "game/presentation/hud/UIManager.h"
 #include "game/presentation/targets/EnemyController.h"
 #include "game/weapons/AirplaneCombat.h"
@@ -46,9 +51,33 @@ Ref<Sprite> AddCentred(const char* picture, float sizePercent, int depth) {
 
 Vec2 Stick() { return {MoverController::Instance()->Yaw(), MoverController::Instance()->Pitch()}; }
 
+/// In the view, and ahead of the player's aircraft: what lies behind its tail no weapon of it reaches, and a chasing
+/// view would stack its markers on the aircraft.
 bool Sees(const Camera& camera, const Object& object) {
     const Ref<Collider> collider = object.Get<Collider>();
-    return collider && camera.Sees(collider->WorldBounds());
+    if (!collider || !camera.Sees(collider->WorldBounds())) return false;
+    const Object& player = AirplaneMotion::instance->Owner();
+    return Dot(player.Forward(), object.Position() - player.Position()) > 0;
+}
+
+/// Where the player's aircraft covers the screen, seen from outside it, in pixels from the bottom left: markers of
+/// what lies beyond it would pile up on it.
+std::optional<Rect> AircraftOnScreen(const Camera& camera) {
+    if (!AirplaneMotion::instance) return {};
+    Vec2 low{std::numeric_limits<float>::max()}, high{std::numeric_limits<float>::lowest()};
+    for (const Ref<MeshRenderer>& mesh : AirplaneMotion::instance->Owner().GetAllInChildren<MeshRenderer>()) {
+        const Bounds bounds = mesh->WorldBounds();
+        if (bounds.DistanceTo(camera.Owner().Position()) == 0) return {};  // from the cockpit
+        for (int corner = 0; corner < 8; ++corner) {
+            const Vec3 side{corner & 1 ? 1 : -1, corner & 2 ? 1 : -1, corner & 4 ? 1 : -1};
+            const Vec3 point = camera.DrawnToScreen(bounds.center + side * bounds.extents);
+            if (point.z <= 0) return {};
+            low = glm::min(low, Vec2(point));
+            high = glm::max(high, Vec2(point));
+        }
+    }
+    if (low.x > high.x) return {};
+    return RectBetween(low, high);
 }
 
 /// A target without a brain is of no kind, so only a weapon for all kinds suits it.
@@ -129,6 +158,13 @@ bool LockTarget::LockContains(Ref<Object> go) const {
     return false;
 }
 
+bool LockTarget::ShowsMarkerOf(const Object& go) const {
+    return std::ranges::any_of(lockedInfos,
+                               [&](const LockedInfo& info) { return info.go.Get() == &go && info.sprite->IsShown(); });
+}
+
+bool LockTarget::ShowsSights() const { return crossair && crossair->IsShown() && steadyAim->IsShown(); }
+
 void LockTarget::RemoveTarget(Ref<Object> go) {
     for (int slot = 0; slot < lockedInfos.Count(); ++slot) {
         if (lockedInfos[slot].go != go) continue;
@@ -147,6 +183,7 @@ void LockTarget::CameraChanged(const AirplaneCamera& airpCam) {
     showLockTarget = airpCam.showLockTarget;
     frontCam = airpCam.cam;
     ClearTargets();
+    ShowSights(IsEnabled());
 }
 
 void LockTarget::Disable() {
@@ -164,8 +201,9 @@ void LockTarget::Reset() {
     RestartScan();
 }
 
+// A view without lock-on, such as the one backwards, has nothing to aim the sights at.
 void LockTarget::ShowSights(bool shown) {
-    if (crossair) crossair->hidden = steadyAim->hidden = !shown;
+    if (crossair) crossair->hidden = steadyAim->hidden = !shown || !showLockTarget;
 }
 
 void LockTarget::RestartScan() {
@@ -247,8 +285,12 @@ void LockTarget::CheckLock(int slot, const CAmmoContainer& weapon, Vec2 stick) {
 }
 
 void LockTarget::LateFrame() {
+    List<Rect> boxes = HUD::Instance() ? HUD::Instance()->OwnBoxes() : List<Rect>();
+    if (const std::optional<Rect> aircraft = AircraftOnScreen(*frontCam)) boxes.push_back(*aircraft);
+    if (const auto insets = EnemyCameraControl::Instance(); insets && insets->current && insets->current->ShowsFrame())
+        boxes.push_back(insets->current->FrameRect());
     for (LockedInfo& info : lockedInfos)
-        if (info.go) info.Draw(frontCam->DrawnToScreen(info.go->DrawnPose().position), lockColor);
+        if (info.go) info.Draw(frontCam->DrawnToScreen(info.go->DrawnPose().position), lockColor, boxes);
     steadyAim->position = Screen::Size() / 2.f + Stick() * steadyAmnt;
 }
 

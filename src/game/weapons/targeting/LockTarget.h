@@ -33,6 +33,10 @@ public:
     List<Ref<Object>> LockedEnemies() const;
     /// Whether it has a marker, locked or not.
     bool LockContains(Ref<Object> go) const;
+    /// Whether its marker is on the screen now.
+    bool ShowsMarkerOf(const Object& go) const;
+    /// Whether the crosshair and the steady-aim circle are on the screen.
+    bool ShowsSights() const;
     void RemoveTarget(Ref<Object> go);
     void ClearTargets();
     void SetSingleTarget() { multiTarget = false; }

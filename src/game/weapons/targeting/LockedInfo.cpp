@@ -1,6 +1,10 @@
 #include "game/weapons/targeting/LockedInfo.h"
 
+#include <algorithm>
+
+#include "engine/system/Screen.h"
 #include "engine/system/Time.h"
+#include "engine/ui/Geometry.h"
 #include "engine/ui/sprites/Sprites.h"
 #include "game/app/Utilities.h"
 #include "game/enemies/EnemyAI.h"
@@ -16,6 +20,8 @@ constexpr float GrowTime = 0.5f;
 constexpr float LockTime = 1;
 constexpr float CloseInTime = 0.2f;
 constexpr float FadeTime = 0.5f;
+
+constexpr float LifeBarShare = 0.012f;  ///< of the screen's height
 
 }  // namespace
 
@@ -54,13 +60,24 @@ void LockedInfo::Reset() {
     ai = nullptr;
 }
 
-void LockedInfo::Draw(Vec3 screenPoint, Color lockColor) {
-    const bool behind = screenPoint.z <= 0;
+void LockedInfo::Draw(Vec3 screenPoint, Color lockColor, const List<Rect>& boxes) {
+    // The square, and the enemy's life bar that hangs below it.
+    const Vec2 half = sprite->size / 2.f;
+    const float below = 2 * half.y + LifeBarShare * Screen::Height();
+    const Rect square{screenPoint.x - half.x, screenPoint.y - below, 2 * half.x, half.y + below};
+    const bool covering = std::ranges::any_of(boxes, [&](const Rect& box) {
+        const Rect both = Intersection(square, box);
+        return both.width > 0 && both.height > 0;
+    });
+    const bool behind = screenPoint.z <= 0 || covering;
     sprite->hidden = behind;
     lockspt->hidden = behind || !locked;
     sprite->position = InvertedScreenY(Vec2(screenPoint));
     AlignLock();
-    if (Inset()) Inset()->lifeBarPosition(screenPoint, sprite->size.y / 2);
+    if (Inset()) {
+        Inset()->lifeBarPosition(screenPoint, sprite->size.y / 2);
+        if (locked) Inset()->HideLifeBar(behind);
+    }
 
     if (locked) {
         const float age = Time::Now() - timeLocked;

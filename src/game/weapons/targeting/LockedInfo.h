@@ -27,8 +27,9 @@ struct LockedInfo {
     bool Lock();
     void Unlock();
     void Reset();
-    /// Centres the markers on a point given from the bottom left of the screen, and plays their animations.
-    void Draw(Vec3 screenPoint, Color lockColor);
+    /// Centres the markers on a point given from the bottom left of the screen, and plays their animations. Markers
+    /// that would cover one of the `boxes` (pixels from the bottom left) stand down until they are clear of it.
+    void Draw(Vec3 screenPoint, Color lockColor, const List<Rect>& boxes = {});
     void AlignLock();
     Ref<EnemyController> Inset() const;
 };
