@@ -2,10 +2,10 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/scene/Type.h"
+#include "game/app/parts/MoveFromTo.h"
 #include "game/content/LodablesWithAutomaticUnload.h"
 #include "game/flight/Cockpit.h"
 #include "game/flight/FlameExaustor.h"
-#include "game/presentation/effects/MoveFromTo.h"
 
 namespace talvoran {
 
