@@ -1,8 +1,8 @@
 #include "support/Game.h"
 
 #include "engine/scene/Scenes.h"
-#include "game/app/FirstCheck.h"
 #include "game/app/StateKeeper.h"
+#include "game/menus/title/FirstCheck.h"
 
 namespace talvoran {
 

@@ -7,7 +7,7 @@
 #include "engine/system/Format.h"
 #include "engine/system/Utf8.h"
 #include "game/content/LodablesWithAutomaticUnload.h"
-#include "game/flight/Airplane.h"
+#include "game/core/Seam.h"
 #include "game/localization/Localization.h"
 #include "game/profile/ContainerPlayers.h"
 
@@ -36,9 +36,7 @@ void AirplaneMetadata::Describe(Type<AirplaneMetadata>& type) {
 TALVORAN_COMPONENT(AirplaneMetadata);
 
 Ref<Airplane> AirplaneMetadata::GiveStats(Ref<Object> copy) const {
-    const Ref<Airplane> airplane = copy->Get<Airplane>();
-    static_cast<AirplaneStats&>(*airplane) = *this;
-    return airplane;
+    return Seam<AirplaneModels>::Get().GiveStats(*copy, *this);
 }
 
 Ref<Airplane> AirplaneMetadata::InstantiateAirplane(Ref<Object> parent, bool instantiateInWorldSpace) const {

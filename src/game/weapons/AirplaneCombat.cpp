@@ -3,10 +3,12 @@
 #include "engine/input/Input.h"
 #include "engine/scene/Type.h"
 #include "engine/system/Log.h"
-#include "game/content/PlaneManager.h"
+#include "game/core/Seam.h"
 #include "game/flight/Airplane.h"
 #include "game/flight/AirplaneMotion.h"
+#include "game/flight/PlaneManager.h"
 #include "game/presentation/hud/HUD.h"
+#include "game/profile/ProfileServices.h"
 #include "game/weapons/Sound.h"
 #include "game/weapons/WeaponManager.h"
 #include "game/weapons/projectiles/MissileController.h"
@@ -30,6 +32,15 @@ void AirplaneCombat::Describe(Type<AirplaneCombat>& type) {
         .Operation("Reset", &AirplaneCombat::Reset);
 }
 TALVORAN_COMPONENT(AirplaneCombat);
+
+namespace {
+
+struct MissilesOfTheAircraft final : AmmunitionLeft {
+    int MissilesLeft(int slot) override { return AirplaneCombat::Instance()->Missiles()[slot].amount; }
+} missilesOfTheAircraft;
+const bool registered = Seam<AmmunitionLeft>::Register(missilesOfTheAircraft);
+
+}  // namespace
 
 void AirplaneCombat::Created() { (void)RegisterOrDestroy(); }
 

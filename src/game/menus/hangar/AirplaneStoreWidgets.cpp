@@ -8,7 +8,7 @@
 #include "engine/ui/canvas/Text.h"
 #include "engine/ui/canvas/UiRect.h"
 #include "game/content/AirplaneMetadata.h"
-#include "game/content/PlaneManager.h"
+#include "game/flight/PlaneManager.h"
 #include "game/menus/widgets/ScrollingInfoText.h"
 
 namespace talvoran {

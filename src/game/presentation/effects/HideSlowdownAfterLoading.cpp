@@ -1,4 +1,4 @@
-#include "game/app/HideSlowdownAfterLoading.h"
+#include "game/presentation/effects/HideSlowdownAfterLoading.h"
 
 #include "engine/scene/Type.h"
 #include "game/app/StateKeeper.h"
