@@ -6,8 +6,8 @@
 #include "game/core/Seam.h"
 #include "game/flight/Airplane.h"
 #include "game/flight/AirplaneMotion.h"
+#include "game/flight/FlightDisplay.h"
 #include "game/flight/PlaneManager.h"
-#include "game/presentation/hud/HUD.h"
 #include "game/profile/ProfileServices.h"
 #include "game/weapons/Sound.h"
 #include "game/weapons/WeaponManager.h"
@@ -105,7 +105,7 @@ Object& AirplaneCombat::NextLaunchPoint() {
 }
 
 void AirplaneCombat::CoolDown(float seconds) {
-    if (const auto hud = HUD::Instance()) hud->ApplyWeaponCooldown(seconds);
+    Seam<FlightDisplay>::Get().ApplyWeaponCooldown(seconds);
     if (seconds <= 0) return;
     coolDown = true;
     CancelCalls("CoolDown");
