@@ -25,6 +25,7 @@ struct Layer {
 const std::regex upper{R"("game/(flight|weapons|enemies|missions|presentation|menus|services)/)"};
 const Layer layers[] = {
     {"engine", {"engine"}, std::regex(R"("game/)")},
+    {"core", {"game/core"}, std::regex(R"("game/(?!core/))")},
     {"foundation", {"game/core", "game/app", "game/profile", "game/content", "game/localization"}, upper},
 };
 
@@ -65,7 +66,7 @@ TEST(Layers, AnIncludeThatReachesUpIsNamedWithItsFileAndLine) {
     std::ofstream(sources / "game/content/sub/Up.h")
         << "#pragma once\n\n#include \"game/app/StateKeeper.h\"\n#include \"game/menus/kit/LoadingScreen.h\"\n";
     std::ofstream(sources / "game/content/Campaign.h") << "#include \"game/missions/Mission.h\"\n";
-    EXPECT_EQ(ReachingUp(layers[1], sources),
+    EXPECT_EQ(ReachingUp(layers[2], sources),
               std::vector<std::string>{"game/content/sub/Up.h:4: game/menus/kit/LoadingScreen.h"});
     fs::remove_all(sources);
 }
