@@ -11,7 +11,7 @@
 #include "engine/render/Window.h"
 #include "engine/scene/Scenes.h"
 #include "engine/system/Preferences.h"
-#include "game/app/FirstCheck.h"
+#include "game/menus/title/FirstCheck.h"
 
 namespace talvoran {
 

@@ -9,7 +9,7 @@
 #include "engine/system/Device.h"
 #include "engine/system/Paths.h"
 #include "game/app/ContentCheck.h"
-#include "game/app/FirstCheck.h"
+#include "game/menus/title/FirstCheck.h"
 
 using namespace talvoran;
 

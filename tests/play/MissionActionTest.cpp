@@ -1,7 +1,6 @@
 #include <algorithm>
 
 #include "engine/physics/Body.h"
-#include "game/content/PlaneManager.h"
 #include "game/enemies/DamageReceiver.h"
 #include "game/enemies/EnemyAI.h"
 #include "game/enemies/EnemyManager.h"
@@ -14,6 +13,7 @@
 #include "game/flight/Airplane.h"
 #include "game/flight/FlameExaustor.h"
 #include "game/flight/MoverController.h"
+#include "game/flight/PlaneManager.h"
 #include "game/missions/objectives/MissionTarget.h"
 #include "game/missions/objectives/Pickups.h"
 #include "game/weapons/AirplaneCombat.h"

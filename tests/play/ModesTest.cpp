@@ -1,6 +1,6 @@
 #include "engine/scene/Scenes.h"
 #include "game/app/StateKeeper.h"
-#include "game/content/PlaneManager.h"
+#include "game/flight/PlaneManager.h"
 #include "game/missions/GameController.h"
 #include "game/missions/freeflight/FreeFlightManager.h"
 #include "game/missions/landing/LandingManager.h"

@@ -1,9 +1,9 @@
 #include "support/Game.h"
 
 #include "engine/scene/Scenes.h"
-#include "game/app/FirstCheck.h"
-#include "game/app/HideSlowdownAfterLoading.h"
 #include "game/app/StateKeeper.h"
+#include "game/menus/title/FirstCheck.h"
+#include "game/presentation/effects/HideSlowdownAfterLoading.h"
 
 namespace talvoran {
 

@@ -3,8 +3,9 @@
 #include "engine/system/Device.h"
 #include "engine/system/Preferences.h"
 #include "engine/system/Utf8.h"
+#include "game/app/RemoteDefaults.h"
+#include "game/core/Seam.h"
 #include "game/localization/LanguageManager.h"
-#include "game/services/remote/RemoteConfigManager.h"
 
 namespace talvoran {
 
@@ -81,7 +82,7 @@ void StateKeeper::SetOnTutorial(bool on) {
 }
 
 void StateKeeper::PopulateTakeOffLandingConfig() {
-    landing = RemoteConfigManager::GetManualTakeOffLandingDefaultValue();
+    landing = Seam<RemoteDefaults>::Get().GetManualTakeOffLandingDefaultValue();
     Preferences::SetInt("landing", landing);
 }
 

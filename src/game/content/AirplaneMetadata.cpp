@@ -7,8 +7,8 @@
 #include "engine/system/Format.h"
 #include "engine/system/Utf8.h"
 #include "game/content/LodablesWithAutomaticUnload.h"
-#include "game/flight/Airplane.h"
-#include "game/flight/MoverController.h"
+#include "game/core/Seam.h"
+#include "game/core/Units.h"
 #include "game/localization/Localization.h"
 #include "game/profile/ContainerPlayers.h"
 
@@ -37,9 +37,7 @@ void AirplaneMetadata::Describe(Type<AirplaneMetadata>& type) {
 TALVORAN_COMPONENT(AirplaneMetadata);
 
 Ref<Airplane> AirplaneMetadata::GiveStats(Ref<Object> copy) const {
-    const Ref<Airplane> airplane = copy->Get<Airplane>();
-    static_cast<AirplaneStats&>(*airplane) = *this;
-    return airplane;
+    return Seam<AirplaneModels>::Get().GiveStats(*copy, *this);
 }
 
 Ref<Airplane> AirplaneMetadata::InstantiateAirplane(Ref<Object> parent, bool instantiateInWorldSpace) const {
@@ -53,7 +51,7 @@ Ref<Airplane> AirplaneMetadata::InstantiateAirplane(Vec3 position, Quat rotation
 std::string AirplaneMetadata::PriceStr() const { return ToText(price, "N2"); }
 // In the knots that the display reads in flight, so that the hangar's figure is the one the player sees at full boost.
 std::string AirplaneMetadata::TopSpeedDescription() const {
-    return Format(Localization::GlobalStr("HANG_KNOTS"), MoverController::Knots(boostSpeed));
+    return Format(Localization::GlobalStr("HANG_KNOTS"), Knots(boostSpeed));
 }
 std::string AirplaneMetadata::Description() const { return Localization::AirpStr(pName); }
 

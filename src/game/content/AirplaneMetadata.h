@@ -3,13 +3,23 @@
 #include <string>
 
 #include "engine/scene/Asset.h"
-#include "game/flight/AirplaneStats.h"
+#include "game/content/AirplaneStats.h"
 
 namespace talvoran {
 
 class Airplane;
 
 enum class Generation { FIRST, SECOND, THIRD };
+
+/// How the catalogue reaches the aircraft on a copy of a model. The flight layer implements it (see `Seam`).
+class AirplaneModels {
+public:
+    /// The copy's aircraft, which takes the stats of its record.
+    virtual Ref<Airplane> GiveStats(Object& copy, const AirplaneStats& stats) = 0;
+
+protected:
+    ~AirplaneModels() = default;
+};
 
 /// How the stores present an aircraft.
 struct AirplaneInfo {

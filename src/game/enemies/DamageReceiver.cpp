@@ -7,13 +7,14 @@
 #include "engine/physics/Collider.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Type.h"
+#include "game/core/Seam.h"
 #include "game/enemies/EnemyAI.h"
 #include "game/enemies/deaths/CustomDeath.h"
+#include "game/flight/FlightDisplay.h"
 #include "game/missions/GameController.h"
 #include "game/missions/Mission.h"
 #include "game/missions/MissionManager.h"
 #include "game/missions/radio/PilotMessages.h"
-#include "game/presentation/hud/HUD.h"
 #include "game/presentation/targets/EnemyController.h"
 #include "game/services/events/GameEventsManager.h"
 
@@ -72,8 +73,8 @@ void DamageReceiver::Started() {
 Routine DamageReceiver::ShowBossBar() {
     co_await Seconds(0.5f);
     if (IsDead()) co_return;
-    HUD::Instance()->CreateTgtLifeBar(ai ? ai->enemyName : Owner().name);
-    HUD::Instance()->DefendTargetHit(normLife());
+    Seam<FlightDisplay>::Get().CreateTgtLifeBar(ai ? ai->enemyName : Owner().name);
+    Seam<FlightDisplay>::Get().DefendTargetHit(normLife());
 }
 
 void DamageReceiver::Collided(const Contact& contact) {
@@ -87,7 +88,7 @@ void DamageReceiver::ApplyDamage(float damage) {
     if (IsDead())
         Die();
     else if (isBoss)
-        HUD::Instance()->DefendTargetHit(normLife());
+        Seam<FlightDisplay>::Get().DefendTargetHit(normLife());
 }
 
 void DamageReceiver::Die() {
@@ -120,9 +121,9 @@ void DamageReceiver::ReportKill() {
         GameController::Instance()->EnemyKilled();
     if (aimAssist) aimAssist->SetActive(false);
     CollectScore();
-    HUD::Instance()->TargetDestroyed();
+    Seam<FlightDisplay>::Get().TargetDestroyed();
     PilotMessages::PlayMessage(PilotMessages::Message::TARGET_DESTROYED);
-    if (isBoss) HUD::Instance()->HideTgtLifebar();
+    if (isBoss) Seam<FlightDisplay>::Get().HideTgtLifebar();
 }
 
 void DamageReceiver::CollectScore() {

@@ -2,10 +2,12 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/scene/Type.h"
+#include "game/app/parts/MoveFromTo.h"
+#include "game/content/AirplaneMetadata.h"
 #include "game/content/LodablesWithAutomaticUnload.h"
+#include "game/core/Seam.h"
 #include "game/flight/Cockpit.h"
 #include "game/flight/FlameExaustor.h"
-#include "game/presentation/effects/MoveFromTo.h"
 
 namespace talvoran {
 
@@ -34,6 +36,19 @@ void Airplane::Describe(Type<Airplane>& type) {
         .Operation("ShowLandingGearsAnimated", &Airplane::ShowLandingGearsAnimated);
 }
 TALVORAN_COMPONENT(Airplane);
+
+namespace {
+
+struct Models final : AirplaneModels {
+    Ref<Airplane> GiveStats(Object& copy, const AirplaneStats& stats) override {
+        const Ref<Airplane> airplane = copy.Get<Airplane>();
+        static_cast<AirplaneStats&>(*airplane) = stats;
+        return airplane;
+    }
+} models;
+const bool registered = Seam<AirplaneModels>::Register(models);
+
+}  // namespace
 
 void Airplane::Started() {
     TrailOff();

@@ -2,7 +2,7 @@
 
 #include "engine/scene/Asset.h"
 #include "engine/scene/Component.h"
-#include "game/flight/AirplaneStats.h"
+#include "game/content/AirplaneStats.h"
 
 namespace talvoran {
 

@@ -2,7 +2,7 @@
 
 #include "engine/scene/Type.h"
 #include "game/app/StateKeeper.h"
-#include "game/content/PlaneManager.h"
+#include "game/flight/PlaneManager.h"
 #include "game/missions/tutorial/TutorialProgress.h"
 #include "game/profile/ContainerPlayers.h"
 #include "game/profile/Player.h"

@@ -3,12 +3,13 @@
 #include "engine/physics/Physics.h"
 #include "engine/scene/Type.h"
 #include "game/app/StateKeeper.h"
-#include "game/content/PlaneManager.h"
+#include "game/core/Seam.h"
 #include "game/flight/AirplaneMotion.h"
+#include "game/flight/FlightDisplay.h"
+#include "game/flight/PlaneManager.h"
 #include "game/missions/Mission.h"
 #include "game/missions/MissionManager.h"
 #include "game/missions/landing/LandingManager.h"
-#include "game/presentation/camera/FollowAirplane.h"
 #include "game/presentation/effects/MovementEffect.h"
 #include "game/presentation/input/GameInput.h"
 #include "game/presentation/input/ScreenInput.h"
@@ -197,7 +198,7 @@ void MoverController::StopBoost() {
 
 void MoverController::Accelerate(float direction) {
     const float progress = InverseLerp(normalSpeed, maxBoost, throttle);
-    FollowAirplane::Instance()->SetAirplaneCamsFOV(progress);
+    Seam<FlightDisplay>::Get().SetAirplaneCamsFOV(progress);
     throttle += direction * boostAccel * Time::Delta();
     if (const Ref<MovementEffect> tunnel = MovementEffect::Instance()) tunnel->SetSpeed(progress);
 }
@@ -231,7 +232,7 @@ Routine MoverController::BoostFade() {
         Accelerate(-1);
         co_await EndOfFrame();
     }
-    FollowAirplane::Instance()->CurrentCam().ResetFov();
+    Seam<FlightDisplay>::Get().ResetCurrentCamFov();
     throttle = normalSpeed;
     airplane->TrailOff();
     if (boostState == BoostStates::COOLDOWN) {
@@ -245,7 +246,7 @@ void MoverController::ResetBoost() {
     StopRoutine("BoostStart");
     StopRoutine("BoostFade");
     if (IsBoosting()) ShrinkBoostIcon(0.1f);
-    FollowAirplane::Instance()->SetAirplaneCamsFOV(0);
+    Seam<FlightDisplay>::Get().SetAirplaneCamsFOV(0);
     if (const Ref<MovementEffect> tunnel = MovementEffect::Instance()) tunnel->SetSpeed(0);
     airplane->ResetBoost();
     throttle = normalSpeed;
@@ -254,7 +255,7 @@ void MoverController::ResetBoost() {
 }
 
 void MoverController::CameraChanged() {
-    if (IsBoosting()) FollowAirplane::Instance()->CurrentCam().SetFov(InverseLerp(lastThrottle, maxBoost, throttle));
+    if (IsBoosting()) Seam<FlightDisplay>::Get().SetCurrentCamFov(InverseLerp(lastThrottle, maxBoost, throttle));
 }
 
 }  // namespace talvoran

@@ -3,6 +3,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/scene/Layers.h"
 #include "engine/scene/SceneSingle.h"
+#include "game/core/Units.h"
 
 namespace talvoran {
 
@@ -44,8 +45,6 @@ public:
     int AltitudeM() const { return ToInt(altitude); }
     float AltitudeKM() const { return altitude * 0.001f; }
     int SpeedKnots() const { return Knots(throttle); }
-    /// Whole knots, as the display reads a speed in metres per second.
-    static int Knots(float metresPerSecond) { return ToInt(metresPerSecond * 1.94384f); }
     int SpeedKM() const { return ToInt(throttle * 3.6f); }
     float SpeedMs() const { return throttle; }
     static float NormalizedYawAngle(float angle) { return std::sin(angle * DegToRad); }

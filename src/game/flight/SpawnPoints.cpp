@@ -1,8 +1,8 @@
 #include "game/flight/SpawnPoints.h"
 
 #include "engine/scene/Type.h"
-#include "game/content/PlaneManager.h"
 #include "game/flight/AirplaneMotion.h"
+#include "game/flight/PlaneManager.h"
 
 namespace talvoran {
 

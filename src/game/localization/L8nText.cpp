@@ -7,7 +7,6 @@
 #include "game/app/Utilities.h"
 #include "game/localization/LanguageManager.h"
 #include "game/localization/Localization.h"
-#include "game/missions/MissionManager.h"
 
 namespace talvoran {
 
@@ -49,19 +48,6 @@ TALVORAN_COMPONENT(L8nTextUIOnOff);
 
 void L8nTextUIOnOff::LocalizeWithOnOff(bool isOn) {
     Localize(": " + Localization::GlobalStr(isOn ? "MENU_ON" : "MENU_OFF"));
-}
-
-void L8nTextUIMission::Describe(Type<L8nTextUIMission>& type) {
-    type.Field("strTag", &L8nTextUIMission::strTag)
-        .Field("sufix", &L8nTextUIMission::sufix)
-        .Operation("Localize", &L8nTextUIMission::Localize);
-}
-TALVORAN_COMPONENT(L8nTextUIMission);
-
-void L8nTextUIMission::Localize() {
-    const Ref<Text> label = Get<Text>();
-    if (!label) return Log::Info("Component not Found.");
-    label->text = MissionManager::Instance()->currentMission->GetLocalizedMsg(strTag) + sufix;
 }
 
 void L8nTextMeshWrapped::Describe(Type<L8nTextMeshWrapped>& type) {

@@ -40,20 +40,6 @@ public:
     static void Describe(Type<L8nTextUIOnOff>& type);
 };
 
-/// Shows a text of the current mission's table in the text on its object.
-class L8nTextUIMission : public Component {
-public:
-    std::string strTag;
-    std::string sufix;
-
-    void Localize();
-
-    static void Describe(Type<L8nTextUIMission>& type);
-
-private:
-    void Started() override { Localize(); }
-};
-
 /// Breaks the lines of a text in the world, and scales it for the language.
 class L8nTextMeshWrapped : public Component {
 public:

@@ -6,8 +6,8 @@
 #include "engine/render/Material.h"
 #include "engine/scene/Component.h"
 #include "game/localization/StringTable.h"
-#include "game/missions/MissionResult.h"
 #include "game/missions/radio/AvtMessage.h"
+#include "game/profile/MissionResult.h"
 
 namespace talvoran {
 

@@ -7,8 +7,9 @@
 #include "engine/system/Log.h"
 #include "engine/system/PerRun.h"
 #include "engine/system/Preferences.h"
+#include "game/core/Seam.h"
+#include "game/profile/ProfileServices.h"
 #include "game/profile/SaveRecord.h"
-#include "game/services/events/GPlay.h"
 
 namespace talvoran::ContainerPlayers {
 
@@ -23,6 +24,8 @@ struct State {
 };
 PerRun<State> state;
 
+ProfileServices& Services() { return Seam<ProfileServices>::Get(); }
+
 void Initialize() { state->slotSelected = Preferences::GetInt("SlotSelected"); }
 const PhaseHook initializing(Phase::AfterFirstScene, Initialize);
 
@@ -30,7 +33,7 @@ Ref<Player> Keep(std::unique_ptr<Player> player) { return state->everMade.emplac
 
 void ReadSlot(int slot) {
     const auto failed = [](int failedSlot) {
-        GPlay::KeepDataAside(failedSlot);
+        Services().KeepDataAside(failedSlot);
         Log::Warning("Failed from Cloud completed! {}", failedSlot);
     };
     const auto loaded = [&](int, const std::string& data) {
@@ -45,7 +48,7 @@ void ReadSlot(int slot) {
             failed(slot);
         }
     };
-    GPlay::LoadData(slot, loaded, failed);
+    Services().LoadData(slot, loaded, failed);
     state->isFinishReading[slot] = true;
 }
 
@@ -76,7 +79,7 @@ void ChooseSlot(int slotIndex) {
     if (!HasPlayerData(slotIndex)) return;
     state->currentSelected = GetPlayer(slotIndex);
     Preferences::SetInt("SlotSelected", slotIndex);
-    GPlay::Instance().RecheckAchievements();
+    Services().RecheckAchievements();
 }
 
 void NewPlayer(int slotIndex) {
@@ -92,14 +95,14 @@ void SelectFirstAvailablePlayer() {
 }
 
 void SavePlayerSlot(int id) {
-    if (HasPlayerData(id)) GPlay::SaveData(id, SaveRecord::Serialize(*GetPlayer(id)));
+    if (HasPlayerData(id)) Services().SaveData(id, SaveRecord::Serialize(*GetPlayer(id)));
 }
 
 void SaveCurrentPlayer() { SavePlayerSlot(SlotSelected()); }
 
 void DeletePlayer(int slotIndex) {
     state->players[slotIndex] = nullptr;
-    GPlay::DeleteData(slotIndex);
+    Services().DeleteData(slotIndex);
     if (slotIndex == SlotSelected()) SelectFirstAvailablePlayer();
 }
 

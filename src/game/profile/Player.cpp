@@ -5,9 +5,9 @@
 #include "engine/system/Format.h"
 #include "game/app/StateKeeper.h"
 #include "game/content/GameContentController.h"
+#include "game/core/Seam.h"
 #include "game/profile/ContainerPlayers.h"
-#include "game/services/events/GameEventsManager.h"
-#include "game/weapons/AirplaneCombat.h"
+#include "game/profile/ProfileServices.h"
 
 namespace talvoran {
 
@@ -99,23 +99,23 @@ void Player::AddMissionResult(const MissionResult& mr) {
     if (!mr.success) return CountOneMore(deaths);
     CountOneMore(missionsCompleted);
     if (MissionRank(mr.missionID) != FiveStarRank && mr.rank == FiveStarRank)
-        GameEventsManager::Instance().GotFiveStar();
+        Seam<ProfileServices>::Get().GotFiveStar();
     RecordOf(mr.missionID) = {mr.missionID, MissionData::State::Completed, mr.rank, mr.time};
-    GameEventsManager::Instance().MissionCompleted(&mr);
+    Seam<ProfileServices>::Get().MissionCompleted(mr);
 }
 
 void Player::PopulateCurrentMissionRemainingMissiles() {
     MissionResult& result = *CurrentMission();
     int slot = 0;
     for (int* left : {&result.remMissiles, &result.remMultis, &result.remBombs, &result.remAGM, &result.remRockets})
-        *left = AirplaneCombat::Instance()->Missiles()[slot++].amount;
+        *left = Seam<AmmunitionLeft>::Get().MissilesLeft(slot++);
 }
 
 void Player::SkippedMission() {
     RecordOf(nextMissionID).state = MissionData::State::Skipped;
     if (const Ref<MissionResult> result = CurrentMission())
-        GameEventsManager::Instance().SkippedMission(ToText(result->missionID), result->missionName,
-                                                     result->airplaneName);
+        Seam<ProfileServices>::Get().SkippedMission(ToText(result->missionID), result->missionName,
+                                                    result->airplaneName);
     Save();
 }
 

@@ -7,7 +7,7 @@
 
 #include "engine/scene/Event.h"
 #include "game/core/Collections.h"
-#include "game/missions/MissionResult.h"
+#include "game/profile/MissionResult.h"
 
 namespace talvoran {
 

@@ -3,10 +3,12 @@
 #include "engine/input/Input.h"
 #include "engine/scene/Type.h"
 #include "engine/system/Log.h"
-#include "game/content/PlaneManager.h"
+#include "game/core/Seam.h"
 #include "game/flight/Airplane.h"
 #include "game/flight/AirplaneMotion.h"
-#include "game/presentation/hud/HUD.h"
+#include "game/flight/FlightDisplay.h"
+#include "game/flight/PlaneManager.h"
+#include "game/profile/ProfileServices.h"
 #include "game/weapons/Sound.h"
 #include "game/weapons/WeaponManager.h"
 #include "game/weapons/projectiles/MissileController.h"
@@ -31,6 +33,15 @@ void AirplaneCombat::Describe(Type<AirplaneCombat>& type) {
         .Operation("Reset", &AirplaneCombat::Reset);
 }
 TALVORAN_COMPONENT(AirplaneCombat);
+
+namespace {
+
+struct MissilesOfTheAircraft final : AmmunitionLeft {
+    int MissilesLeft(int slot) override { return AirplaneCombat::Instance()->Missiles()[slot].amount; }
+} missilesOfTheAircraft;
+const bool registered = Seam<AmmunitionLeft>::Register(missilesOfTheAircraft);
+
+}  // namespace
 
 void AirplaneCombat::Created() { (void)RegisterOrDestroy(); }
 
@@ -95,7 +106,7 @@ Object& AirplaneCombat::NextLaunchPoint() {
 }
 
 void AirplaneCombat::CoolDown(float seconds) {
-    if (const auto hud = HUD::Instance()) hud->ApplyWeaponCooldown(seconds);
+    Seam<FlightDisplay>::Get().ApplyWeaponCooldown(seconds);
     if (seconds <= 0) return;
     coolDown = true;
     CancelCalls("CoolDown");

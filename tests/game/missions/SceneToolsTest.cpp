@@ -1,4 +1,5 @@
 #include "engine/audio/AudioSource.h"
+#include "game/app/parts/MoveFromTo.h"
 #include "game/app/parts/PauseTime.h"
 #include "game/app/parts/RotateFromTo.h"
 #include "game/app/parts/Timer.h"
@@ -68,13 +69,16 @@ TEST_F(PlaySceneTools, AClockRaisesItsThresholdThenItsEndThenTheLastValue) {
     EXPECT_EQ(trace, "4 half 8 end 12 ");
 }
 
-TEST_F(PlaySceneTools, TheClocksOvershootReachesNeitherTimeScaleNorRotation) {
+TEST_F(PlaySceneTools, TheClocksOvershootReachesNeitherTimeScaleNorTween) {
     Open("test/SceneTools");
     RotateFromTo::Rotate(Named("Gates"), {}, {0, 90, 0}, 0.11f, true, Easing::BounceEaseOut);
+    // The clock's last value lies past 1, where this easing has turned back.
+    MoveFromTo::Move(Named("Lamps"), {}, {0, 0, 10}, 0.11f, true, Easing::QuadraticEaseOut);
     Find<PauseTime>().Unpause();
     Run(1s);
     EXPECT_EQ(Time::Scale(), 1);
     EXPECT_LT(Angle(Named("Gates").Rotation(), Euler(0, 90, 0)), 1e-3);
+    EXPECT_EQ(Named("Lamps").LocalPosition(), Vec3(0, 0, 10));
     Find<PauseTime>().Pause();
     Run(1s);
     EXPECT_EQ(Time::Scale(), 0);

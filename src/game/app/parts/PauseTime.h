@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/missions/clocks/NormProgressTime.h"
+#include "game/app/parts/NormProgressTime.h"
 
 namespace talvoran {
 

@@ -5,11 +5,7 @@
 namespace talvoran {
 
 void RotateFromTo::Describe(Type<RotateFromTo>& type) {
-    type.Field("from", &RotateFromTo::from)
-        .Field("to", &RotateFromTo::to)
-        .Field("time", &RotateFromTo::time)
-        .Field("easing", &RotateFromTo::easing)
-        .Field("local", &RotateFromTo::local)
+    type.Base<Tween>()
         .Operation("Rotate", [](RotateFromTo& self) { self.Rotate(); })
         .Operation("setNormRot", &RotateFromTo::setNormRot);
 }
@@ -22,22 +18,8 @@ void RotateFromTo::Rotate(Object& object, Vec3 from, Vec3 to, float time, bool l
 }
 
 void RotateFromTo::Setup(Vec3 start, Vec3 end, float seconds, bool localRotation, Easing easingFunc) {
-    from = start;
-    to = end;
-    time = seconds;
-    local = localRotation;
-    easing = easingFunc;
+    Tween::Setup(start, end, seconds, localRotation, easingFunc);
     Clock();
-}
-
-NormProgressTime& RotateFromTo::Clock() {
-    if (!progress) {
-        progress = Owner().Add<NormProgressTime>();
-        progress->onChanged.Subscribe(this, &RotateFromTo::setNormRot);
-        progress->onReachedOne.Subscribe(this, &RotateFromTo::ReachedEnd);
-        progress->time = time;
-    }
-    return *progress;
 }
 
 void RotateFromTo::Rotate() {
@@ -46,8 +28,8 @@ void RotateFromTo::Rotate() {
     Clock().Begin(false);
 }
 
-void RotateFromTo::setNormRot(float t) {
-    const Quat rotation = Lerp(quatFrom, quatTo, Ease(easing, Clamp01(t)));
+void RotateFromTo::Place(float fraction) {
+    const Quat rotation = Lerp(quatFrom, quatTo, fraction);
     if (local)
         Owner().SetLocalRotation(rotation);
     else

@@ -3,9 +3,13 @@
 #include "engine/input/Input.h"
 #include "engine/scene/Type.h"
 #include "engine/system/Preferences.h"
-#include "game/missions/events/ObjectSwitches.h"
 
 namespace talvoran {
+
+void SetAllActive(const List<Ref<Object>>& objects, bool active) {
+    for (const Ref<Object>& object : objects)
+        if (object) object->SetActive(active);
+}
 
 void KeepActiveState::Describe(Type<KeepActiveState>& type) {
     type.Field("prefsKey", &KeepActiveState::prefsKey).Operation("SaveState", &KeepActiveState::SaveState);

@@ -7,6 +7,9 @@
 
 namespace talvoran {
 
+/// Switches those of the objects that still exist.
+void SetAllActive(const List<Ref<Object>>& objects, bool active);
+
 /// Brings its object back as it was last saved: shown or hidden.
 class KeepActiveState : public Component {
 public:

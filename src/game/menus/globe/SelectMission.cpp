@@ -11,7 +11,6 @@
 #include "game/app/Utilities.h"
 #include "game/content/Campaign.h"
 #include "game/content/GameContentController.h"
-#include "game/content/Rentals.h"
 #include "game/localization/Localization.h"
 #include "game/menus/globe/Button3D.h"
 #include "game/menus/globe/MInfoContainer.h"
@@ -22,6 +21,7 @@
 #include "game/missions/Mission.h"
 #include "game/profile/ContainerPlayers.h"
 #include "game/profile/Player.h"
+#include "game/services/coins/Rentals.h"
 #include "game/services/coins/ZarvelIAP.h"
 #include "game/services/coins/ui/CoinsManager.h"
 

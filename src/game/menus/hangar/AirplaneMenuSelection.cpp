@@ -14,7 +14,7 @@
 #include "game/app/StateKeeper.h"
 #include "game/app/Utilities.h"
 #include "game/content/AirplaneMetadata.h"
-#include "game/content/PlaneManager.h"
+#include "game/flight/PlaneManager.h"
 #include "game/localization/Localization.h"
 #include "game/menus/hangar/AirplaneStore.h"
 #include "game/menus/hangar/Hangar.h"

@@ -8,8 +8,8 @@
 #include "engine/ui/canvas/Text.h"
 #include "engine/ui/canvas/UiRect.h"
 #include "game/content/AirplaneMetadata.h"
-#include "game/content/PlaneManager.h"
-#include "game/flight/MoverController.h"
+#include "game/core/Units.h"
+#include "game/flight/PlaneManager.h"
 #include "game/localization/Localization.h"
 #include "game/menus/widgets/ScrollingInfoText.h"
 
@@ -45,7 +45,7 @@ void AirplaneStatsPanel::Setup(const AirplaneMetadata& airplane) {
     _scrollingDescription->SetText(airplane.Description());
     const PlaneStatsAggregator& ranges = PlaneManager::Instance()->StatsAggregator;
     _topSpeedBar->Setup(airplane.TopSpeedDescription(), airplane.boostSpeed, ranges.BoostSpeedRange);
-    _cruiseSpeedBar->Setup(Format(Localization::GlobalStr("HANG_KNOTS"), MoverController::Knots(airplane.speed)),
+    _cruiseSpeedBar->Setup(Format(Localization::GlobalStr("HANG_KNOTS"), Knots(airplane.speed)),
                            airplane.speed, ranges.SpeedRange);
     _agilityBar->Setup(airplane.agility, ranges.AgilityRange);
     _defenseBar->Setup(airplane.defense, ranges.DefenseRange);

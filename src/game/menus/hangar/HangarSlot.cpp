@@ -2,10 +2,10 @@
 
 #include "engine/system/Log.h"
 #include "game/content/AirplaneMetadata.h"
-#include "game/content/PlaneManager.h"
-#include "game/content/Rentals.h"
+#include "game/flight/PlaneManager.h"
 #include "game/profile/ContainerPlayers.h"
 #include "game/profile/Player.h"
+#include "game/services/coins/Rentals.h"
 #include "game/weapons/WeaponManager.h"
 
 namespace talvoran {

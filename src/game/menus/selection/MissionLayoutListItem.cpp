@@ -10,11 +10,11 @@
 #include "engine/ui/canvas/Text.h"
 #include "game/app/AudioHolder.h"
 #include "game/app/Utilities.h"
-#include "game/content/Rentals.h"
 #include "game/menus/selection/MissionLocks.h"
 #include "game/missions/Mission.h"
 #include "game/profile/ContainerPlayers.h"
 #include "game/profile/Player.h"
+#include "game/services/coins/Rentals.h"
 #include "game/services/coins/ZarvelIAP.h"
 #include "game/services/coins/ui/CoinsManager.h"
 

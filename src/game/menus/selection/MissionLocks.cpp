@@ -5,12 +5,12 @@
 #include "engine/system/Format.h"
 #include "engine/system/Log.h"
 #include "game/app/parts/Timer.h"
-#include "game/content/Rentals.h"
 #include "game/localization/Localization.h"
 #include "game/menus/kit/WindowMessage.h"
 #include "game/missions/Mission.h"
 #include "game/profile/ContainerPlayers.h"
 #include "game/profile/Player.h"
+#include "game/services/coins/Rentals.h"
 
 namespace talvoran::MissionLocks {
 

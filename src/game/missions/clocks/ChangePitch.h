@@ -2,7 +2,7 @@
 
 #include "engine/animation/Easing.h"
 #include "engine/audio/AudioSource.h"
-#include "game/missions/clocks/NormProgressTime.h"
+#include "game/app/parts/NormProgressTime.h"
 
 namespace talvoran {
 

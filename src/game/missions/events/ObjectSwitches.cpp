@@ -4,11 +4,6 @@
 
 namespace talvoran {
 
-void SetAllActive(const List<Ref<Object>>& objects, bool active) {
-    for (const Ref<Object>& object : objects)
-        if (object) object->SetActive(active);
-}
-
 void SwitchObjectsActive::Describe(Type<SwitchObjectsActive>& type) {
     using Self = SwitchObjectsActive;
     type.Field("objects", &Self::objects)

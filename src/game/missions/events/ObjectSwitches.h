@@ -1,11 +1,9 @@
 #pragma once
 
 #include "engine/scene/SceneSingle.h"
+#include "game/app/parts/Visibility.h"
 
 namespace talvoran {
-
-/// Switches those of the objects that still exist.
-void SetAllActive(const List<Ref<Object>>& objects, bool active);
 
 /// Switches a set of objects on or off, all together or one after another.
 class SwitchObjectsActive : public Component {

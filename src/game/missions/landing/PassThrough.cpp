@@ -1,8 +1,8 @@
 #include "game/missions/landing/PassThrough.h"
 
 #include "engine/scene/Type.h"
-#include "game/app/LoadingScreen.h"
-#include "game/content/PlaneManager.h"
+#include "game/flight/PlaneManager.h"
+#include "game/menus/kit/LoadingScreen.h"
 #include "game/missions/landing/LandingManager.h"
 #include "game/profile/ContainerPlayers.h"
 

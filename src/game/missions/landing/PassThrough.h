@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/scene/Component.h"
-#include "game/missions/MissionResult.h"
+#include "game/profile/MissionResult.h"
 
 namespace talvoran {
 

@@ -2,8 +2,8 @@
 
 #include "engine/physics/Collider.h"
 #include "engine/scene/Type.h"
-#include "game/content/PlaneManager.h"
 #include "game/flight/AirplaneMotion.h"
+#include "game/flight/PlaneManager.h"
 #include "game/presentation/hud/HUD.h"
 #include "game/presentation/input/ScreenInput.h"
 #include "game/weapons/WeaponManager.h"

@@ -3,8 +3,8 @@
 #include "engine/scene/Type.h"
 #include "engine/ui/canvas/Text.h"
 #include "game/app/AudioHolder.h"
-#include "game/app/LoadingScreen.h"
 #include "game/app/StateKeeper.h"
+#include "game/menus/kit/LoadingScreen.h"
 #include "game/presentation/effects/FadeInOut.h"
 #include "game/presentation/pause/ChooseControllerUI.h"
 

@@ -2,9 +2,9 @@
 
 #include "engine/scene/Type.h"
 #include "game/app/StateKeeper.h"
-#include "game/content/PlaneManager.h"
 #include "game/flight/Cockpit.h"
 #include "game/flight/MoverController.h"
+#include "game/flight/PlaneManager.h"
 #include "game/presentation/camera/ShakeEffect.h"
 #include "game/presentation/hud/UIManager.h"
 #include "game/weapons/targeting/LockTarget.h"

@@ -2,7 +2,7 @@
 #include "engine/ui/canvas/Image.h"
 #include "engine/ui/canvas/Text.h"
 #include "game/app/AudioHolder.h"
-#include "game/content/PlaneManager.h"
+#include "game/flight/PlaneManager.h"
 #include "game/localization/Localization.h"
 #include "game/missions/GameController.h"
 #include "game/presentation/hud/HUD.h"

@@ -6,7 +6,7 @@
 #include "engine/system/Preferences.h"
 #include "game/app/StateKeeper.h"
 #include "game/content/GameContentController.h"
-#include "game/content/PlaneManager.h"
+#include "game/flight/PlaneManager.h"
 #include "game/profile/ContainerPlayers.h"
 #include "game/services/events/GameEventsManager.h"
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "game/core/Singleton.h"
-#include "game/missions/MissionResult.h"
+#include "game/profile/MissionResult.h"
 #include "game/services/events/GPlay.h"
 
 namespace talvoran {

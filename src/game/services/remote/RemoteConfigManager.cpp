@@ -1,6 +1,8 @@
 #include "game/services/remote/RemoteConfigManager.h"
 
 #include "engine/scene/Phase.h"
+#include "game/app/RemoteDefaults.h"
+#include "game/core/Seam.h"
 #include "game/services/remote/RemoteConfigClient.h"
 
 namespace talvoran::RemoteConfigManager {
@@ -23,6 +25,13 @@ void SetupDefaultValues() {
                               {"interstitial_cooldown_from_session_start", cooldown}};
 }
 const PhaseHook initializing(Phase::AfterFirstScene, SetupDefaultValues);
+
+struct ForSettings final : RemoteDefaults {
+    bool GetManualTakeOffLandingDefaultValue() override {
+        return RemoteConfigManager::GetManualTakeOffLandingDefaultValue();
+    }
+} forSettings;
+const bool registered = Seam<RemoteDefaults>::Register(forSettings);
 
 }  // namespace
 

@@ -8,9 +8,9 @@
 #include "engine/physics/Physics.h"
 #include "engine/scene/Type.h"
 #include "engine/system/Log.h"
+#include "game/app/parts/NormProgressTime.h"
 #include "game/enemies/DamageReceiver.h"
 #include "game/flight/MoverController.h"
-#include "game/missions/clocks/NormProgressTime.h"
 #include "game/weapons/projectiles/AirToGroundController.h"
 
 namespace talvoran {

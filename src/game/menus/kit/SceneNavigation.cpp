@@ -1,9 +1,9 @@
-#include "game/app/SceneNavigation.h"
+#include "game/menus/kit/SceneNavigation.h"
 
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Type.h"
-#include "game/app/LoadingScreen.h"
 #include "game/app/StateKeeper.h"
+#include "game/menus/kit/LoadingScreen.h"
 
 namespace talvoran {
 

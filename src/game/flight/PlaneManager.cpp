@@ -1,4 +1,4 @@
-#include "game/content/PlaneManager.h"
+#include "game/flight/PlaneManager.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "game/missions/MissionResult.h"
+#include "game/profile/MissionResult.h"
 
 #include "game/app/StateKeeper.h"
 

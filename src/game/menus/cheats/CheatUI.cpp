@@ -1,4 +1,4 @@
-#include "game/app/cheats/CheatUI.h"
+#include "game/menus/cheats/CheatUI.h"
 
 #include "engine/scene/Type.h"
 #include "game/enemies/DamageReceiver.h"

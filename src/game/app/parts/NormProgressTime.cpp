@@ -1,4 +1,4 @@
-#include "game/missions/clocks/NormProgressTime.h"
+#include "game/app/parts/NormProgressTime.h"
 
 #include "engine/scene/Type.h"
 

@@ -1,8 +1,8 @@
-#include "game/app/Loading.h"
+#include "game/menus/selection/Loading.h"
 
 #include "engine/scene/Type.h"
 #include "engine/ui/canvas/Text.h"
-#include "game/app/LoadingScreen.h"
+#include "game/menus/kit/LoadingScreen.h"
 #include "game/missions/MissionManager.h"
 #include "game/profile/ContainerPlayers.h"
 

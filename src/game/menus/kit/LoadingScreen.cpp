@@ -1,4 +1,4 @@
-#include "game/app/LoadingScreen.h"
+#include "game/menus/kit/LoadingScreen.h"
 
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Type.h"

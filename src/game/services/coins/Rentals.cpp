@@ -1,4 +1,4 @@
-#include "game/content/Rentals.h"
+#include "game/services/coins/Rentals.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "game/app/HideSlowdownAfterLoading.h"
+#include "game/presentation/effects/HideSlowdownAfterLoading.h"
 
 #include <fmt/format.h>
 
