@@ -45,8 +45,8 @@ void AirplaneStatsPanel::Setup(const AirplaneMetadata& airplane) {
     _scrollingDescription->SetText(airplane.Description());
     const PlaneStatsAggregator& ranges = PlaneManager::Instance()->StatsAggregator;
     _topSpeedBar->Setup(airplane.TopSpeedDescription(), airplane.boostSpeed, ranges.BoostSpeedRange);
-    _cruiseSpeedBar->Setup(Format(Localization::GlobalStr("HANG_KNOTS"), Knots(airplane.speed)),
-                           airplane.speed, ranges.SpeedRange);
+    _cruiseSpeedBar->Setup(Format(Localization::GlobalStr("HANG_KNOTS"), Knots(airplane.speed)), airplane.speed,
+                           ranges.SpeedRange);
     _agilityBar->Setup(airplane.agility, ranges.AgilityRange);
     _defenseBar->Setup(airplane.defense, ranges.DefenseRange);
     _weaponsBar->Setup(float(airplane.WeaponScore()), ranges.WeaponScoreRange);
