@@ -92,12 +92,20 @@ public:
     std::vector<Object*> Build(const std::string& file, Object& parent) { return Use(file, parent).roots; }
 
     void ReadFields() {
+        std::map<Component*, const Data*> lastRead;
         for (const Assignment& assignment : assignments) {
             current = &assignment;
+            lastRead[assignment.component] = assignment.value;
             Attempt(*assignment.value, [&] {
                 assignment.component->Info().ReadField(static_cast<Entity*>(assignment.component), assignment.field,
                                                        *assignment.value, *this);
             });
+        }
+        for (const Assignment& assignment : assignments) {
+            Component* component = assignment.component;
+            if (lastRead.at(component) != assignment.value) continue;
+            Attempt(*assignment.value,
+                    [&] { component->Info().CheckRequirements(static_cast<Entity*>(component), *assignment.value); });
         }
     }
 
@@ -132,6 +140,7 @@ private:
     const Scope& Use(const std::string& file, Object& parent) {
         if (std::ranges::find(openFiles, file) != openFiles.end()) throw std::runtime_error(file + " includes itself");
         const Data& data = Data::Load(file);
+        if (data.IsNull()) throw DataError(file + ":1: the file is empty");
         Scope& scope = scopes.emplace_back();
         scope.isGroup = data.Find("objects");
         if (scope.isGroup && data.Entries().size() > 1) data.Fail("nothing may stand beside `objects`");
