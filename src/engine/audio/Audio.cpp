@@ -12,7 +12,7 @@ const PhaseHook playing(Phase::Effects, [] { soundStage->Update(Time::UnscaledDe
 const PhaseHook holding(Phase::Suspended, [] { soundStage->Update(0, true); });
 
 bool Use(std::unique_ptr<Mixer> mixer) {
-    if (!mixer) Log::Warning("No sound device: the game runs silent");
+    if (!mixer) Log::Notice("No sound device: the game runs silent");
     soundStage->mixer = std::move(mixer);
     return soundStage->mixer != nullptr;
 }

@@ -4,7 +4,11 @@
 #include <AL/al.h>
 #include <AL/alext.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cstdio>
 #include <sndfile.hh>
 #include <vector>
 
@@ -37,9 +41,24 @@ ALint StateOf(ALuint source) {
     return state;
 }
 
+/// Opens the default device with the terminal's error stream closed: on a machine without a sound card the sound
+/// libraries print a dozen lines of their own while they look for one, and the game says in one line what it found.
+ALCdevice* OpenDefaultDeviceQuietly() {
+    std::fflush(stderr);
+    const int saved = dup(STDERR_FILENO);
+    const int nowhere = open("/dev/null", O_WRONLY | O_CLOEXEC);
+    const bool quiet = saved >= 0 && nowhere >= 0 && dup2(nowhere, STDERR_FILENO) >= 0;
+    ALCdevice* device = alcOpenDevice(nullptr);
+    std::fflush(stderr);
+    if (quiet) dup2(saved, STDERR_FILENO);
+    for (const int descriptor : {saved, nowhere})
+        if (descriptor >= 0) close(descriptor);
+    return device;
+}
+
 }  // namespace
 
-std::unique_ptr<Mixer> Mixer::OpenDevice() { return Open(alcOpenDevice(nullptr), {}); }
+std::unique_ptr<Mixer> Mixer::OpenDevice() { return Open(OpenDefaultDeviceQuietly(), {}); }
 
 std::unique_ptr<Mixer> Mixer::OpenLoopback(int sampleRate) {
     const int format[] = {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT,

@@ -34,6 +34,12 @@ void Write(Level level, std::string_view text) {
 
 void Exception(const std::exception& error) { Error(error.what()); }
 
+void Notice(std::string_view text) {
+    Write(Level::Warning, text);
+    const std::lock_guard lock(mutex);
+    if (!currentObserver) fmt::print(stderr, "{}\n", text);
+}
+
 void Open(const std::string& path) {
     const std::lock_guard lock(mutex);
     file = path.empty() ? std::ofstream() : std::ofstream(path);

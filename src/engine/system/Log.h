@@ -17,6 +17,8 @@ inline void Info(std::string_view text) { Write(Level::Info, text); }
 inline void Warning(std::string_view text) { Write(Level::Warning, text); }
 inline void Error(std::string_view text) { Write(Level::Error, text); }
 void Exception(const std::exception& error);
+/// A warning that the player also reads in the terminal, in the game's own words, such as a missing sound device.
+void Notice(std::string_view text);
 
 template <class First, class... Rest>
 void Info(fmt::format_string<const First&, const Rest&...> format, const First& first, const Rest&... rest) {
