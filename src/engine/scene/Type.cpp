@@ -95,7 +95,15 @@ const TypeInfo* TypeInfo::Named(std::string_view typeName) {
     return found == Types().byName.end() ? nullptr : found->second;
 }
 
+std::vector<const TypeInfo*> TypeInfo::Registered() {
+    std::vector<const TypeInfo*> kinds;
+    for (const auto& [name, info] : Types().byName) kinds.push_back(info);
+    return kinds;
+}
+
 const TypeInfo& TypeInfo::Of(const std::type_info& type) { return Entry(type); }
+
+bool NoteMadeByCode(const std::type_info& kind) { return Entry(kind).madeByCode = true; }
 
 bool TypeInfo::Register(const std::type_info& type, void (*describe)(TypeInfo&)) {
     TypeInfo& info = Entry(type);

@@ -66,6 +66,7 @@ struct TypeInfo {
     std::deque<Field> fields;
     std::deque<Operation> operations;
     std::vector<Requirement> requirements;
+    bool madeByCode = false;  ///< some code adds it to an object
 
     const Field* FindField(std::string_view fieldName) const;
     /// The operations of that name, and the field's setter if there is one.
@@ -77,6 +78,8 @@ struct TypeInfo {
     void AddMember(std::string fieldName, const ValueType& type, std::function<void*(void*)> address);
 
     static const TypeInfo* Named(std::string_view typeName);
+    /// Every registered kind of component, by name.
+    static std::vector<const TypeInfo*> Registered();
     /// A kind that was never registered has no fields, and cannot be copied with its object.
     static const TypeInfo& Of(const std::type_info& type);
     static bool Register(const std::type_info& type, void (*describe)(TypeInfo&));
