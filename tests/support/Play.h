@@ -99,6 +99,7 @@ public:
 
     /// Lets errors that contain the text pass, and fails the test unless there is one.
     void ExpectError(const std::string& text) { expectedErrors.push_back(text); }
+    const std::vector<std::pair<Log::Level, std::string>>& LogLines() const { return log; }
     /// How many lines of the log, of any level, contain the text.
     int Logged(const std::string& text) const;
     /// How many errors in the log so far were not expected. Each fails the test when it ends.

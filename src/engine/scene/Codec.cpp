@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <cmath>
 
 #include "engine/scene/Type.h"
 #include "engine/system/Paths.h"
@@ -20,6 +21,7 @@ Value Remap::operator()(const Value& value) const {
 
 void ReadRecord(const TypeInfo& info, void* record, const Data& data, Reader& reader) {
     for (const Data& entry : data.Entries()) info.ReadField(record, entry.Key(), entry, reader);
+    info.CheckRequirements(record, data);
 }
 
 void RelinkRecord(const TypeInfo& info, void* record, const Remap& remap) {
@@ -40,20 +42,20 @@ template <std::size_t Count>
 std::array<float, Count> ReadNumbers(const Data& data) {
     if (!data.IsList() || data.Items().size() != Count) data.Fail(fmt::format("expected a list of {} numbers", Count));
     std::array<float, Count> numbers;
-    for (std::size_t i = 0; i < Count; ++i) numbers[i] = static_cast<float>(data.Items()[i].Number());
+    for (std::size_t i = 0; i < Count; ++i) numbers[i] = ReadFloat(data.Items()[i]);
     return numbers;
 }
 
 }  // namespace
 
 void Read(const Data& data, Vec2& value) {
-    if (data.IsScalar()) return void(value = Vec2(static_cast<float>(data.Number())));
+    if (data.IsScalar()) return void(value = Vec2(ReadFloat(data)));
     const auto [x, y] = ReadNumbers<2>(data);
     value = {x, y};
 }
 
 void Read(const Data& data, Vec3& value) {
-    if (data.IsScalar()) return void(value = Vec3(static_cast<float>(data.Number())));
+    if (data.IsScalar()) return void(value = Vec3(ReadFloat(data)));
     const auto [x, y, z] = ReadNumbers<3>(data);
     value = {x, y, z};
 }
@@ -89,6 +91,19 @@ long long ReadInteger(const Data& data, long long lowest, long long highest) {
     const long long value = data.Integer();
     if (value < lowest || value > highest) data.Fail(fmt::format("{} is out of range", value));
     return value;
+}
+
+double ReadFinite(const Data& data) {
+    const double value = data.Number();
+    if (!std::isfinite(value)) data.Fail(fmt::format("{} is not a finite number", data.Text()));
+    return value;
+}
+
+float ReadFloat(const Data& data) {
+    const double value = ReadFinite(data);
+    if (std::abs(value) > std::numeric_limits<float>::max())
+        data.Fail(fmt::format("{} does not fit a float", data.Text()));
+    return static_cast<float>(value);
 }
 
 Entity* ReadReference(const Data& data, Reader& reader, const std::type_info& wanted, bool (*fits)(Entity&)) {

@@ -77,6 +77,9 @@ void Read(const Data& data, Quat& value);
 void Read(const Data& data, Color& value);
 void Read(const Data& data, Rect& value);
 long long ReadInteger(const Data& data, long long lowest, long long highest);
+/// A finite number; for a float, one that a float can hold.
+double ReadFinite(const Data& data);
+float ReadFloat(const Data& data);
 Entity* ReadReference(const Data& data, Reader& reader, const std::type_info& wanted, bool (*fits)(Entity&));
 /// `spelling` is the compiler's name for `Spell`, which lists the enumerators from 0 up.
 int ReadEnumerator(const Data& data, std::string_view spelling);
@@ -102,7 +105,10 @@ void ReadValue(const Data& data, T& value, Reader& reader) {
         using Limits = std::numeric_limits<std::conditional_t<sizeof(T) < 8, T, long long>>;
         value = static_cast<T>(codec::ReadInteger(data, Limits::min(), Limits::max()));
     } else if constexpr (std::is_floating_point_v<T>) {
-        value = static_cast<T>(data.Number());
+        if constexpr (std::is_same_v<T, float>)
+            value = codec::ReadFloat(data);
+        else
+            value = static_cast<T>(codec::ReadFinite(data));
     } else if constexpr (std::is_enum_v<T>) {
         value = T(codec::ReadEnumerator(data, codec::SpellEnumerators<T>(std::make_integer_sequence<int, 40>())));
     } else if constexpr (std::is_same_v<T, std::string>) {

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <deque>
 #include <map>
+#include <set>
 
 #include "engine/scene/Layers.h"
 #include "engine/scene/Type.h"
@@ -14,6 +15,10 @@ namespace talvoran {
 namespace {
 
 PerRun<std::map<std::string, Ref<Object>, std::less<>>> templates;
+/// The places of what the content check reads; a field's name is empty for the component's own entry.
+PerRun<std::map<std::pair<const Component*, std::string>, const Data*, std::less<>>> places;
+/// The scenes that the content check has built, by name.
+PerRun<std::vector<std::pair<std::string, Ref<Object>>>> checkedScenes;
 
 std::string TemplateFile(std::string_view name) { return fmt::format("templates/{}.yaml", name); }
 
@@ -89,15 +94,30 @@ struct Scope {
 /// a reference can lead anywhere.
 class Builder final : Reader {
 public:
+    explicit Builder(bool keepPlaces) : keepPlaces(keepPlaces) {}
+
     std::vector<Object*> Build(const std::string& file, Object& parent) { return Use(file, parent).roots; }
 
     void ReadFields() {
+        std::map<Component*, const Data*> lastRead;
         for (const Assignment& assignment : assignments) {
             current = &assignment;
+            lastRead[assignment.component] = assignment.value;
+            if (keepPlaces) {
+                std::string field(assignment.field);
+                if (field.ends_with('+')) field.pop_back();
+                (*places)[{assignment.component, std::move(field)}] = assignment.value;
+            }
             Attempt(*assignment.value, [&] {
                 assignment.component->Info().ReadField(static_cast<Entity*>(assignment.component), assignment.field,
                                                        *assignment.value, *this);
             });
+        }
+        for (const Assignment& assignment : assignments) {
+            Component* component = assignment.component;
+            if (lastRead.at(component) != assignment.value) continue;
+            Attempt(*assignment.value,
+                    [&] { component->Info().CheckRequirements(static_cast<Entity*>(component), *assignment.value); });
         }
     }
 
@@ -132,6 +152,7 @@ private:
     const Scope& Use(const std::string& file, Object& parent) {
         if (std::ranges::find(openFiles, file) != openFiles.end()) throw std::runtime_error(file + " includes itself");
         const Data& data = Data::Load(file);
+        if (data.IsNull()) throw DataError(file + ":1: the file is empty");
         Scope& scope = scopes.emplace_back();
         scope.isGroup = data.Find("objects");
         if (scope.isGroup && data.Entries().size() > 1) data.Fail("nothing may stand beside `objects`");
@@ -214,10 +235,12 @@ private:
             const TypeInfo* type = TypeInfo::Named(Cut(label, '#').first);
             if (!type) entry.Fail(fmt::format("unknown component \"{}\"", label));
             component = &World::Get().Attach(object, type->make());
+            if (keepPlaces) (*places)[{component, ""}] = &entry;
         }
         for (const Data& field : entry.Entries()) assignments.push_back({component, field.Key(), &field, &scope});
     }
 
+    bool keepPlaces;
     std::vector<std::string> openFiles;
     std::deque<Scope> scopes;
     std::vector<Assignment> assignments;
@@ -232,7 +255,7 @@ Ref<Object> LoadTemplate(std::string_view name) {
     const std::string file = TemplateFile(name);
     // A group is kept, and copied, under one plain object.
     const Ref<Object> holder = Data::Load(file).Find("objects") ? &world.MakeObject(world.templateRoot) : nullptr;
-    Builder builder;
+    Builder builder(true);
     const std::vector<Object*> roots = builder.Build(file, holder ? *holder : world.templateRoot);
     if (!holder && roots.empty()) throw std::runtime_error(file + " holds no object");
     // Known before its fields are read, so that templates can refer to each other.
@@ -246,20 +269,60 @@ Ref<Object> LoadResource(std::string_view name) {
     return Paths::FindContent(TemplateFile(path)).empty() ? nullptr : LoadTemplate(path);
 }
 
-void BuildScene(std::string_view name, Object& holder) {
+namespace {
+
+void Build(std::string_view name, Object& holder, bool keepPlaces) {
     Guard(nullptr, "loading a scene", [&] {
-        Builder builder;
+        Builder builder(keepPlaces);
         builder.Build(fmt::format("scenes/{}.yaml", name), holder);
         builder.ReadFields();
     });
 }
 
+void AddKinds(const Object& object, std::set<const TypeInfo*>& kinds) {
+    for (const auto& component : object.Components()) kinds.insert(&component->Info());
+    for (int i = 0; i < object.ChildCount(); ++i) AddKinds(object.Child(i), kinds);
+}
+
+bool IsTestContent(std::string_view name) { return name.starts_with("test/"); }
+
+}  // namespace
+
+void BuildScene(std::string_view name, Object& holder) { Build(name, holder, false); }
+
 int CheckScenesAndTemplates() {
     for (const std::string& name : Paths::ListContent("templates", ".yaml"))
         Guard(nullptr, "loading a template", [&] { LoadTemplate(name); });
     const std::vector<std::string> scenes = Paths::ListContent("scenes", ".yaml");
-    for (const std::string& name : scenes) BuildScene(name, World::Get().MakeObject(World::Get().templateRoot));
+    for (const std::string& name : scenes) {
+        Object& holder = World::Get().MakeObject(World::Get().templateRoot);
+        checkedScenes->emplace_back(name, &holder);
+        Build(name, holder, true);
+    }
     return static_cast<int>(scenes.size());
+}
+
+const Data* WrittenAt(const Component& component, std::string_view field) {
+    const auto found = places->find(std::pair<const Component*, std::string>(&component, field));
+    return found == places->end() ? nullptr : found->second;
+}
+
+std::string PlaceOf(const Component& component, std::string_view field) {
+    if (const Data* data = WrittenAt(component, field)) return data->Place();
+    if (const Data* data = WrittenAt(component)) return data->Place();
+    return fmt::format("\"{}\"", component.Owner().Path());
+}
+
+std::vector<const TypeInfo*> UnusedComponentKinds() {
+    std::set<const TypeInfo*> used;
+    for (const auto& [name, root] : *templates)
+        if (root && !IsTestContent(name)) AddKinds(*root, used);
+    for (const auto& [name, holder] : *checkedScenes)
+        if (holder && !IsTestContent(name)) AddKinds(*holder, used);
+    std::vector<const TypeInfo*> unused;
+    for (const TypeInfo* kind : TypeInfo::Registered())
+        if (!kind->madeByCode && !used.contains(kind)) unused.push_back(kind);
+    return unused;
 }
 
 }  // namespace talvoran

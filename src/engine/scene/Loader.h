@@ -1,6 +1,8 @@
 #pragma once
 
+#include <string>
 #include <string_view>
+#include <vector>
 
 // Scenes ("scenes/<name>.yaml") hold `objects:`, a list of objects. A template ("templates/<name>.yaml") is one
 // object, or a group that holds `objects:` like a scene; `use` then puts them all side by side.
@@ -33,7 +35,10 @@
 // Faults are logged with file and line, and the rest loads.
 namespace talvoran {
 
+class Component;
+class Data;
 class Object;
+struct TypeInfo;
 
 /// Builds the scene's objects under `holder` without creating their components.
 void BuildScene(std::string_view name, Object& holder);
@@ -41,5 +46,16 @@ void BuildScene(std::string_view name, Object& holder);
 /// Loads every scene and template, and logs what is wrong with them. Returns the number of scenes. They stay below
 /// `World::templateRoot`, where further checks can read them.
 int CheckScenesAndTemplates();
+
+/// Where the data that last set the field of a template's or checked scene's component was written, or with no field
+/// where the component was added. Null for a field that data did not set, and for the scenes of play.
+const Data* WrittenAt(const Component& component, std::string_view field = {});
+
+/// "file:line" of `WrittenAt`, else of where the component was added, else its object's path in quotes.
+std::string PlaceOf(const Component& component, std::string_view field = {});
+
+/// The kinds of component that no checked scene or template holds, leaving out those under test/, and that no code
+/// adds. Call after `CheckScenesAndTemplates`.
+std::vector<const TypeInfo*> UnusedComponentKinds();
 
 }  // namespace talvoran

@@ -20,6 +20,12 @@ class Type;
 enum class Space { Self, World };
 enum class Include { Active, Inactive };
 
+/// Lets the content check know that code adds this kind of component. Returns true.
+bool NoteMadeByCode(const std::type_info& kind);
+/// Set before `main` for every kind that some code adds with `Object::Add`, whether or not that code has run.
+template <class T>
+inline const bool addedByCode = NoteMadeByCode(typeid(T));
+
 /// A thing in a scene: a name, a place, children, and the components that give it behaviour. A template is a tree of
 /// objects too, which can be read and copied but is never active.
 class Object final : public Entity {
@@ -110,6 +116,7 @@ public:
     /// The new component is created and enabled inside this call if the object is active.
     template <class T>
     T& Add() {
+        (void)addedByCode<T>;
         return static_cast<T&>(Add(std::make_unique<T>()));
     }
     Component& Add(std::unique_ptr<Component> component);

@@ -48,11 +48,24 @@ std::vector<const Operation*> TypeInfo::FindOperations(std::string_view operatio
     return found;
 }
 
+void Limits::Check(std::string_view fieldName, const Data& data) const {
+    if (*this == Limits()) return;
+    if (data.IsList())
+        for (const Data& item : data.Items()) Check(fieldName, item);
+    if (!data.IsScalar()) return;
+    const double number = data.Number();
+    if (number >= lowest && number <= highest) return;
+    if (highest == std::numeric_limits<double>::infinity())
+        data.Fail(fmt::format("{} must be at least {}, not {}", fieldName, lowest, data.Text()));
+    data.Fail(fmt::format("{} must be from {} to {}, not {}", fieldName, lowest, highest, data.Text()));
+}
+
 void TypeInfo::ReadField(void* self, std::string_view fieldName, const Data& data, Reader& reader) const {
     reader.append = fieldName.ends_with('+');
     if (reader.append) fieldName.remove_suffix(1);
     const Field* field = FindField(fieldName);
     if (!field) data.Fail(fmt::format("{} has no field \"{}\"", name, fieldName));
+    field->limits.Check(fieldName, data);
     try {
         if (field->address)
             field->type->read(field->address(self), data, reader);
@@ -63,6 +76,11 @@ void TypeInfo::ReadField(void* self, std::string_view fieldName, const Data& dat
     } catch (const std::exception& error) {
         data.Fail(error.what());
     }
+}
+
+void TypeInfo::CheckRequirements(const void* self, const Data& place) const {
+    for (const Requirement& requirement : requirements)
+        if (!requirement.holds(self)) place.Fail(fmt::format("{}: {}", name, requirement.reason));
 }
 
 void TypeInfo::AddMember(std::string fieldName, const ValueType& type, std::function<void*(void*)> address) {
@@ -77,7 +95,15 @@ const TypeInfo* TypeInfo::Named(std::string_view typeName) {
     return found == Types().byName.end() ? nullptr : found->second;
 }
 
+std::vector<const TypeInfo*> TypeInfo::Registered() {
+    std::vector<const TypeInfo*> kinds;
+    for (const auto& [name, info] : Types().byName) kinds.push_back(info);
+    return kinds;
+}
+
 const TypeInfo& TypeInfo::Of(const std::type_info& type) { return Entry(type); }
+
+bool NoteMadeByCode(const std::type_info& kind) { return Entry(kind).madeByCode = true; }
 
 bool TypeInfo::Register(const std::type_info& type, void (*describe)(TypeInfo&)) {
     TypeInfo& info = Entry(type);

@@ -2,6 +2,7 @@
 
 #include <deque>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -30,14 +31,31 @@ struct ValueType {
     void (*set)(void* value, const Value&) = nullptr;
 };
 
+/// The numbers that data may give a field, both ends included. A list or vector keeps each of its numbers within.
+struct Limits {
+    double lowest = -std::numeric_limits<double>::infinity();
+    double highest = std::numeric_limits<double>::infinity();
+
+    /// Raises an error that names the place when a number written there lies outside.
+    void Check(std::string_view fieldName, const Data& data) const;
+    bool operator==(const Limits&) const = default;
+};
+
 /// Something that data can set: a member, or a pair of accessors. `self` is the `Entity`, or the plain record.
 struct Field {
     Operation setter;                          ///< named like the field; its call is empty if calls cannot set it
     std::function<Value(void* self)> get;      ///< empty likewise
     std::function<void*(void* self)> address;  ///< empty for a pair of accessors
     const ValueType* type = nullptr;
+    Limits limits;
 
     void Copy(void* to, void* from, const Remap& remap) const;
+};
+
+/// What must hold between the fields of a record or component once all of them are read.
+struct Requirement {
+    std::function<bool(const void* self)> holds;
+    std::string reason;
 };
 
 /// All that loading, copying, event wiring and the content check know about a kind of component or record.
@@ -47,15 +65,21 @@ struct TypeInfo {
     std::unique_ptr<Component> (*make)() = nullptr;
     std::deque<Field> fields;
     std::deque<Operation> operations;
+    std::vector<Requirement> requirements;
+    bool madeByCode = false;  ///< some code adds it to an object
 
     const Field* FindField(std::string_view fieldName) const;
     /// The operations of that name, and the field's setter if there is one.
     std::vector<const Operation*> FindOperations(std::string_view operationName) const;
     /// Raises an error that names the place when the field is unknown or its value does not fit.
     void ReadField(void* self, std::string_view fieldName, const Data& data, Reader& reader) const;
+    /// Raises an error that names the place when a requirement does not hold.
+    void CheckRequirements(const void* self, const Data& place) const;
     void AddMember(std::string fieldName, const ValueType& type, std::function<void*(void*)> address);
 
     static const TypeInfo* Named(std::string_view typeName);
+    /// Every registered kind of component, by name.
+    static std::vector<const TypeInfo*> Registered();
     /// A kind that was never registered has no fields, and cannot be copied with its object.
     static const TypeInfo& Of(const std::type_info& type);
     static bool Register(const std::type_info& type, void (*describe)(TypeInfo&));
@@ -101,12 +125,16 @@ using Carried = std::conditional_t<std::is_same_v<Plain, std::string_view>, std:
 /// Collects the description of `T`:
 ///
 ///     void Beacon::Describe(Type<Beacon>& type) {
-///         type.Field("range", &Beacon::range).Field("onFlash", &Beacon::onFlash).Operation("Silence",
-///         &Beacon::Silence);
+///         type.Field("range", &Beacon::range).Min(0)
+///             .Field("flashes", &Beacon::flashes).Range(1, 10)
+///             .Field("onFlash", &Beacon::onFlash)
+///             .Require([](const Beacon& beacon) { return beacon.flashes <= beacon.range; }, "more flashes than range")
+///             .Operation("Silence", &Beacon::Silence);
 ///     }
 ///     TALVORAN_COMPONENT(Beacon);
 ///
-/// Every component also has the field `enabled`. Only described fields are copied with a template.
+/// A limit belongs to the field described just before it, and the loader refuses, with file and line, a number that
+/// lies outside. Every component also has the field `enabled`. Only described fields are copied with a template.
 template <class T>
 class Type {
 public:
@@ -137,6 +165,21 @@ public:
         using V = codec::Carried<std::invoke_result_t<Getter, T&>>;
         info.fields.push_back(
             {Taking<V>(name, set), [get](void* self) { return Value(V(std::invoke(get, Self(self)))); }, {}});
+        return *this;
+    }
+
+    /// The least number that data may give the field described last.
+    Type& Min(double lowest) { return Range(lowest, std::numeric_limits<double>::infinity()); }
+    /// The numbers that data may give the field described last, both ends included.
+    Type& Range(double lowest, double highest) {
+        info.fields.back().limits = {lowest, highest};
+        return *this;
+    }
+
+    /// A rule between fields, checked once the record, or every field of the component in a file, is read.
+    template <class Rule>
+    Type& Require(Rule rule, const char* reason) {
+        info.requirements.push_back({[rule](const void* self) { return rule(Self(const_cast<void*>(self))); }, reason});
         return *this;
     }
 

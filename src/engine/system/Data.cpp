@@ -1,5 +1,6 @@
 #include "engine/system/Data.h"
 
+#include <algorithm>
 #include <charconv>
 #include <fstream>
 #include <map>
@@ -10,12 +11,16 @@
 
 #include "engine/system/Paths.h"
 #include "engine/system/PerRun.h"
+#include "engine/system/Utf8.h"
 
 namespace talvoran {
 
 class DataParser {
 public:
     static Data Parse(const std::string& text, std::string_view fileName, bool useStyle) {
+        if (const std::size_t at = Utf8::FirstMalformed(text); at != std::string::npos)
+            throw DataError(fmt::format("{}:{}: the text is not UTF-8", fileName,
+                                        std::count(text.begin(), text.begin() + at, '\n') + 1));
         try {
             DataParser parser{std::make_shared<const std::string>(fileName), useStyle};
             return parser.Convert(YAML::Load(text), 0);
@@ -24,11 +29,14 @@ public:
         }
     }
 
-    Data Convert(const YAML::Node& node, int depth) const {
+    Data Convert(const YAML::Node& node, int depth) {
         Data data;
         data.file = file;
         data.line = node.Mark().line + 1;
         if (depth > MaxDepth) data.Fail("nested too deeply");
+        // Aliases within aliases can multiply a short file into billions of values.
+        if (++values > MaxValues)
+            data.Fail(fmt::format("holds more than {} values, counting each use of an alias", MaxValues));
         if (node.IsScalar()) {
             data.kind = Data::Kind::Scalar;
             data.text = node.Scalar();
@@ -60,9 +68,11 @@ public:
 
     static constexpr std::string_view StyleFile = "style.yaml";
     static constexpr int MaxDepth = 100;
+    static constexpr int MaxValues = 100'000;
 
     std::shared_ptr<const std::string> file;
     bool useStyle;
+    int values = 0;
 };
 
 namespace {

@@ -38,6 +38,18 @@ std::string Encode(std::u32string_view characters) {
 
 size_t Length(std::string_view text) { return Decode(text).size(); }
 
+size_t FirstMalformed(std::string_view text) {
+    const auto* bytes = reinterpret_cast<const uint8_t*>(text.data());
+    const auto size = static_cast<int32_t>(text.size());
+    for (int32_t at = 0; at < size;) {
+        const int32_t start = at;
+        UChar32 character;
+        U8_NEXT(bytes, at, size, character);
+        if (character < 0) return static_cast<size_t>(start);
+    }
+    return std::string_view::npos;
+}
+
 std::string Prefix(std::string_view text, size_t count) { return Substring(text, 0, count); }
 
 std::string Substring(std::string_view text, size_t first, size_t count) {

@@ -13,6 +13,8 @@ std::u32string Decode(std::string_view text);
 std::string Encode(std::u32string_view characters);
 
 size_t Length(std::string_view text);
+/// Where the first byte that is not well-formed UTF-8 lies, or npos.
+size_t FirstMalformed(std::string_view text);
 /// The first `count` characters, or all of a shorter text.
 std::string Prefix(std::string_view text, size_t count);
 std::string Substring(std::string_view text, size_t first, size_t count = std::string::npos);

@@ -5,8 +5,10 @@
 #include "engine/scene/Loader.h"
 #include "engine/scene/Phase.h"
 #include "engine/scene/Scenes.h"
+#include "engine/scene/Type.h"
 #include "engine/scene/World.h"
 #include "engine/system/Paths.h"
+#include "engine/system/Utf8.h"
 #include "game/content/AirplaneMetadata.h"
 #include "game/content/GameContentController.h"
 #include "game/localization/L8nText.h"
@@ -22,18 +24,43 @@ List<Ref<T>> AllLoaded() {
     return World::Get().templateRoot.GetAllInChildren<T>(Include::Inactive);
 }
 
+int LineAt(std::string_view text, std::size_t at) {
+    return static_cast<int>(std::count(text.begin(), text.begin() + std::min(at, text.size()), '\n')) + 1;
+}
+
+/// The line of the row with that key: `<KEY>` in XML, a first cell in CSV.
+int RowLine(std::string_view text, const std::string& key, bool isXml) {
+    if (isXml) return LineAt(text, text.find("<" + key + ">"));
+    int line = 1;
+    for (std::size_t start = 0; start < text.size(); ++line) {
+        const std::size_t end = std::min(text.find('\n', start), text.size());
+        if (Utf8::Trim(text.substr(start, std::min(text.find(';', start), end) - start)) == key) return line;
+        start = end + 1;
+    }
+    return 1;
+}
+
 /// Every row of every table under text/ needs every listed language.
 void CheckTables(std::string_view extension, StringTable (*parse)(std::string_view)) {
     for (const std::string& name : Paths::ListContent("text", extension)) {
         const std::string file = fmt::format("text/{}{}", name, extension);
         Guard(nullptr, file, [&] {
             const std::string text = TextAsset::Load(file)->text;
-            for (const auto& [key, row] : parse(text)) {
-                const std::size_t at = std::min(text.find("<" + key + ">"), text.find("\n" + key + ";"));
-                const auto line = std::count(text.begin(), text.begin() + std::min(at + 1, text.size()), '\n') + 1;
+            if (const std::size_t at = Utf8::FirstMalformed(text); at != std::string::npos)
+                return Log::Error("{}:{}: the text is not UTF-8", file, LineAt(text, at));
+            StringTable table;
+            try {
+                table = parse(text);
+            } catch (const MalformedTable& error) {
+                return Log::Error("{}:{}: {}", file, error.line, error.reason);
+            }
+            for (const auto& [key, row] : table) {
+                std::vector<std::string> missing;
                 for (const Language& language : LanguageManager::Instance().languages)
-                    if (row.GetOr(language.code, "").empty())
-                        Log::Error("{}:{}: {} has no text in {}", file, line, key, language.code);
+                    if (row.GetOr(language.code, "").empty()) missing.push_back(language.code);
+                if (!missing.empty())
+                    Log::Error("{}:{}: {} has no text in {}", file, RowLine(text, key, extension == ".xml"), key,
+                               Utf8::Join(missing, ", "));
             }
         });
     }
@@ -43,7 +70,33 @@ void CheckTextKeys() {
     const StringTable strings = XmlLangReader::ReadAndParseResource(Localization::GlobalTable);
     for (const Ref<L8nTextUI>& label : AllLoaded<L8nTextUI>())
         if (!label->strTag.empty() && !strings.Contains(label->strTag))
-            Log::Error("\"{}\" shows the unknown text {}", label->Owner().Path(), label->strTag);
+            Log::Error("{}: \"{}\" shows the unknown text {}", PlaceOf(*label, "strTag"), label->Owner().Path(),
+                       label->strTag);
+}
+
+/// The local game services' list: names with a name, a text and perhaps a number of steps.
+void CheckAchievements() {
+    try {
+        const Data& catalogue = Data::Load("achievements.yaml");
+        if (!catalogue.IsMap()) catalogue.Fail("expected achievements by id, each with a name and a text");
+        for (const Data& achievement : catalogue.Entries()) {
+            achievement["name"].Text();
+            achievement["text"].Text();
+            if (const Data* steps = achievement.Find("steps"); steps && steps->Integer() < 1)
+                steps->Fail("steps must be at least 1");
+        }
+    } catch (const DataError& error) {
+        Log::Exception(error);
+    }
+}
+
+/// A warning only: what no player meets is dead weight, not a fault.
+void WarnOfUnusedComponents() {
+    std::vector<std::string> names;
+    for (const TypeInfo* kind : UnusedComponentKinds()) names.push_back(kind->name);
+    if (!names.empty())
+        Log::Notice(fmt::format("{} kinds of component are in no shipped scene or template, and no code adds them: {}",
+                                names.size(), Utf8::Join(names, ", ")));
 }
 
 int CheckAircraft() {
@@ -76,10 +129,12 @@ ContentCounts CheckContent() {
     CheckTables(".xml", XmlLangReader::ReadAndParse);
     CheckTables(".csv", CSVReader::ReadAndParse);
     Guard(nullptr, "the texts", CheckTextKeys);
+    CheckAchievements();
     Guard(nullptr, "the aircraft", [&] { counts.aircraft = CheckAircraft(); });
     Guard(nullptr, "the missions", [&] { counts.missions = CheckMissions(); });
     Guard(nullptr, "the languages", [&] { counts.languages = LanguageManager::Instance().languages.Count(); });
     PhaseHook::Run(Phase::ContentCheck);
+    WarnOfUnusedComponents();
     return counts;
 }
 

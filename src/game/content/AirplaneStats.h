@@ -31,16 +31,27 @@ struct AirplaneStats {
             .Field("carrierLanding", &AirplaneStats::carrierLanding)
             .Field("costCoins", &AirplaneStats::costCoins)
             .Field("coinsPrice", &AirplaneStats::coinsPrice)
+            .Min(0)
             .Field("rentalDuration", &AirplaneStats::rentalDuration)
+            .Min(0)
             .Field("price", &AirplaneStats::price)
+            .Min(0)
             .Field("agility", &AirplaneStats::agility)
+            .Min(0)
             .Field("speed", &AirplaneStats::speed)
+            .Min(0)
             .Field("boostSpeed", &AirplaneStats::boostSpeed)
+            .Min(0)
             .Field("boostTime", &AirplaneStats::boostTime)
+            .Min(0)
             .Field("boostCooldown", &AirplaneStats::boostCooldown)
+            .Min(0)
             .Field("boostAccel", &AirplaneStats::boostAccel)
+            .Min(0)
             .Field("defense", &AirplaneStats::defense)
-            .Field("ammoLimit", &AirplaneStats::ammoLimit);
+            .Min(0)
+            .Field("ammoLimit", &AirplaneStats::ammoLimit)
+            .Range(0, 9999);
     }
 };
 

@@ -29,6 +29,7 @@ constexpr float FallTime = 5;  ///< seconds
 
 void DamageReceiver::Describe(Type<DamageReceiver>& type) {
     type.Field("hitPoints", &DamageReceiver::hitPoints)
+        .Min(0)
         .Field("bigSmoke", &DamageReceiver::bigSmoke)
         .Field("explosionType", &DamageReceiver::explosionType)
         .Field("fallAndDie", &DamageReceiver::fallAndDie)

@@ -25,8 +25,10 @@ void Payload::Release(Object& object, Vec3 push) {
 void ObjectDropper::Describe(Type<ObjectDropper>& type) {
     type.Field("objPref", &ObjectDropper::objPref)
         .Field("totalObjs", &ObjectDropper::totalObjs)
+        .Range(0, 1000)
         .Field("speed", &ObjectDropper::speed)
         .Field("dropInterval", &ObjectDropper::dropInterval)
+        .Min(0)
         .Field("randomDirection", &ObjectDropper::randomDirection)
         .Field("direction", &ObjectDropper::direction)
         .Field("minDir", &ObjectDropper::minDir)

@@ -7,6 +7,7 @@ namespace talvoran {
 
 void ProximityActivation::Describe(Type<ProximityActivation>& type) {
     type.Field("distance", &ProximityActivation::distance)
+        .Min(0)
         .Field("objectGroup", &ProximityActivation::objectGroup)
         .Field("enemies", &ProximityActivation::enemies)
         .Field("deactvateOnStart", &ProximityActivation::deactvateOnStart);

@@ -26,6 +26,7 @@ void Airplane::Describe(Type<Airplane>& type) {
         .Field("animObj", &Airplane::animObj)
         .Field("landingGears", &Airplane::landingGears)
         .Field("landingGearMovement", &Airplane::landingGearMovement)
+        .Min(0)
         .Field("offsetGameplayCamera", &Airplane::offsetGameplayCamera)
         .Operation("TrailOn", &Airplane::TrailOn)
         .Operation("TrailOff", &Airplane::TrailOff)

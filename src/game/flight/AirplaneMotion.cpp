@@ -33,6 +33,7 @@ void AirplaneMotion::Describe(Type<AirplaneMotion>& type) {
     type.Order(12)
         .Field("target", &AirplaneMotion::target)
         .Field("damp", &AirplaneMotion::damp)
+        .Min(0)
         .Field("metalHit", &AirplaneMotion::metalHit)
         .Field("damageSmoke", &AirplaneMotion::damageSmoke)
         .Field("damageFire", &AirplaneMotion::damageFire)

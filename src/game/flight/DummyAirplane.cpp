@@ -18,6 +18,7 @@ void DummyAirplane::Describe(Type<DummyAirplane>& type) {
         .Field("showLandingGears", &DummyAirplane::showLandingGears)
         .Field("animateLandingGears", &DummyAirplane::animateLandingGears)
         .Field("landingGearsAnimTime", &DummyAirplane::landingGearsAnimTime)
+        .Min(0)
         .Field("customPlaneId", &DummyAirplane::customPlaneId)
         .Field("positionOffset", &DummyAirplane::positionOffset)
         .Field("rotationOffset", &DummyAirplane::rotationOffset)

@@ -1,5 +1,6 @@
 #include "game/localization/StringTable.h"
 
+#include <algorithm>
 #include <future>
 
 #include <pugixml.hpp>
@@ -44,6 +45,9 @@ std::string CellText(const std::string& cell) {
 
 }  // namespace
 
+MalformedTable::MalformedTable(int line, const std::string& reason)
+    : std::runtime_error(fmt::format("{} at line {}", reason, line)), line(line), reason(reason) {}
+
 const std::string* StringTable::TextOf(std::string_view key, std::string_view lang) const {
     const auto* row = Find(key);
     return row ? row->Find(lang) : nullptr;
@@ -74,8 +78,11 @@ Task<StringTable> CSVReader::ReadAndParseResourceAsync(std::string resourcesPath
 
 StringTable XmlLangReader::ReadAndParse(std::string_view text) {
     pugi::xml_document document;
-    if (const pugi::xml_parse_result result = document.load_buffer(text.data(), text.size()); !result)
-        throw std::runtime_error(fmt::format("malformed XML at byte {}: {}", result.offset, result.description()));
+    if (const pugi::xml_parse_result result = document.load_buffer(text.data(), text.size()); !result) {
+        const auto end = text.begin() + std::min<std::ptrdiff_t>(result.offset, std::ssize(text));
+        throw MalformedTable(static_cast<int>(std::count(text.begin(), end, '\n')) + 1,
+                             fmt::format("malformed XML: {}", result.description()));
+    }
     StringTable table;
     for (const pugi::xml_node& key : document.document_element()) {
         if (key.type() != pugi::node_element) continue;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -14,6 +15,13 @@ namespace talvoran {
 struct StringTable : OrderedMap<std::string, OrderedMap<std::string, std::string>> {
     /// Null when the key or its text in that language is missing.
     const std::string* TextOf(std::string_view key, std::string_view lang) const;
+};
+
+/// A table that cannot be read, with the line where it breaks.
+struct MalformedTable : std::runtime_error {
+    MalformedTable(int line, const std::string& reason);
+    int line;
+    std::string reason;
 };
 
 // Both readers throw on a key or language that stands twice. A resource is "text/<name>" with the reader's extension.

@@ -1,8 +1,38 @@
 #include "engine/scene/Loader.h"
+#include "engine/scene/Type.h"
 #include "support/Play.h"
 #include "support/Probe.h"
 
 namespace talvoran {
+
+/// A dial with the kinds of limit that data can break.
+struct Dial : Component {
+    struct Band {
+        int low = 0, high = 0;
+        static void Describe(Type<Band>& type) {
+            type.Field("low", &Band::low)
+                .Field("high", &Band::high)
+                .Require([](const Band& band) { return band.low <= band.high; }, "low is above high");
+        }
+    };
+    float lifetime = 1, reading = 0;
+    List<int> counts;
+    Vec3 offset;
+    List<Band> bands;
+
+    static void Describe(Type<Dial>& type) {
+        type.Field("lifetime", &Dial::lifetime)
+            .Min(0)
+            .Field("reading", &Dial::reading)
+            .Field("counts", &Dial::counts)
+            .Range(0, 9)
+            .Field("offset", &Dial::offset)
+            .Range(-10, 10)
+            .Field("bands", &Dial::bands)
+            .Require([](const Dial& dial) { return dial.reading <= dial.lifetime; }, "reads past its lifetime");
+    }
+};
+TALVORAN_COMPONENT(Dial);
 
 using Loader = Play;
 
@@ -49,6 +79,51 @@ TEST_F(Loader, EveryFaultNamesItsFileLineAndReason) {
         ExpectError(fault);
     Open("Bad");
     EXPECT_TRUE(Object::Find("Sound"));
+}
+
+TEST_F(Loader, ANumberOutsideItsLimitsIsRefusedWithFileAndLine) {
+    WriteContent("templates/Gauge.yaml", "components: {Dial: {lifetime: 4, reading: 3}}");
+    WriteContent("scenes/Limits.yaml", R"(objects:
+  - {name: Fine, components: {Dial: {lifetime: 0, counts: [0, 9], offset: [-10, 0, 10], bands: [{low: 2, high: 2}]}}}
+  - name: Broken
+    components:
+      Dial:
+        lifetime: -10
+        counts: [1, 10]
+        offset: 11
+        bands: [{low: 1, high: 2}, {low: 3, high: 2}]
+  - {name: Huge, components: {Dial: {reading: 1e39}}}
+  - {name: Endless, components: {Dial: {reading: inf}}}
+  - {name: Past, use: Gauge, set: {Dial.reading: 5}})");
+    for (const char* fault :
+         {"scenes/Limits.yaml:6: lifetime must be at least 0, not -10",
+          "scenes/Limits.yaml:7: counts must be from 0 to 9, not 10",
+          "scenes/Limits.yaml:8: offset must be from -10 to 10, not 11",
+          "scenes/Limits.yaml:9: Band: low is above high", "scenes/Limits.yaml:10: 1e39 does not fit a float",
+          "scenes/Limits.yaml:11: inf is not a finite number", "scenes/Limits.yaml:12: Dial: reads past its lifetime"})
+        ExpectError(fault);
+    Open("Limits");
+    EXPECT_EQ(Find<Dial>("Fine").counts, List<int>({0, 9}));
+    EXPECT_EQ(Find<Dial>("Broken").lifetime, 1) << "a refused number leaves the field as it was";
+    EXPECT_EQ(Find<Dial>("Broken").counts, List<int>());
+}
+
+TEST_F(Loader, AFileThatCannotBeReadIsNamedWithItsLine) {
+    std::string laughs = "ha: &a [ha, ha, ha, ha, ha, ha, ha, ha, ha, ha]";
+    for (char level = 'b'; level <= 'i'; ++level)
+        laughs += fmt::format("\n{0}: &{0} [*{1}, *{1}, *{1}, *{1}, *{1}, *{1}, *{1}, *{1}, *{1}, *{1}]", level,
+                              static_cast<char>(level - 1));
+    WriteContent("templates/Laughs.yaml", laughs);
+    WriteContent("templates/Garbled.yaml", "name: Garbled\ncomponents:\n  Probe: {}\n  # caf\xe9\n");
+    WriteContent("scenes/Empty.yaml", "");
+    WriteContent("scenes/Odd.yaml", R"(objects: [{use: Laughs}, {use: Garbled}, {name: Kept}])");
+    ExpectError("templates/Laughs.yaml:");
+    ExpectError("holds more than 100000 values, counting each use of an alias");
+    ExpectError("templates/Garbled.yaml:4: the text is not UTF-8");
+    ExpectError("scenes/Empty.yaml:1: the file is empty");
+    Open("Odd");
+    EXPECT_TRUE(Object::Find("Kept"));
+    Open("Empty");
 }
 
 }  // namespace talvoran

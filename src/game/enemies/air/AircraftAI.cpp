@@ -24,10 +24,14 @@ constexpr float FullTurn = 330;      ///< degrees
 void AircraftAI::Describe(Type<AircraftAI>& type) {
     type.Base<EnemyAI>()
         .Field("minDistance", &AircraftAI::minDistance)
+        .Min(0)
         .Field("turnRadius", &AircraftAI::turnRadius)
+        .Min(0)
         .Field("missileTemplate", &AircraftAI::missileTemplate)
         .Field("missileAimDistance", &AircraftAI::missileAimDistance)
+        .Min(0)
         .Field("missileLaunchDelay", &AircraftAI::missileLaunchDelay)
+        .Min(0)
         .Field("attackTarget", &AircraftAI::attackTarget)
         .Field("frontCollisionMask", &AircraftAI::frontCollisionMask);
 }

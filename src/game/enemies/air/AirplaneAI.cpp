@@ -16,7 +16,9 @@ constexpr float FullBank = -75;  ///< degrees of roll at a yaw of 1
 void AirplaneAI::Describe(Type<AirplaneAI>& type) {
     type.Base<EnemyAI>()
         .Field("movementAgility", &AirplaneAI::movementAgility)
+        .Min(0)
         .Field("controlAgility", &AirplaneAI::controlAgility)
+        .Min(0)
         .Field("st_seekTarget", &AirplaneAI::st_seekTarget)
         .Field("st_attack", &AirplaneAI::st_attack)
         .Field("st_maneuvering", &AirplaneAI::st_maneuvering)

@@ -49,7 +49,9 @@ void State_SeekTarget::Describe(Type<State_SeekTarget>& type) {
         .Field("seekClosest", &State_SeekTarget::seekClosest)
         .Field("targetTag", &State_SeekTarget::targetTag)
         .Field("searchAngle", &State_SeekTarget::searchAngle)
+        .Range(0, 360)
         .Field("attackDistance", &State_SeekTarget::attackDistance)
+        .Min(0)
         .Operation("SeekTarget", &State_SeekTarget::SeekTarget)
         .Operation("ChangeTarget", [](State_SeekTarget& self, Ref<Object> target) { self.ChangeTarget(target); })
         .Operation("ChangeTargetTag", [](State_SeekTarget& self, const std::string& tag) { self.ChangeTarget(tag); });
@@ -97,13 +99,18 @@ void State_SeekTarget::OnLazyUpdate(float) {
 void State_Attacking::Describe(Type<State_Attacking>& type) {
     type.Field("airplane", &State_Attacking::airplane)
         .Field("cannonInterval", &State_Attacking::cannonInterval)
+        .Min(0)
         .Field("missileInterval", &State_Attacking::missileInterval)
+        .Min(0)
         .Field("attackAngle", &State_Attacking::attackAngle)
         .Field("desingageAngle", &State_Attacking::desingageAngle)
         .Field("missilePosTransf", &State_Attacking::missilePosTransf)
         .Field("desingageDistance", &State_Attacking::desingageDistance)
+        .Min(0)
         .Field("cannonDistance", &State_Attacking::cannonDistance)
-        .Field("missileDistance", &State_Attacking::missileDistance);
+        .Min(0)
+        .Field("missileDistance", &State_Attacking::missileDistance)
+        .Min(0);
 }
 TALVORAN_COMPONENT(State_Attacking);
 

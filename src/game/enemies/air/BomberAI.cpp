@@ -15,7 +15,9 @@ void BomberAI::Describe(Type<BomberAI>& type) {
     type.Base<EnemyAI>()
         .Field("bombPref", &BomberAI::bombPref)
         .Field("bombAmmo", &BomberAI::bombAmmo)
+        .Range(0, 1000)
         .Field("bombingInterval", &BomberAI::bombingInterval)
+        .Min(0)
         .Field("bombSquareDistance", &BomberAI::bombSquareDistance)
         .Field("bomb", &BomberAI::bomb)
         .Field("setBombRotation", &BomberAI::setBombRotation)
@@ -70,6 +72,7 @@ void EnemieBomb::Describe(Type<EnemieBomb>& type) {
     type.Field("targetTag", &EnemieBomb::targetTag)
         .Field("useFlash", &EnemieBomb::useFlash)
         .Field("damage", &EnemieBomb::damage)
+        .Min(0)
         .Field("fire", &EnemieBomb::fire);
 }
 TALVORAN_COMPONENT(EnemieBomb);

@@ -11,6 +11,7 @@ namespace talvoran {
 
 void CarrierController::Describe(Type<CarrierController>& type) {
     type.Field("totalPoints", &CarrierController::totalPoints)
+        .Range(0, 1000)
         .Field("explosion", &CarrierController::explosion)
         .Field("spriteCoefficient", &CarrierController::spriteCoefficient)
         .Operation("DamageReceived", &CarrierController::DamageReceived);

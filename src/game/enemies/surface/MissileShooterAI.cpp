@@ -8,7 +8,9 @@ namespace talvoran {
 void MissileShooterAI::Describe(Type<MissileShooterAI>& type) {
     type.Base<EnemyAI>()
         .Field("missileInterval", &MissileShooterAI::missileInterval)
+        .Min(0)
         .Field("missileDistance", &MissileShooterAI::missileDistance)
+        .Min(0)
         .Field("targetTag", &MissileShooterAI::targetTag);
 }
 TALVORAN_COMPONENT(MissileShooterAI);

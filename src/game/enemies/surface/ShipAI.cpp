@@ -10,7 +10,9 @@ void ShipAI::Describe(Type<ShipAI>& type) {
         .Field("body", &ShipAI::body)
         .Field("missileLauncher", &ShipAI::missileLauncher)
         .Field("missileInterval", &ShipAI::missileInterval)
+        .Min(0)
         .Field("missileDistance", &ShipAI::missileDistance)
+        .Min(0)
         .Field("attackTarget", &ShipAI::attackTarget)
         .Field("ignoreAttack", &ShipAI::ignoreAttack);
 }

@@ -14,6 +14,7 @@ void VehicleAI::Describe(Type<VehicleAI>& type) {
     type.Base<EnemyAI>()
         .Field("render", &VehicleAI::render)
         .Field("distance", &VehicleAI::distance)
+        .Min(0)
         .Field("randomForce", &VehicleAI::randomForce)
         .Field("randomRotation", &VehicleAI::randomRotation);
 }

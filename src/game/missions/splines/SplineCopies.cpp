@@ -11,6 +11,7 @@ void InstantiateTemplateAlongSplineRuntime::Describe(Type<InstantiateTemplateAlo
         .Field("spline", &Self::spline)
         .Field("easingFunc", &Self::easingFunc)
         .Field("totalInstance", &Self::totalInstance)
+        .Range(0, 1000)
         .Field("invertedSplineDir", &Self::invertedSplineDir)
         .Field("instantiateWhenCreated", &Self::instantiateWhenCreated)
         .Field("changeScale", &Self::changeScale)

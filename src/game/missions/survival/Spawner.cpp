@@ -11,13 +11,24 @@ void Spawner::Describe(Type<Spawner>& type) {
         .Field("growndSpawnPoints", &Spawner::growndSpawnPoints)
         .Field("randomizeOffset", &Spawner::randomizeOffset)
         .Field("randomRate", &Spawner::randomRate)
+        .Min(0)
         .Field("onSpawned", &Spawner::onSpawned)
         .Field("finishedSpawning", &Spawner::finishedSpawning);
 }
 TALVORAN_COMPONENT(Spawner);
 
-void Spawner::Spawn(Wave& wave) {
-    for (Wave::WavePref& group : wave.wavePrefs) SpawnWavePref(group);
+void Spawner::Spawn(Wave& wave) { StartRoutine("Spawning", Spawning(wave)); }
+
+Routine Spawner::Spawning(Wave& wave) {
+    int madeThisFrame = 0;
+    for (Wave::WavePref& group : wave.wavePrefs)
+        for (int i = 0; i < group.GetRandomizedAmmount(); ++i) {
+            if (std::exchange(madeThisFrame, madeThisFrame + 1) == MaxPerFrame) {
+                co_await NextFrame();
+                madeThisFrame = 1;
+            }
+            SpawnNext(group.GetTemplate(), GetNextSpawnPoint(group.spawnPosition));
+        }
     finishedSpawning();
 }
 

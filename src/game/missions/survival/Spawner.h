@@ -16,6 +16,9 @@ public:
     ObjectSpawned onSpawned;
     Event<> finishedSpawning;
 
+    /// The most objects made in one frame; a larger wave goes on in the next frames.
+    static constexpr int MaxPerFrame = 100;
+
     void Spawn(Wave& wave);
     void SpawnWavePref(Wave::WavePref& group);
     Object& GetNextSpawnPoint(Wave::SpawnPosition height);
@@ -24,6 +27,8 @@ public:
     static void Describe(Type<Spawner>& type);
 
 private:
+    Routine Spawning(Wave& wave);
+
     int airSpwnIndx = 0, lowAltSpwnIndx = 0, groundSpwnIndx = 0;
 };
 

@@ -9,8 +9,12 @@ void Wave::WavePref::Describe(Type<WavePref>& type) {
     type.Field("template", &WavePref::templateObject)
         .Field("spawnPosition", &WavePref::spawnPosition)
         .Field("min", &WavePref::min)
+        .Range(0, 100)
         .Field("max", &WavePref::max)
-        .Field("ammount", &WavePref::ammount);
+        .Range(0, 100)
+        .Field("ammount", &WavePref::ammount)
+        .Range(-1, 100)
+        .Require([](const WavePref& group) { return group.min <= group.max; }, "min is above max");
 }
 
 int Wave::WavePref::GetRandomizedAmmount() {
@@ -19,7 +23,7 @@ int Wave::WavePref::GetRandomizedAmmount() {
 }
 
 void Wave::Describe(Type<Wave>& type) {
-    type.Field("timeToSpawn", &Wave::timeToSpawn).Field("wavePrefs", &Wave::wavePrefs);
+    type.Field("timeToSpawn", &Wave::timeToSpawn).Min(0).Field("wavePrefs", &Wave::wavePrefs);
 }
 
 int Wave::TotalEnemies() {

@@ -12,8 +12,11 @@ namespace talvoran {
 
 void BulletController::Describe(Type<BulletController>& type) {
     type.Field("bulletSpeed", &BulletController::bulletSpeed)
+        .Min(0)
         .Field("maxDist", &BulletController::maxDist)
+        .Min(0)
         .Field("damage", &BulletController::damage)
+        .Min(0)
         .Field("bulletType", &BulletController::bulletType);
 }
 TALVORAN_COMPONENT(BulletController);
@@ -59,10 +62,13 @@ void BulletController::Return() {
 void AmmoPool::Describe(Type<AmmoPool>& type) {
     type.Field("ammoHitSnds", &AmmoPool::ammoHitSnds)
         .Field("enemyBulletAmmount", &AmmoPool::enemyBulletAmmount)
+        .Range(0, 2000)
         .Field("enemyBulletPref", &AmmoPool::enemyBulletPref)
         .Field("playerBulletAmmount", &AmmoPool::playerBulletAmmount)
+        .Range(0, 2000)
         .Field("playerBulletPref", &AmmoPool::playerBulletPref)
-        .Field("interval", &AmmoPool::interval);
+        .Field("interval", &AmmoPool::interval)
+        .Min(0);
 }
 TALVORAN_COMPONENT(AmmoPool);
 

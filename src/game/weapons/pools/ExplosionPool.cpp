@@ -11,6 +11,7 @@ void ExplosionController::Describe(Type<ExplosionController>& type) {
     type.Field("farSound", &ExplosionController::farSound)
         .Field("nearSound", &ExplosionController::nearSound)
         .Field("distance", &ExplosionController::distance)
+        .Min(0)
         .Field("particle", &ExplosionController::particle);
 }
 TALVORAN_COMPONENT(ExplosionController);

@@ -15,6 +15,7 @@ class MissilePool : public Component, public SceneSingle<MissilePool> {
 public:
     /// The first five are in the order of the weapon slots.
     enum class Type { SIMPLE, MULTI, BOMB, AGM, ROCKET, ENEMY_SIMPLE };
+    static constexpr int TypeCount = static_cast<int>(Type::ENEMY_SIMPLE) + 1;
 
     static constexpr int maxSimpleMissiles = 24, maxRockets = 14, maxTrails = 30, maxMulti = 12, maxAGM = 10,
                          maxBombs = 10, maxEnemySimple = 10;
@@ -44,7 +45,7 @@ private:
     void TakeBack(MissileController& missile, bool keep);
     List<Ref<MissileController>>& Idle(Type type) { return idle[static_cast<int>(type)]; }
 
-    std::array<List<Ref<MissileController>>, 6> idle;
+    std::array<List<Ref<MissileController>>, TypeCount> idle;
     List<MissileTrail> trails;
     int trailIndx = 0;
 };

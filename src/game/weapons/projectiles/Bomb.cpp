@@ -28,10 +28,12 @@ void Bomb::Describe(Type<Bomb>& type) {
         .Field("camObj", &Bomb::camObj)
         .Field("camHeigth", &Bomb::camHeigth)
         .Field("explosionRadius", &Bomb::explosionRadius)
+        .Min(0)
         .Field("animName", &Bomb::animName)
         .Field("animObj", &Bomb::animObj)
         .Field("launchSound", &Bomb::launchSound)
-        .Field("speed", &Bomb::speed);
+        .Field("speed", &Bomb::speed)
+        .Min(0);
 }
 TALVORAN_COMPONENT(Bomb);
 

@@ -16,7 +16,9 @@ namespace talvoran {
 
 void BombController::Describe(Type<BombController>& type) {
     type.Field("damage", &BombController::damage)
+        .Min(0)
         .Field("explosionRadius", &BombController::explosionRadius)
+        .Min(0)
         .Field("explosionTemplate", &BombController::explosionTemplate)
         .Field("aimCameraHeight", &BombController::aimCameraHeight)
         .Field("mask", &BombController::mask);

@@ -11,7 +11,9 @@ namespace talvoran {
 
 void MissileGuided::Describe(Type<MissileGuided>& type) {
     type.Field("speed", &MissileGuided::speed)
+        .Min(0)
         .Field("damage", &MissileGuided::damage)
+        .Min(0)
         .Field("explosion", &MissileGuided::explosion)
         .Operation("Detonate", &MissileGuided::Detonate);
 }

@@ -10,7 +10,9 @@ namespace talvoran {
 void MultiMissileController::Describe(Type<MultiMissileController>& type) {
     type.Base<MissileController>()
         .Field("amount", &MultiMissileController::amount)
-        .Field("dispatchTime", &MultiMissileController::dispatchTime);
+        .Range(0, 64)
+        .Field("dispatchTime", &MultiMissileController::dispatchTime)
+        .Min(0);
 }
 TALVORAN_COMPONENT(MultiMissileController);
 

@@ -9,6 +9,7 @@ namespace talvoran {
 void BombAimController::Describe(Type<BombAimController>& type) {
     type.Field("aimPointTemplate", &BombAimController::aimPointTemplate)
         .Field("distance", &BombAimController::distance)
+        .Min(0)
         .Field("mask", &BombAimController::mask);
 }
 TALVORAN_COMPONENT(BombAimController);

@@ -90,9 +90,12 @@ bool Suits(const CAmmoContainer& weapon, Ref<EnemyAI> ai) {
 void LockTarget::Describe(Type<LockTarget>& type) {
     type.Order(16)
         .Field("radius", &LockTarget::radius)
+        .Min(0)
         .Field("scanInterval", &LockTarget::scanInterval)
+        .Min(0)
         .Field("scanMask", &LockTarget::scanMask)
         .Field("maxTargets", &LockTarget::maxTargets)
+        .Range(0, 256)
         .Field("iconProp", &LockTarget::iconProp)
         .Field("lockProp", &LockTarget::lockProp)
         .Field("steadyProp", &LockTarget::steadyProp)

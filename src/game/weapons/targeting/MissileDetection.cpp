@@ -22,8 +22,11 @@ constexpr float QuietInterval = 0.5f;
 
 void MissileDetection::Describe(Type<MissileDetection>& type) {
     type.Field("maximumDistance", &MissileDetection::maximumDistance)
+        .Min(0)
         .Field("minimumInterval", &MissileDetection::minimumInterval)
+        .Min(0)
         .Field("maximumInterval", &MissileDetection::maximumInterval)
+        .Min(0)
         .Field("audioSound", &MissileDetection::audioSound);
 }
 TALVORAN_COMPONENT(MissileDetection);

@@ -1,0 +1,118 @@
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+
+#include "engine/scene/Type.h"
+#include "engine/system/Paths.h"
+#include "game/app/ContentCheck.h"
+#include "game/missions/survival/Spawner.h"
+#include "support/Play.h"
+
+namespace talvoran {
+namespace {
+
+/// Placed nowhere, so the check names it.
+struct Unplaced : Component {
+    static void Describe(Type<Unplaced>&) {}
+};
+TALVORAN_COMPONENT(Unplaced);
+
+class ContentCheck : public Play {
+protected:
+    /// Writes over a shipped file what a modder would, from a piece of it.
+    void Break(const std::string& path, const std::string& piece, const std::string& replacement) {
+        std::ostringstream text;
+        text << std::ifstream(Paths::Content(path)).rdbuf();
+        std::string changed = text.str();
+        const std::size_t at = changed.find(piece);
+        ASSERT_NE(at, std::string::npos) << piece << " is not in " << path;
+        WriteContent(path, changed.replace(at, piece.size(), replacement));
+    }
+};
+
+TEST_F(ContentCheck, EachBrokenFactIsNamedWithItsFileAndLine) {
+    Break("templates/weapons/Missile.yaml", "lifetime: 8", "lifetime: -10");
+    Break("templates/catalogue/aircraft/Kestrel.yaml", "[24, 8, 8, 10, 40]", "[24, 8, 8, 10]");
+    Break("templates/flight/hud/Display.yaml", ", art/hud/UnguidedRocketsHUDicon.png]", "]");
+    Break("templates/rigs/Combat.yaml", "multiPref: \"@weapons/MultiMissile\"", "multiPref: \"@weapons/Missile\"");
+    Break("templates/menus/hangar/WeaponsStore.yaml", ", ./Slot4]", "]");
+    Break("templates/rigs/Weapons.yaml", "nameTag: HUD_WPN_BOMB", "nameTag: HUD_WPN_BOMBS");
+    Break("scenes/missions/IslandSiege.yaml", "ammount: 3, spawnPosition: AIR_LOW",
+          "ammount: 3, spawnPosition: GROUND");
+    Break("scenes/missions/IslandSiege.yaml", "position: [0, 0, -1500]", "position: [1e39, 450, 0]");
+    WriteContent("scenes/Horde.yaml", R"(objects:
+  - use: modes/Waves
+    set: {WaveContainer.waves: [{wavePrefs: [{template: "@enemies/Fighter", ammount: 2000000000}]}]})");
+    Break("scenes/missions/DuskRaiders.yaml", "min: 3, max: 5", "min: 5, max: 3");
+    Break("text/AirpDescrStr.csv", "\nKestrel;", "\nOrphan\nKestrel;");
+    Break("text/missions/AirBase.xml", "<M_NAME>", "<M_NAME><en-US>");
+    Break("text/tips/Landing.csv", "\n", "\n\xff");
+    WriteContent("achievements.yaml", "5\n");
+    WriteContent("scenes/Blank.yaml", "");
+    for (const char* fault : {
+             "templates/weapons/Missile.yaml:10: lifetime must be at least 0, not -10",
+             "templates/catalogue/aircraft/Kestrel.yaml:16: ammoLimit has 4 entries for the 5 weapon slots of "
+             "templates/rigs/Weapons.yaml:6",
+             "templates/flight/hud/Display.yaml:31: _ammoSprites has 4 entries for the 5 weapon slots of "
+             "templates/rigs/Weapons.yaml:6",
+             "templates/rigs/Combat.yaml:18: multiPref is \"Missile\", but the slot 1 of "
+             "templates/rigs/Weapons.yaml:19 "
+             "fires \"MultiMissile\"",
+             "templates/menus/hangar/WeaponsStore.yaml:48: _weaponSlotButtons has 4 entries for the 5 weapon slots",
+             "templates/rigs/Weapons.yaml:33: nameTag names the unknown text HUD_WPN_BOMBS",
+             "scenes/missions/IslandSiege.yaml:15: the group arrives at GROUND, but the spawner of "
+             "templates/modes/Waves.yaml:6 has no growndSpawnPoints",
+             "scenes/missions/IslandSiege.yaml:9: 1e39 does not fit a float",
+             "scenes/Horde.yaml:3: ammount must be from -1 to 100, not 2000000000",
+             "scenes/missions/DuskRaiders.yaml:24: WavePref: min is above max",
+             "text/AirpDescrStr.csv:3: Orphan has no text in en-US, fr-FR",
+             "text/missions/AirBase.xml:3: malformed XML",
+             "text/tips/Landing.csv:2: the text is not UTF-8",
+             "achievements.yaml:1: expected achievements by id",
+             "scenes/Blank.yaml:1: the file is empty",
+         })
+        ExpectError(fault);
+    CheckContent();
+}
+
+TEST_F(ContentCheck, WarnsOfEveryComponentThatNoShippedContentOrCodeMakes) {
+    WriteContent("scenes/test/OnlyHere.yaml", "objects: [{components: {Dial: {}}}]");
+    const ContentCounts counts = CheckContent();
+    EXPECT_GT(counts.scenes, 0);
+    const auto warning = std::ranges::find_if(LogLines(), [](const auto& line) {
+        return line.first == Log::Level::Warning && line.second.find("kinds of component") != std::string::npos;
+    });
+    ASSERT_NE(warning, LogLines().end());
+    const std::string& text = warning->second;
+    EXPECT_NE(text.find("Unplaced"), std::string::npos) << "a kind that nothing places";
+    EXPECT_NE(text.find("Dial"), std::string::npos) << "a kind that only a test scene places";
+    EXPECT_EQ(text.find("MoverController"), std::string::npos) << "a kind of the flight rig";
+    EXPECT_EQ(text.find("NormProgressTime,"), std::string::npos) << "a kind that code adds";
+    const std::string names = text.substr(text.find(':'));
+    EXPECT_EQ(std::stoi(text), std::ranges::count(names, ',') + 1) << text;
+}
+
+TEST_F(ContentCheck, ASpawnerMakesNoMoreThanItsLimitInOneFrame) {
+    WriteContent("templates/Dot.yaml", "name: Dot");
+    OpenYaml(
+        R"([{name: Point}, {name: Waves, components: {Spawner: {airSpawnPoints: [Point], randomizeOffset: false}}}])");
+    Survival::Wave wave;
+    wave.wavePrefs.push_back({.templateObject = LoadTemplate("Dot"), .ammount = 150});
+    wave.wavePrefs.push_back({.templateObject = LoadTemplate("Dot"), .ammount = 30});
+    const auto dots = [] {
+        int count = 0;
+        for (int i = 0; i < SceneRoot().ChildCount(); ++i) count += SceneRoot().Child(i).name.starts_with("Dot");
+        return count;
+    };
+    int finished = 0;
+    Find<Survival::Spawner>("Waves").finishedSpawning.Subscribe([&] { ++finished; });
+    Find<Survival::Spawner>("Waves").Spawn(wave);
+    EXPECT_EQ(dots(), Survival::Spawner::MaxPerFrame);
+    EXPECT_EQ(finished, 0);
+    RunFrames(2);
+    EXPECT_EQ(dots(), 180);
+    EXPECT_EQ(finished, 1);
+}
+
+}  // namespace
+}  // namespace talvoran
