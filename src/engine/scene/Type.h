@@ -122,12 +122,23 @@ using Carried = std::conditional_t<std::is_same_v<Plain, std::string_view>, std:
 
 }  // namespace codec
 
-/// Collects the description of `T`:
+/// The name of a data member, as the compiler spells it in the signature of this function: `MemberName<&Beacon::range>()`
+/// is "range".
+template <auto member>
+constexpr std::string_view MemberName() {
+    constexpr std::string_view signature = __PRETTY_FUNCTION__;
+    constexpr std::size_t end = signature.find_first_of(";]", signature.find("member = "));
+    constexpr std::size_t begin = signature.rfind("::", end) + 2;
+    static_assert(end != std::string_view::npos && begin > 1 && begin < end, "not a pointer to a data member");
+    return signature.substr(begin, end - begin);
+}
+
+/// Collects the description of `T`. A field takes its name from its member, unless data knows it by another:
 ///
 ///     void Beacon::Describe(Type<Beacon>& type) {
-///         type.Field("range", &Beacon::range).Min(0)
-///             .Field("flashes", &Beacon::flashes).Range(1, 10)
-///             .Field("onFlash", &Beacon::onFlash)
+///         type.Field<&Beacon::range>().Min(0)
+///             .Field<&Beacon::flashes>().Range(1, 10)
+///             .Field("onFlash", &Beacon::whenFlashing)
 ///             .Require([](const Beacon& beacon) { return beacon.flashes <= beacon.range; }, "more flashes than range")
 ///             .Operation("Silence", &Beacon::Silence);
 ///     }
@@ -153,6 +164,13 @@ public:
         return *this;
     }
 
+    /// A field that data names as the code names its member, so the name is written once.
+    template <auto member>
+    Type& Field() {
+        return Field(std::string(MemberName<member>()).c_str(), member);
+    }
+
+    /// A field that data names otherwise than the member.
     template <class V, class C>
     Type& Field(const char* name, V C::*member) {
         info.AddMember(name, codec::valueType<V>, [member](void* self) -> void* { return &(Self(self).*member); });

@@ -34,6 +34,15 @@ struct Dial : Component {
 };
 TALVORAN_COMPONENT(Dial);
 
+template <class T>
+struct Holder {
+    T held_2;
+};
+// A field described by its member alone takes the member's own name, in nested classes and templates too.
+static_assert(MemberName<&Dial::lifetime>() == "lifetime");
+static_assert(MemberName<&Dial::Band::low>() == "low");
+static_assert(MemberName<&Holder<List<int>>::held_2>() == "held_2");
+
 using Loader = Play;
 
 TEST_F(Loader, CopiesOfATemplateReferToTheirOwnParts) {
