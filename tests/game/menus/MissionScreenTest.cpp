@@ -272,6 +272,35 @@ TEST_F(PlayUnlocks, AnExtraMissionThatCanBeEarnedIsPointedOutOncePerRun) {
     }
 }
 
+TEST_F(PlayUnlocks, TheGlobeShowsSurvivalAndFreeFlightByTheModesOwnPointsAndFliesTheOneTapped) {
+    BootToMenu(*this);
+    for (const std::string mode : {"Free flight", "Survival"}) {
+        SCOPED_TRACE(mode);
+        ChooseMode(*this, mode);
+        ChooseCampaign(*this, "");
+        ClickText("Globe");
+        Run(2s);
+        const Ref<MInfoContainer> points = Find<MInfoSelector>().Built();
+        ASSERT_TRUE(points);
+        const Campaign& campaign = *GameContentController::GetFirstCampaign();
+        ASSERT_EQ(points->GetInfos().Count(), campaign.missions.Count());
+        for (int i = 0; i < campaign.missions.Count(); ++i)
+            EXPECT_EQ(points->GetInfos()[i]->record.mission->missionID, campaign.GetMissionsList()[i]->missionID);
+        if (mode == "Survival") break;
+        Tap(Key::Escape);
+        Tap(Key::Escape);
+        WaitForScene(*this, "TitleScreen");
+    }
+    MissionInfo& first = *Find<MInfoSelector>().Built()->GetInfos()[0];
+    const int chosen = first.record.mission->missionID;
+    ClickAt(first.mapSpot->ScreenRect().Center());
+    Run(0.9s);
+    ClickAt(first.selectMissison->ScreenRect().Center());
+    Run(2s);
+    EXPECT_EQ(Scenes::ActiveName(), "HangarScreen");
+    EXPECT_EQ(ContainerPlayers::CurrentSelected()->NextMissionID(), chosen);
+}
+
 TEST_F(PlayUnlocks, EveryCampaignOfTheCatalogueHasOneReachablePointForEachMission) {
     Boot();
     for (const Ref<Campaign>& campaign : GameContentController::GetContent()->AllCampaigns()) {
