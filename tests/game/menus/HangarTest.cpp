@@ -6,6 +6,7 @@
 #include "engine/ui/canvas/Slider.h"
 #include "engine/ui/canvas/Toggle.h"
 #include "engine/ui/canvas/UiRect.h"
+#include "game/app/Utilities.h"
 #include "game/content/AirplaneMetadata.h"
 #include "game/content/PlaneManager.h"
 #include "game/flight/Airplane.h"
@@ -235,6 +236,24 @@ TEST_F(PlayHangar, APurchaseIsSavedTogetherWithTheAmmunitionBoughtForIt) {
     ChooseAircraft(*this, "Kestrel");
     EXPECT_EQ(Missiles().amount, Record("Kestrel").ammoLimit[0]);
     EXPECT_EQ(Wealth(), wealth) << "the surplus is sold at what it cost";
+}
+
+TEST_F(PlayHangar, ASaleThatTheRemoteValuesHoldCutsThePriceInMoneyAndShowsItsBadge) {
+    ToStore(1'000'000);
+    ShowAircraft(*this, "Petrel");
+    EXPECT_FALSE(Named("Sale").IsActive()) << "no sale without the remote value";
+
+    WriteDataFile("remote-config.json", R"({"aircraft_sale_percent": "25"})");
+    Restart();
+    ToStore(1'000'000);
+    const int price = Record("Petrel").price * 3 / 4, wealth = Wealth() - price;
+    ShowAircraft(*this, "Kestrel");
+    EXPECT_FALSE(Named("Sale").IsActive()) << "nor on what the pilot has";
+    ShowAircraft(*this, "Petrel");
+    EXPECT_TRUE(Shows("25%"));
+    EXPECT_TRUE(Shows(ToGameCurrencyString(price)));
+    ChooseAircraft(*this, "Petrel");
+    EXPECT_EQ(Wealth(), wealth);
 }
 
 TEST_F(PlayHangar, AmmunitionBoughtOnReturningToTheStoreIsSavedWithTheMoney) {
