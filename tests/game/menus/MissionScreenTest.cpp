@@ -1,6 +1,7 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/Scenes.h"
 #include "engine/system/Screen.h"
+#include "engine/ui/canvas/UiRect.h"
 #include "game/app/StateKeeper.h"
 #include "game/content/Campaign.h"
 #include "game/content/GameContentController.h"
@@ -160,6 +161,28 @@ TEST_F(PlayMissionScreen, ARentedMissionIsPaidOnceAndNotWithoutCoins) {
     WaitForScene(*this, "MissionScreen");
     EXPECT_TRUE(Shows("Rented"));
     EXPECT_EQ(FindComponent<ZVUI::UIListHorizontalLayout>()->SeletedIndex(), 2);
+}
+
+TEST_F(PlayMissionScreen, HeldArrowsRunTheRowOfCardsAlongAndStopAtItsEnds) {
+    OpenNorth();
+    Run(1s);
+    const auto middle = [this] { return &Find<UiRect>("Carousel/View/CardRow/List/Cards"); };
+    const float start = middle()->position.x;
+    PressPointer(PointOn("ScrollRight"));
+    Run(0.5s);
+    const float held = middle()->position.x;
+    Run(0.5s);
+    ReleasePointer();
+    EXPECT_LT(middle()->position.x, held);
+    EXPECT_LT(held, start);
+    const float released = middle()->position.x;
+    Run(1s);
+    EXPECT_EQ(middle()->position.x, released) << "the row stays where it was left";
+
+    PressPointer(PointOn("ScrollLeft"));
+    Run(3s);
+    ReleasePointer();
+    EXPECT_NEAR(middle()->position.x, start, 1) << "back at the first card, and no further";
 }
 
 TEST_F(PlayMissionScreen, TheGlobeComesToRestWithTheFocusedPointAtItsSpotOnEveryShapeOfScreen) {
