@@ -1,7 +1,13 @@
+#include <map>
+#include <set>
+#include <tuple>
+
 #include "engine/render/Camera.h"
 #include "engine/scene/Scenes.h"
 #include "engine/system/Screen.h"
+#include "engine/ui/canvas/Text.h"
 #include "engine/ui/canvas/UiRect.h"
+#include "engine/ui/text/WorldText.h"
 #include "game/app/StateKeeper.h"
 #include "game/content/Campaign.h"
 #include "game/content/GameContentController.h"
@@ -9,6 +15,7 @@
 #include "game/menus/globe/MissionInfo.h"
 #include "game/menus/globe/RotateDragSphere.h"
 #include "game/menus/lists/UIListHorizontalLayout.h"
+#include "game/menus/selection/MissionLayoutListItem.h"
 #include "game/menus/unlocks/NewContentWindow.h"
 #include "game/missions/Mission.h"
 #include "game/profile/ContainerPlayers.h"
@@ -35,10 +42,10 @@ children:
     components: {Campaign: {campaign_name: North, english_name: North, missions: [./A, ./B, ./C, ./D, ./E], infoContainerTemplate: "@Five"}}
     children:
       - {name: A, use: Sortie, set: {Mission: {missionID: 901, numeredName: 1}}}
-      - {name: B, use: Sortie, set: {Mission: {missionID: 902, numeredName: 2, requisitIsLastID: true}}}
-      - {name: C, use: Sortie, set: {Mission: {missionID: 903, numeredName: 3, costCoins: true, coinsPrice: 2, rentalDuration: 1}}}
+      - {name: B, use: Sortie, set: {Mission: {missionID: 902, numeredName: 2, requisitIsLastID: true, difficult: MEDIUM}}}
+      - {name: C, use: Sortie, set: {Mission: {missionID: 903, numeredName: 3, difficult: HARD, costCoins: true, coinsPrice: 2, rentalDuration: 1}}}
       - {name: D, use: Sortie, set: {Mission: {missionID: 904, numeredName: 4, extraMission: true, prerequisite: [901]}}}
-      - {name: E, use: Sortie, set: {Mission: {missionID: 905, numeredName: 5}}}
+      - {name: E, use: Sortie, set: {Mission: {missionID: 905, numeredName: 5, difficult: EXTREME}}}
   - name: South
     components: {Campaign: {campaign_name: South, english_name: South, requisites: [North], missions: [./A], infoContainerTemplate: "@One"}}
     children: [{name: A, use: Sortie, set: {Mission: {missionID: 911, numeredName: 11, prerequisite: [905]}}}]
@@ -183,6 +190,23 @@ TEST_F(PlayMissionScreen, HeldArrowsRunTheRowOfCardsAlongAndStopAtItsEnds) {
     Run(3s);
     ReleasePointer();
     EXPECT_NEAR(middle()->position.x, start, 1) << "back at the first card, and no further";
+}
+
+TEST_F(PlayMissionScreen, EachDifficultyHasItsOwnColourOnTheCardsAndOnTheGlobe) {
+    OpenNorth();
+    std::map<std::string, Color> colours;
+    for (const Ref<MissionLayoutListItem>& card : FindComponents<MissionLayoutListItem>())
+        colours.emplace(card->difficultyText->text, card->difficultyText->color);
+    ASSERT_EQ(colours.size(), 4) << "easy, medium, hard, extreme";
+    std::set<std::tuple<float, float, float>> distinct;
+    for (const auto& [name, colour] : colours) distinct.emplace(colour.r, colour.g, colour.b);
+    EXPECT_EQ(distinct.size(), 4);
+
+    ClickText("Globe");
+    Run(2s);
+    EXPECT_EQ(Point(0).progressTxt->color, colours.at(Point(0).progressTxt->text));
+    EXPECT_EQ(Point(4).progressTxt->text, "Coming soon");
+    EXPECT_NE(Point(4).progressTxt->color, colours.at("Extreme")) << "a coming mission shows no difficulty";
 }
 
 TEST_F(PlayMissionScreen, TheGlobeComesToRestWithTheFocusedPointAtItsSpotOnEveryShapeOfScreen) {

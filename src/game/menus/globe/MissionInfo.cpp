@@ -45,6 +45,7 @@ void MissionInfo::Describe(Type<MissionInfo>& type) {
         .Field("checkedMaterial", &MissionInfo::checkedMaterial)
         .Field("freeMaterial", &MissionInfo::freeMaterial)
         .Field("badgesTextures", &MissionInfo::badgesTextures)
+        .Field("difficultyColors", &MissionInfo::difficultyColors)
         .Field("spotRend", &MissionInfo::spotRend)
         .Field("thumb", &MissionInfo::thumb)
         .Operation("ShowDialog", &MissionInfo::ShowDialog)
@@ -101,6 +102,8 @@ void MissionInfo::SetupOpen() {
     if (ContainerPlayers::CurrentSelected()->IsMissionCompleted(mission.missionID)) {
         SetupCompleted();
     } else {
+        if (const int level = static_cast<int>(mission.difficult); difficultyColors.HasIndex(level))
+            progressTxt->color = difficultyColors[level];
         newMissionLabel->SetActive(mission.newMission);
         if (record.useCustomDotTexture) ShowPicture(record.customDotTexture, CustomDotScale);
     }

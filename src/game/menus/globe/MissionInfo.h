@@ -27,6 +27,7 @@ public:
     Ref<HideWhenInvisible> renderHide;
     MaterialField lockedMaterial, checkedMaterial, freeMaterial;
     List<Asset<Texture>> badgesTextures;  ///< by rank
+    List<Color> difficultyColors;         ///< of `progressTxt` while it names the difficulty, from easy to extreme
     Ref<Renderer> spotRend, thumb;
 
     // While it runs; its container sets these before either set-up.
