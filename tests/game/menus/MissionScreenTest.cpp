@@ -4,6 +4,7 @@
 
 #include "engine/render/Camera.h"
 #include "engine/scene/Scenes.h"
+#include "engine/system/Format.h"
 #include "engine/system/Screen.h"
 #include "engine/ui/canvas/Text.h"
 #include "engine/ui/canvas/UiRect.h"
@@ -17,6 +18,7 @@
 #include "game/menus/lists/UIListHorizontalLayout.h"
 #include "game/menus/selection/MissionLayoutListItem.h"
 #include "game/menus/unlocks/NewContentWindow.h"
+#include "game/menus/widgets/SmartTextMesh.h"
 #include "game/missions/Mission.h"
 #include "game/profile/ContainerPlayers.h"
 #include "game/services/coins/ZarvelIAP.h"
@@ -207,6 +209,23 @@ TEST_F(PlayMissionScreen, EachDifficultyHasItsOwnColourOnTheCardsAndOnTheGlobe) 
     EXPECT_EQ(Point(0).progressTxt->color, colours.at(Point(0).progressTxt->text));
     EXPECT_EQ(Point(4).progressTxt->text, "Coming soon");
     EXPECT_NE(Point(4).progressTxt->color, colours.at("Extreme")) << "a coming mission shows no difficulty";
+}
+
+TEST_F(PlayMissionScreen, ThePinsAreNamedAndOnlyThoseFacingTheViewerShow) {
+    OpenNorth();
+    Run(6s);
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_EQ(Point(i).pinName->text(), Format("Sortie {0}", i + 1));
+        EXPECT_EQ(Point(i).pinName->TheMesh->text, Format("Sortie {0} ", i + 1)) << "short names stand on one line";
+    }
+    EXPECT_TRUE(Point(0).spotRend->IsEnabled()) << "the focused point faces the viewer";
+    Find<RotateDragSphere>().Rotate(180, 0);
+    RunFrames(2);
+    EXPECT_FALSE(Point(0).spotRend->IsEnabled());
+    EXPECT_FALSE(Point(0).pinName->TheMesh->IsEnabled());
+    Find<RotateDragSphere>().Rotate(-180, 0);
+    RunFrames(2);
+    EXPECT_TRUE(Point(0).pinName->TheMesh->IsEnabled());
 }
 
 TEST_F(PlayMissionScreen, TheGlobeComesToRestWithTheFocusedPointAtItsSpotOnEveryShapeOfScreen) {

@@ -1,5 +1,7 @@
 #include "game/menus/globe/MissionInfo.h"
 
+#include "engine/render/Camera.h"
+
 #include "engine/animation/Animator.h"
 #include "engine/input/Input.h"
 #include "engine/render/Renderer.h"
@@ -16,6 +18,7 @@
 #include "game/menus/globe/RotateDragSphere.h"
 #include "game/menus/globe/SelectMission.h"
 #include "game/menus/selection/MissionLocks.h"
+#include "game/menus/widgets/SmartTextMesh.h"
 #include "game/missions/Mission.h"
 #include "game/profile/ContainerPlayers.h"
 #include "game/profile/Player.h"
@@ -46,6 +49,8 @@ void MissionInfo::Describe(Type<MissionInfo>& type) {
         .Field("freeMaterial", &MissionInfo::freeMaterial)
         .Field("badgesTextures", &MissionInfo::badgesTextures)
         .Field("difficultyColors", &MissionInfo::difficultyColors)
+        .Field("pinName", &MissionInfo::pinName)
+        .Field("rimFacing", &MissionInfo::rimFacing)
         .Field("spotRend", &MissionInfo::spotRend)
         .Field("thumb", &MissionInfo::thumb)
         .Operation("ShowDialog", &MissionInfo::ShowDialog)
@@ -63,6 +68,7 @@ void MissionInfo::Setup() {
     selectMissison->onExit = [this] { Choose(); };
     targetScrnPos = {InvertedScreenY(Vec2(record.targetScrnPos) * Screen::Size() / 100.f), record.targetScrnPos.z};
     ShowTexts();
+    ShowPinName();
     ShowState();
 }
 
@@ -73,6 +79,25 @@ void MissionInfo::SetupDotOnly() {
     dialog->SetActive(false);
     pulsingObj->SetActive(false);
     targetScrnPos = {Vec2(record.targetScrnPos) * Screen::Size() / 100.f, record.targetScrnPos.z};
+    record.mission->LocalizeStrings();
+    ShowPinName();
+}
+
+void MissionInfo::ShowPinName() {
+    if (pinName) pinName->SetText(record.mission->missionName);
+}
+
+void MissionInfo::Frame() {
+    // A point near the globe's rim would stand beside the globe rather than on it, and one behind it would show
+    // through: both are hidden until the globe turns them towards the viewer.
+    const Ref<Camera> camera = Camera::Main();
+    if (!earth || !camera) return;
+    const Vec3 centre = earth->Owner().Position();
+    const bool facing =
+        Dot(Normalized(Owner().Position() - centre), Normalized(camera->Owner().Position() - centre)) >= rimFacing;
+    if (const Ref<Renderer> plate = mapSpot->Get<Renderer>()) plate->SetEnabled(facing);
+    spotRend->SetEnabled(facing);
+    if (pinName) pinName->TheMesh->SetEnabled(facing && !showingDialog);
 }
 
 void MissionInfo::ShowTexts() {
