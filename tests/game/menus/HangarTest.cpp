@@ -6,6 +6,7 @@
 #include "engine/ui/canvas/Slider.h"
 #include "engine/ui/canvas/Toggle.h"
 #include "engine/ui/canvas/UiRect.h"
+#include "game/app/StateKeeper.h"
 #include "game/app/Utilities.h"
 #include "game/content/AirplaneMetadata.h"
 #include "game/content/PlaneManager.h"
@@ -291,6 +292,25 @@ TEST_F(PlayHangar, HoldingMinusOrPlusRepeatsUntilTheLimit) {
     Profile().SetScore(0);
     Click("Load");
     EXPECT_TRUE(Shows("You need " + ToText(Missiles().price)));
+}
+
+TEST_F(PlayHangar, WithManualTakeOffThePilotFliesTheRunOfTheirAircraftAndThenTheMission) {
+    for (const auto& [aircraft, run] : {std::pair{"Kestrel", "TakeOffAirport1"}, {"Petrel", "TakeOffCarrier1"}}) {
+        SCOPED_TRACE(aircraft);
+        Restart();
+        ToStore(1'000'000);
+        ChooseAircraft(*this, aircraft);
+        if (!Find<Toggle>("ManualLanding").IsOn()) Click("ManualLanding");
+        EXPECT_TRUE(StateKeeper::Instance().landing);
+        Click("TakeOff");
+        if (Shows("without boosting")) ClickText("Yes");
+        ASSERT_TRUE(RunUntil([&] { return Scenes::ActiveName() == run; }, 20s));
+        Run(3s);
+        PressPointer(PointOn("Throttle"));
+        EXPECT_TRUE(RunUntil([] { return Scenes::ActiveName() == "missions/FirstStrike"; }, 60s))
+            << Scenes::ActiveName();
+        ReleasePointer();
+    }
 }
 
 TEST_F(PlayHangar, APennilessPilotGetsTheStarterHalfLoadedButNoMoneyFromIt) {
