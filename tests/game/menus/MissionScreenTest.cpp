@@ -228,6 +228,27 @@ TEST_F(PlayMissionScreen, ThePinsAreNamedAndOnlyThoseFacingTheViewerShow) {
     EXPECT_TRUE(Point(0).pinName->TheMesh->IsEnabled());
 }
 
+TEST_F(PlayMissionScreen, NoPinShowsUnderTheCardsOrTheHeaderOnAnyShapeOfScreen) {
+    for (const auto& [width, height] : {std::pair{1280, 720}, {1024, 768}, {2560, 1080}}) {
+        Screen::SetNextSize(width, height);
+        Restart();
+        BootToMenu(*this);
+        OpenNorth();
+        Run(6s);
+        const Rect cards = Find<UiRect>("Carousel/View/CardRow").ScreenRect();
+        const Rect header = Find<UiRect>("Carousel/View/Header").ScreenRect();
+        int shown = 0;
+        for (const Ref<MissionInfo>& point : FindComponents<MissionInfo>()) {
+            if (!point->spotRend->IsEnabled()) continue;
+            ++shown;
+            const Vec2 dot = Vec2(Camera::Main()->WorldToScreen(point->Owner().Position()));
+            EXPECT_FALSE(cards.Contains(dot)) << width << "x" << height;
+            EXPECT_FALSE(header.Contains(dot)) << width << "x" << height;
+        }
+        EXPECT_GE(shown, 1) << "the focused pin stays in the open";
+    }
+}
+
 TEST_F(PlayMissionScreen, TheGlobeComesToRestWithTheFocusedPointAtItsSpotOnEveryShapeOfScreen) {
     for (const auto& [width, height] : {std::pair{1024, 768}, {2560, 1080}}) {
         Screen::SetNextSize(width, height);

@@ -9,6 +9,7 @@
 #include "engine/scene/Type.h"
 #include "engine/system/Format.h"
 #include "engine/system/Screen.h"
+#include "engine/ui/canvas/Canvas.h"
 #include "engine/ui/text/WorldText.h"
 #include "game/app/AudioHolder.h"
 #include "game/app/Utilities.h"
@@ -51,6 +52,7 @@ void MissionInfo::Describe(Type<MissionInfo>& type) {
         .Field("difficultyColors", &MissionInfo::difficultyColors)
         .Field("pinName", &MissionInfo::pinName)
         .Field("rimFacing", &MissionInfo::rimFacing)
+        .Field("headerShare", &MissionInfo::headerShare)
         .Field("spotRend", &MissionInfo::spotRend)
         .Field("thumb", &MissionInfo::thumb)
         .Operation("ShowDialog", &MissionInfo::ShowDialog)
@@ -89,15 +91,18 @@ void MissionInfo::ShowPinName() {
 
 void MissionInfo::Frame() {
     // A point near the globe's rim would stand beside the globe rather than on it, and one behind it would show
-    // through: both are hidden until the globe turns them towards the viewer.
+    // through; one under the cards or the header would peep out around them. All of them are hidden until the globe
+    // turns them into the open.
     const Ref<Camera> camera = Camera::Main();
     if (!earth || !camera) return;
     const Vec3 centre = earth->Owner().Position();
+    const Vec3 screen = camera->WorldToScreen(Owner().Position());
     const bool facing =
         Dot(Normalized(Owner().Position() - centre), Normalized(camera->Owner().Position() - centre)) >= rimFacing;
-    if (const Ref<Renderer> plate = mapSpot->Get<Renderer>()) plate->SetEnabled(facing);
-    spotRend->SetEnabled(facing);
-    if (pinName) pinName->TheMesh->SetEnabled(facing && !showingDialog);
+    const bool open = facing && screen.y < Screen::Size().y * (1 - headerShare) && !Canvas::GraphicAt(Vec2(screen));
+    if (const Ref<Renderer> plate = mapSpot->Get<Renderer>()) plate->SetEnabled(open);
+    spotRend->SetEnabled(open);
+    if (pinName) pinName->TheMesh->SetEnabled(open && !showingDialog);
 }
 
 void MissionInfo::ShowTexts() {
