@@ -6,6 +6,8 @@
 #include "engine/ui/canvas/Slider.h"
 #include "engine/ui/canvas/Toggle.h"
 #include "engine/ui/canvas/UiRect.h"
+#include "game/app/StateKeeper.h"
+#include "game/app/Utilities.h"
 #include "game/content/AirplaneMetadata.h"
 #include "game/flight/Airplane.h"
 #include "game/flight/PlaneManager.h"
@@ -250,6 +252,24 @@ TEST_F(PlayHangar, APurchaseIsSavedTogetherWithTheAmmunitionBoughtForIt) {
     EXPECT_EQ(Wealth(), wealth) << "the surplus is sold at what it cost";
 }
 
+TEST_F(PlayHangar, ASaleThatTheRemoteValuesHoldCutsThePriceInMoneyAndShowsItsBadge) {
+    ToStore(1'000'000);
+    ShowAircraft(*this, "Petrel");
+    EXPECT_FALSE(Named("Sale").IsActive()) << "no sale without the remote value";
+
+    WriteDataFile("remote-config.json", R"({"aircraft_sale_percent": "25"})");
+    Restart();
+    ToStore(1'000'000);
+    const int price = Record("Petrel").price * 3 / 4, wealth = Wealth() - price;
+    ShowAircraft(*this, "Kestrel");
+    EXPECT_FALSE(Named("Sale").IsActive()) << "nor on what the pilot has";
+    ShowAircraft(*this, "Petrel");
+    EXPECT_TRUE(Shows("25%"));
+    EXPECT_TRUE(Shows(ToGameCurrencyString(price)));
+    ChooseAircraft(*this, "Petrel");
+    EXPECT_EQ(Wealth(), wealth);
+}
+
 TEST_F(PlayHangar, TheLookAtTheAircraftKeepsTheAmmunitionSoldAndTheMoneyForIt) {
     ToStore();
     ChooseAircraft(*this, "Kestrel");
@@ -296,6 +316,25 @@ TEST_F(PlayHangar, HoldingMinusOrPlusRepeatsUntilTheLimit) {
     Profile().SetScore(0);
     Click("Load");
     EXPECT_TRUE(Shows("You need " + ToText(Missiles().price)));
+}
+
+TEST_F(PlayHangar, WithManualTakeOffThePilotFliesTheRunOfTheirAircraftAndThenTheMission) {
+    for (const auto& [aircraft, run] : {std::pair{"Kestrel", "TakeOffAirport1"}, {"Petrel", "TakeOffCarrier1"}}) {
+        SCOPED_TRACE(aircraft);
+        Restart();
+        ToStore(1'000'000);
+        ChooseAircraft(*this, aircraft);
+        if (!Find<Toggle>("ManualLanding").IsOn()) Click("ManualLanding");
+        EXPECT_TRUE(StateKeeper::Instance().landing);
+        Click("TakeOff");
+        if (Shows("without boosting")) ClickText("Yes");
+        ASSERT_TRUE(RunUntil([&] { return Scenes::ActiveName() == run; }, 20s));
+        Run(3s);
+        PressPointer(PointOn("Throttle"));
+        EXPECT_TRUE(RunUntil([] { return Scenes::ActiveName() == "missions/FirstStrike"; }, 60s))
+            << Scenes::ActiveName();
+        ReleasePointer();
+    }
 }
 
 TEST_F(PlayHangar, APennilessPilotGetsTheStarterHalfLoadedButNoMoneyFromIt) {

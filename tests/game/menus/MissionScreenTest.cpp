@@ -1,6 +1,14 @@
+#include <map>
+#include <set>
+#include <tuple>
+
 #include "engine/render/Camera.h"
 #include "engine/scene/Scenes.h"
+#include "engine/system/Format.h"
 #include "engine/system/Screen.h"
+#include "engine/ui/canvas/Text.h"
+#include "engine/ui/canvas/UiRect.h"
+#include "engine/ui/text/WorldText.h"
 #include "game/app/StateKeeper.h"
 #include "game/content/Campaign.h"
 #include "game/content/GameContentController.h"
@@ -8,7 +16,9 @@
 #include "game/menus/globe/MissionInfo.h"
 #include "game/menus/globe/RotateDragSphere.h"
 #include "game/menus/lists/UIListHorizontalLayout.h"
+#include "game/menus/selection/MissionLayoutListItem.h"
 #include "game/menus/unlocks/NewContentWindow.h"
+#include "game/menus/widgets/SmartTextMesh.h"
 #include "game/missions/Mission.h"
 #include "game/profile/ContainerPlayers.h"
 #include "game/services/coins/ZarvelIAP.h"
@@ -34,10 +44,10 @@ children:
     components: {Campaign: {campaign_name: North, english_name: North, missions: [./A, ./B, ./C, ./D, ./E], infoContainerTemplate: "@Five"}}
     children:
       - {name: A, use: Sortie, set: {Mission: {missionID: 901, numeredName: 1}}}
-      - {name: B, use: Sortie, set: {Mission: {missionID: 902, numeredName: 2, requisitIsLastID: true}}}
-      - {name: C, use: Sortie, set: {Mission: {missionID: 903, numeredName: 3, costCoins: true, coinsPrice: 2, rentalDuration: 1}}}
+      - {name: B, use: Sortie, set: {Mission: {missionID: 902, numeredName: 2, requisitIsLastID: true, difficult: MEDIUM}}}
+      - {name: C, use: Sortie, set: {Mission: {missionID: 903, numeredName: 3, difficult: HARD, costCoins: true, coinsPrice: 2, rentalDuration: 1}}}
       - {name: D, use: Sortie, set: {Mission: {missionID: 904, numeredName: 4, extraMission: true, prerequisite: [901]}}}
-      - {name: E, use: Sortie, set: {Mission: {missionID: 905, numeredName: 5}}}
+      - {name: E, use: Sortie, set: {Mission: {missionID: 905, numeredName: 5, difficult: EXTREME}}}
   - name: South
     components: {Campaign: {campaign_name: South, english_name: South, requisites: [North], missions: [./A], infoContainerTemplate: "@One"}}
     children: [{name: A, use: Sortie, set: {Mission: {missionID: 911, numeredName: 11, prerequisite: [905]}}}]
@@ -163,6 +173,83 @@ TEST_F(PlayMissionScreen, ARentedMissionIsPaidOnceAndNotWithoutCoins) {
     EXPECT_EQ(FindComponent<ZVUI::UIListHorizontalLayout>()->SeletedIndex(), 2);
 }
 
+TEST_F(PlayMissionScreen, HeldArrowsRunTheRowOfCardsAlongAndStopAtItsEnds) {
+    OpenNorth();
+    Run(1s);
+    const auto middle = [this] { return &Find<UiRect>("Carousel/View/CardRow/List/Cards"); };
+    const float start = middle()->position.x;
+    PressPointer(PointOn("ScrollRight"));
+    Run(0.5s);
+    const float held = middle()->position.x;
+    Run(0.5s);
+    ReleasePointer();
+    EXPECT_LT(middle()->position.x, held);
+    EXPECT_LT(held, start);
+    const float released = middle()->position.x;
+    Run(1s);
+    EXPECT_EQ(middle()->position.x, released) << "the row stays where it was left";
+
+    PressPointer(PointOn("ScrollLeft"));
+    Run(3s);
+    ReleasePointer();
+    EXPECT_NEAR(middle()->position.x, start, 1) << "back at the first card, and no further";
+}
+
+TEST_F(PlayMissionScreen, EachDifficultyHasItsOwnColourOnTheCardsAndOnTheGlobe) {
+    OpenNorth();
+    std::map<std::string, Color> colours;
+    for (const Ref<MissionLayoutListItem>& card : FindComponents<MissionLayoutListItem>())
+        colours.emplace(card->difficultyText->text, card->difficultyText->color);
+    ASSERT_EQ(colours.size(), 4) << "easy, medium, hard, extreme";
+    std::set<std::tuple<float, float, float>> distinct;
+    for (const auto& [name, colour] : colours) distinct.emplace(colour.r, colour.g, colour.b);
+    EXPECT_EQ(distinct.size(), 4);
+
+    ClickText("Globe");
+    Run(2s);
+    EXPECT_EQ(Point(0).progressTxt->color, colours.at(Point(0).progressTxt->text));
+    EXPECT_EQ(Point(4).progressTxt->text, "Coming soon");
+    EXPECT_NE(Point(4).progressTxt->color, colours.at("Extreme")) << "a coming mission shows no difficulty";
+}
+
+TEST_F(PlayMissionScreen, ThePinsAreNamedAndOnlyThoseFacingTheViewerShow) {
+    OpenNorth();
+    Run(6s);
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_EQ(Point(i).pinName->text(), Format("Sortie {0}", i + 1));
+        EXPECT_EQ(Point(i).pinName->TheMesh->text, Format("Sortie {0} ", i + 1)) << "short names stand on one line";
+    }
+    EXPECT_TRUE(Point(0).spotRend->IsEnabled()) << "the focused point faces the viewer";
+    Find<RotateDragSphere>().Rotate(180, 0);
+    RunFrames(2);
+    EXPECT_FALSE(Point(0).spotRend->IsEnabled());
+    EXPECT_FALSE(Point(0).pinName->TheMesh->IsEnabled());
+    Find<RotateDragSphere>().Rotate(-180, 0);
+    RunFrames(2);
+    EXPECT_TRUE(Point(0).pinName->TheMesh->IsEnabled());
+}
+
+TEST_F(PlayMissionScreen, NoPinShowsUnderTheCardsOrTheHeaderOnAnyShapeOfScreen) {
+    for (const auto& [width, height] : {std::pair{1280, 720}, {1024, 768}, {2560, 1080}}) {
+        Screen::SetNextSize(width, height);
+        Restart();
+        BootToMenu(*this);
+        OpenNorth();
+        Run(6s);
+        const Rect cards = Find<UiRect>("Carousel/View/CardRow").ScreenRect();
+        const Rect header = Find<UiRect>("Carousel/View/Header").ScreenRect();
+        int shown = 0;
+        for (const Ref<MissionInfo>& point : FindComponents<MissionInfo>()) {
+            if (!point->spotRend->IsEnabled()) continue;
+            ++shown;
+            const Vec2 dot = Vec2(Camera::Main()->WorldToScreen(point->Owner().Position()));
+            EXPECT_FALSE(cards.Contains(dot)) << width << "x" << height;
+            EXPECT_FALSE(header.Contains(dot)) << width << "x" << height;
+        }
+        EXPECT_GE(shown, 1) << "the focused pin stays in the open";
+    }
+}
+
 TEST_F(PlayMissionScreen, TheGlobeComesToRestWithTheFocusedPointAtItsSpotOnEveryShapeOfScreen) {
     for (const auto& [width, height] : {std::pair{1024, 768}, {2560, 1080}}) {
         Screen::SetNextSize(width, height);
@@ -271,6 +358,35 @@ TEST_F(PlayUnlocks, AnExtraMissionThatCanBeEarnedIsPointedOutOncePerRun) {
         RunFrames(3);
         EXPECT_EQ(bool(Shows("five stars")), expected);
     }
+}
+
+TEST_F(PlayUnlocks, TheGlobeShowsSurvivalAndFreeFlightByTheModesOwnPointsAndFliesTheOneTapped) {
+    BootToMenu(*this);
+    for (const std::string mode : {"Free flight", "Survival"}) {
+        SCOPED_TRACE(mode);
+        ChooseMode(*this, mode);
+        ChooseCampaign(*this, "");
+        ClickText("Globe");
+        Run(2s);
+        const Ref<MInfoContainer> points = Find<MInfoSelector>().Built();
+        ASSERT_TRUE(points);
+        const Campaign& campaign = *GameContentController::GetFirstCampaign();
+        ASSERT_EQ(points->GetInfos().Count(), campaign.missions.Count());
+        for (int i = 0; i < campaign.missions.Count(); ++i)
+            EXPECT_EQ(points->GetInfos()[i]->record.mission->missionID, campaign.GetMissionsList()[i]->missionID);
+        if (mode == "Survival") break;
+        Tap(Key::Escape);
+        Tap(Key::Escape);
+        WaitForScene(*this, "TitleScreen");
+    }
+    MissionInfo& first = *Find<MInfoSelector>().Built()->GetInfos()[0];
+    const int chosen = first.record.mission->missionID;
+    ClickAt(first.mapSpot->ScreenRect().Center());
+    Run(0.9s);
+    ClickAt(first.selectMissison->ScreenRect().Center());
+    Run(2s);
+    EXPECT_EQ(Scenes::ActiveName(), "HangarScreen");
+    EXPECT_EQ(ContainerPlayers::CurrentSelected()->NextMissionID(), chosen);
 }
 
 TEST_F(PlayUnlocks, EveryCampaignOfTheCatalogueHasOneReachablePointForEachMission) {

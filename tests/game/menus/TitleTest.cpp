@@ -9,6 +9,7 @@
 #include "game/app/StateKeeper.h"
 #include "game/menus/profiles/ProfileNewUI.h"
 #include "game/menus/profiles/ProfilePanel.h"
+#include "game/menus/title/ChooseLanguage.h"
 #include "game/menus/title/GPlayMenu.h"
 #include "game/menus/title/OptionScreen.h"
 #include "game/presentation/pause/AdjustAccelerometer.h"
@@ -103,20 +104,38 @@ TEST_F(PlayTitle, OptionsChangedAreKeptWhenTheGameQuitsOnTheirScreen) {
     EXPECT_NEAR(settings.sensitivity, 2.5f, 0.1f);
 }
 
-TEST_F(PlayTitle, ChoosingALanguageSavesItAndRebuildsTheTitle) {
+TEST_F(PlayTitle, ChoosingALanguageSavesItRebuildsTheTitleAndMarksItInTheList) {
     WriteContent(
         "templates/resources/LanguageManager.yaml",
         "components: {LanguageManager: {languages: [{name: English, code: en-US}, {name: Deutsch, code: de}]}}");
+    const auto marked = [this] {
+        std::vector<std::string> names;
+        for (const Ref<LangButton>& button : FindComponents<LangButton>())
+            if (button->currentMark->IsActive()) names.push_back(button->text->text);
+        return names;
+    };
     BootToMenu(*this);
     ClickText("Options");
     ClickText("Language");
     RunFrames();
+    EXPECT_EQ(marked(), std::vector<std::string>{"English"});
     const Ref<Object> before = Named("Title");
     ClickText("Deutsch");
     RunFrames(2);
     EXPECT_FALSE(before);
     EXPECT_TRUE(Named("Modes").IsActive());
     EXPECT_EQ(Preferences::GetString("language"), "de");
+    ClickText("Optionen");
+    ClickText("Sprache");
+    RunFrames();
+    EXPECT_EQ(marked(), std::vector<std::string>{"Deutsch"});
+}
+
+TEST_F(PlayTitle, TheAboutScreenNamesEachMakerOnceWithAllTheRolesTheyFill) {
+    BootToMenu(*this);
+    Click("Credits");
+    Run(1s);
+    EXPECT_TRUE(Shows("Production, Game design, Programming - The Talvoran contributors"));
 }
 
 TEST_F(PlayTitle, LeavingTheQualityChooserDuringItsNoticeAppliesTheLevelAndLeavesItUsable) {

@@ -98,10 +98,13 @@ void MInfoSelector::Describe(Type<MInfoSelector>& type) {
 TALVORAN_COMPONENT(MInfoSelector);
 
 List<Ref<MissionInfo>> MInfoSelector::getMInfos() {
-    const auto build = [this](const char* mode, Ref<Object> source) {
+    built = {};
+    const auto build = [this](const char* mode, Ref<Object> source) -> List<Ref<MissionInfo>> {
         Log::Info(mode);
+        if (!source) return {};
         MInfoContainer& container = MInfoContainer::Create(source, *parent);
         container.SetupMI(earth, lookAt, false);
+        built = container;
         return container.GetInfos();
     };
     switch (StateKeeper::Instance().GameMode()) {

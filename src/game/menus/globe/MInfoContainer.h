@@ -51,17 +51,23 @@ private:
     List<Ref<MissionInfo>> mInfos;
 };
 
-/// Builds the special set of points of the game mode.
+/// Builds the special set of points of the game mode: the globe shows the missions of the modes that are not a
+/// campaign's through it.
 class MInfoSelector : public Component {
 public:
     Ref<Object> parent, lookAt;
     Ref<RotateDragSphere> earth;
     Ref<Object> campaignPoints, survivalPoints, freeFlightPoints;
 
-    /// Landing has none.
+    /// Landing has none, nor a mode without a template. Each call builds a new container.
     List<Ref<MissionInfo>> getMInfos();
+    /// The container that `getMInfos` built last, which its caller clears.
+    Ref<MInfoContainer> Built() const { return built; }
 
     static void Describe(Type<MInfoSelector>& type);
+
+private:
+    Ref<MInfoContainer> built;
 };
 
 }  // namespace talvoran

@@ -1,5 +1,7 @@
 #include "game/menus/globe/MissionInfo.h"
 
+#include "engine/render/Camera.h"
+
 #include "engine/animation/Animator.h"
 #include "engine/input/Input.h"
 #include "engine/render/Renderer.h"
@@ -7,6 +9,7 @@
 #include "engine/scene/Type.h"
 #include "engine/system/Format.h"
 #include "engine/system/Screen.h"
+#include "engine/ui/canvas/Canvas.h"
 #include "engine/ui/text/WorldText.h"
 #include "game/app/AudioHolder.h"
 #include "game/app/Utilities.h"
@@ -16,6 +19,7 @@
 #include "game/menus/globe/RotateDragSphere.h"
 #include "game/menus/globe/SelectMission.h"
 #include "game/menus/selection/MissionLocks.h"
+#include "game/menus/widgets/SmartTextMesh.h"
 #include "game/missions/Mission.h"
 #include "game/profile/ContainerPlayers.h"
 #include "game/profile/Player.h"
@@ -45,6 +49,10 @@ void MissionInfo::Describe(Type<MissionInfo>& type) {
         .Field("checkedMaterial", &MissionInfo::checkedMaterial)
         .Field("freeMaterial", &MissionInfo::freeMaterial)
         .Field("badgesTextures", &MissionInfo::badgesTextures)
+        .Field("difficultyColors", &MissionInfo::difficultyColors)
+        .Field("pinName", &MissionInfo::pinName)
+        .Field("rimFacing", &MissionInfo::rimFacing)
+        .Field("headerShare", &MissionInfo::headerShare)
         .Field("spotRend", &MissionInfo::spotRend)
         .Field("thumb", &MissionInfo::thumb)
         .Operation("ShowDialog", &MissionInfo::ShowDialog)
@@ -62,6 +70,7 @@ void MissionInfo::Setup() {
     selectMissison->onExit = [this] { Choose(); };
     targetScrnPos = {InvertedScreenY(Vec2(record.targetScrnPos) * Screen::Size() / 100.f), record.targetScrnPos.z};
     ShowTexts();
+    ShowPinName();
     ShowState();
 }
 
@@ -72,6 +81,28 @@ void MissionInfo::SetupDotOnly() {
     dialog->SetActive(false);
     pulsingObj->SetActive(false);
     targetScrnPos = {Vec2(record.targetScrnPos) * Screen::Size() / 100.f, record.targetScrnPos.z};
+    record.mission->LocalizeStrings();
+    ShowPinName();
+}
+
+void MissionInfo::ShowPinName() {
+    if (pinName) pinName->SetText(record.mission->missionName);
+}
+
+void MissionInfo::Frame() {
+    // A point near the globe's rim would stand beside the globe rather than on it, and one behind it would show
+    // through; one under the cards or the header would peep out around them. All of them are hidden until the globe
+    // turns them into the open.
+    const Ref<Camera> camera = Camera::Main();
+    if (!earth || !camera) return;
+    const Vec3 centre = earth->Owner().Position();
+    const Vec3 screen = camera->WorldToScreen(Owner().Position());
+    const bool facing =
+        Dot(Normalized(Owner().Position() - centre), Normalized(camera->Owner().Position() - centre)) >= rimFacing;
+    const bool open = facing && screen.y < Screen::Size().y * (1 - headerShare) && !Canvas::GraphicAt(Vec2(screen));
+    if (const Ref<Renderer> plate = mapSpot->Get<Renderer>()) plate->SetEnabled(open);
+    spotRend->SetEnabled(open);
+    if (pinName) pinName->TheMesh->SetEnabled(open && !showingDialog);
 }
 
 void MissionInfo::ShowTexts() {
@@ -101,6 +132,8 @@ void MissionInfo::SetupOpen() {
     if (ContainerPlayers::CurrentSelected()->IsMissionCompleted(mission.missionID)) {
         SetupCompleted();
     } else {
+        if (const int level = static_cast<int>(mission.difficult); difficultyColors.HasIndex(level))
+            progressTxt->color = difficultyColors[level];
         newMissionLabel->SetActive(mission.newMission);
         if (record.useCustomDotTexture) ShowPicture(record.customDotTexture, CustomDotScale);
     }

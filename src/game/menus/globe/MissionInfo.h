@@ -12,6 +12,7 @@ class HideWhenInvisible;
 class L8nTextMeshWrapped;
 class Renderer;
 class RotateDragSphere;
+class SmartTextMesh;
 class Texture;
 struct Touch;
 class WorldText;
@@ -27,7 +28,11 @@ public:
     Ref<HideWhenInvisible> renderHide;
     MaterialField lockedMaterial, checkedMaterial, freeMaterial;
     List<Asset<Texture>> badgesTextures;  ///< by rank
+    List<Color> difficultyColors;         ///< of `progressTxt` while it names the difficulty, from easy to extreme
     Ref<Renderer> spotRend, thumb;
+    Ref<SmartTextMesh> pinName;  ///< the mission's name beside its dot, in both modes
+    float rimFacing = 0.3f;      ///< below this cosine of the angle to the viewer the dot and its name are hidden
+    float headerShare = 0.14f;   ///< of the screen's height at its top, where the header stands and no dot shows
 
     // While it runs; its container sets these before either set-up.
     Ref<RotateDragSphere> earth;
@@ -50,7 +55,9 @@ public:
     static void Describe(Type<MissionInfo>& type);
 
 private:
+    void Frame() override;
     void Disabled() override;
+    void ShowPinName();
     void EnableButtons(bool on);
     void ShowTexts();
     void ShowState();

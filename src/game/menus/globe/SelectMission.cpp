@@ -8,6 +8,7 @@
 #include "engine/scene/Type.h"
 #include "engine/system/Screen.h"
 #include "engine/ui/canvas/Canvas.h"
+#include "game/app/StateKeeper.h"
 #include "game/app/Utilities.h"
 #include "game/content/Campaign.h"
 #include "game/content/GameContentController.h"
@@ -68,9 +69,19 @@ void SelectMission::CampaignSelected(Ref<Campaign> campaign) {
     }
     Player& player = *ContainerPlayers::CurrentSelected();
     player.currentCampaign = campaign->campaign_name;
-    currentContainer = MInfoContainer::Create(campaign->infoContainerTemplate, *campaign, *parent);
-    currentContainer->SetupMI(earth, lookAt, false);
-    mInfos = currentContainer->GetInfos();
+    currentContainer = {};
+    // Survival and free flight bring their own points, which name their missions.
+    const StateKeeper::gameMode mode = StateKeeper::Instance().GameMode();
+    const Ref<MInfoSelector> modePoints = Get<MInfoSelector>();
+    if (modePoints && (mode == StateKeeper::gameMode::SURVIVAL || mode == StateKeeper::gameMode::FREE_FLIGHT)) {
+        mInfos = modePoints->getMInfos();
+        currentContainer = modePoints->Built();
+    }
+    if (!currentContainer) {
+        currentContainer = MInfoContainer::Create(campaign->infoContainerTemplate, *campaign, *parent);
+        currentContainer->SetupMI(earth, lookAt, false);
+        mInfos = currentContainer->GetInfos();
+    }
     const int entry = player.LastMissionCurrentCampaign() == -1 ? 0 : currentContainer->LastMissionIndex();
     minfoIndex = std::max(entry, 0);
     if (mInfos.HasIndex(entry)) earth->CenterPosition({Screen::Size() / 2.f, 0}, mInfos[entry]->Owner());

@@ -1,5 +1,6 @@
 #include "game/menus/hangar/AirplaneStore.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "engine/animation/Animator.h"
@@ -24,6 +25,7 @@
 #include "game/services/coins/ui/CoinsManager.h"
 #include "game/services/coins/ui/MoneyUi.h"
 #include "game/services/events/GameEventsManager.h"
+#include "game/services/remote/RemoteConfigManager.h"
 
 namespace talvoran {
 
@@ -44,6 +46,7 @@ void AirplaneStore::Describe(Type<AirplaneStore>& type) {
         .Field("statsPanel", &AirplaneStore::statsPanel)
         .Field("_coinsManager", &AirplaneStore::_coinsManager)
         .Field("_moneyUi", &AirplaneStore::_moneyUi)
+        .Field("saleTag", &AirplaneStore::saleTag)
         .Field("onShowStats", &AirplaneStore::onShowStats)
         .Field("onHideStats", &AirplaneStore::onHideStats)
         .Operation("Back", &AirplaneStore::Back)
@@ -56,6 +59,13 @@ void AirplaneStore::Describe(Type<AirplaneStore>& type) {
         .Operation("CheckRent", &AirplaneStore::CheckRent);
 }
 TALVORAN_COMPONENT(AirplaneStore);
+
+namespace {
+
+/// Off unless the remote values hold a sale; never more than nine tenths off.
+int SalePercentage() { return std::clamp(RemoteConfigManager::GetInt("aircraft_sale_percent", 0), 0, 90); }
+
+}  // namespace
 
 void AirplaneStore::Started() {
     selectRentBuyButton->Owner().SetActive(false);
@@ -155,13 +165,20 @@ void AirplaneStore::ShowStatus() {
     showStatus = true;
     StopRoutine("Hiding");
     statsPanel->Setup(*selected);
-    if (selected->costCoins ? AirplaneRental::Instance().IsAirplaneRented(*selected)
-                            : Hangar::Instance()->AlreadyHave(selectedIndx))
+    const bool owned = selected->costCoins ? AirplaneRental::Instance().IsAirplaneRented(*selected)
+                                           : Hangar::Instance()->AlreadyHave(selectedIndx);
+    if (owned)
         selectRentBuyButton->SetupWithSelect();
     else if (selected->costCoins)
         selectRentBuyButton->SetupWithRent(selected->coinsPrice);
     else
-        selectRentBuyButton->SetupWithBuyCurrency(selected->price);
+        selectRentBuyButton->SetupWithBuyCurrency(Price());
+    if (saleTag) {
+        const int sale = SalePercentage();
+        saleTag->Owner().SetActive(sale > 0 && !owned && !selected->costCoins);
+        saleTag->SetTransform();
+        saleTag->SetPercentage(sale);
+    }
     selectRentBuyButton->Owner().SetActive(true);
     onShowStats();
 }
@@ -192,7 +209,7 @@ void AirplaneStore::CheckBuy() {
 }
 
 void AirplaneStore::Buy() {
-    if (int missing = 0; !ContainerPlayers::CurrentSelected()->TrySpendScore(selected->price, missing)) {
+    if (int missing = 0; !ContainerPlayers::CurrentSelected()->TrySpendScore(Price(), missing)) {
         _moneyUi->ShowNotEnoughMoney(missing);
         GameEventsManager::Instance().NotEnoughtMoneyToBuy(selected->pName);
         return;
@@ -203,6 +220,8 @@ void AirplaneStore::Buy() {
     Selected();
     AudioHolder::Cash();
 }
+
+int AirplaneStore::Price() const { return selected->price - selected->price * SalePercentage() / 100; }
 
 void AirplaneStore::CheckRent() {
     if (!PlaneManager::Instance()->CheckMissionsRequirement(selectedIndx)) return PlaneNoRequirement(selectedIndx);

@@ -10,6 +10,7 @@ namespace talvoran {
 
 class AirplaneMetadata;
 class AirplaneStatsPanel;
+class BlackFridayTag;
 class CoinsManager;
 class MoneyUi;
 class NewContentWindow;
@@ -28,6 +29,8 @@ public:
     Ref<AirplaneStatsPanel> statsPanel;
     Ref<CoinsManager> _coinsManager;
     Ref<MoneyUi> _moneyUi;
+    /// On the action button while a sale that the remote values set cuts the prices in money.
+    Ref<BlackFridayTag> saleTag;
     Event<> onShowStats, onHideStats;
 
     void ShowStore();
@@ -65,6 +68,8 @@ private:
     void Started() override;
     void Close();
     void Buy();
+    /// Of the aircraft shown, after the sale.
+    int Price() const;
     void ShowLockedWindow(const std::string& text);
     void DisableCenterButtonsTemp() { StartRoutine("DisableTemp", DisableTemp()); }
     void MoveLift(std::string_view clip);

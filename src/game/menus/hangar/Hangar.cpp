@@ -20,6 +20,7 @@
 #include "game/menus/kit/ConfirmDialogUI.h"
 #include "game/menus/kit/LoadingScreen.h"
 #include "game/missions/Mission.h"
+#include "game/missions/landing/LandingManager.h"
 #include "game/presentation/menucamera/Followers.h"
 #include "game/presentation/menucamera/MouseOrbitImproved.h"
 #include "game/profile/ContainerPlayers.h"
@@ -238,7 +239,13 @@ void Hangar::LeaveToMission() {
     player.slotIndex = slotIndex;
     SaveProfile();
     SetEnabled(false);
-    LoadingScreen::Instance().LoadSceneInstantShow("LoadingScreen");
+    // With manual take-off the player first flies the aircraft off its runway or deck; that scene goes on to the
+    // mission. Landing missions begin with their own approach.
+    const bool manualTakeOff =
+        StateKeeper::Instance().landing && StateKeeper::Instance().GameMode() != StateKeeper::gameMode::LANDING;
+    const Ref<AirplaneMetadata> aircraft = PlaneManager::Instance()->GetAirplaneCompByID(player.airplaneIDSelected);
+    LoadingScreen::Instance().LoadSceneInstantShow(
+        manualTakeOff && aircraft ? LandingManager::GetTakeOffSceneForAirplane(*aircraft) : "LoadingScreen");
 }
 
 void Hangar::LeaveToMap() {

@@ -28,6 +28,7 @@ void MissionLayoutListItem::Describe(Type<MissionLayoutListItem>& type) {
         .Field("unavailableText", &MissionLayoutListItem::unavailableText)
         .Field("badgeImg", &MissionLayoutListItem::badgeImg)
         .Field("badgeSprites", &MissionLayoutListItem::badgeSprites)
+        .Field("difficultyColors", &MissionLayoutListItem::difficultyColors)
         .Field("newMissionLabel", &MissionLayoutListItem::newMissionLabel)
         .Field("onAvailable", &MissionLayoutListItem::onAvailable)
         .Field("onUnavailable", &MissionLayoutListItem::onUnavailable)
@@ -64,6 +65,8 @@ void MissionLayoutListItem::ShowMission() {
     mission.LocalizeStrings();
     title->text = mission.missionName;
     difficultyText->text = mission.GetDifficult();
+    if (const int level = static_cast<int>(mission.difficult); difficultyColors.HasIndex(level))
+        difficultyText->color = difficultyColors[level];
     const bool paysReward = mission.type == MissionType::DEFEND || mission.type == MissionType::DESTROY;
     rewardTxt->text = paysReward ? ToGameCurrencyString(mission.reward) : "";
     typeTxt->text = MissionLocks::TypeLine(mission);

@@ -15,6 +15,7 @@ class Texture;
 class MissionLayoutListItem : public ZVUI::LayoutListItem {
 public:
     Ref<Text> difficultyText, typeTxt, rewardTxt, unavailableText;
+    List<Color> difficultyColors;  ///< of `difficultyText`, from easy to extreme
     Ref<Image> badgeImg;
     List<Asset<Texture>> badgeSprites;  ///< by rank
     Ref<Object> newMissionLabel;

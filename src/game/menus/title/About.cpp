@@ -1,5 +1,8 @@
 #include "game/menus/title/About.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "engine/render/Texture.h"
 #include "engine/scene/Type.h"
 #include "engine/system/Device.h"
@@ -39,11 +42,27 @@ void About::Describe(Type<About>& type) {
 }
 TALVORAN_COMPONENT(About);
 
+std::string About::Credits() const {
+    // Roles that one name fills share its line, so that a name stands once.
+    const std::pair<const char*, const std::string*> roles[] = {
+        {"ABOUT_PM", &managerName}, {"ABOUT_GD", &designerName}, {"ABOUT_PROG", &programmerName}};
+    std::vector<std::pair<std::string, std::string>> lines;
+    for (const auto& [key, name] : roles) {
+        const auto same = std::ranges::find(lines, *name, &std::pair<std::string, std::string>::second);
+        if (same == lines.end())
+            lines.emplace_back(Localization::GlobalStr(key), *name);
+        else
+            same->first += ", " + Localization::GlobalStr(key);
+    }
+    std::string credits;
+    for (const auto& [role, name] : lines) credits += (credits.empty() ? "" : "\n") + role + " - " + name;
+    return credits;
+}
+
 void About::Started() {
     const auto text = [](const char* key) { return Localization::GlobalStr(key); };
-    message = Format("{0}: {1}\n\n{2}:\n{3} - {4}\n{5} - {6}\n{7} - {8}\n\n{9}\n\n{10}", text("ABOUT_VERSION"),
-                     StateKeeper::Version(), text("ABOUT_STAFF"), text("ABOUT_PM"), managerName, text("ABOUT_GD"),
-                     designerName, text("ABOUT_PROG"), programmerName, text("ABOUT_PERFM"), text("ABOUT_MORE_INF"));
+    message = Format("{0}: {1}\n\n{2}:\n{3}\n\n{4}\n\n{5}", text("ABOUT_VERSION"), StateKeeper::Version(),
+                     text("ABOUT_STAFF"), Credits(), text("ABOUT_PERFM"), text("ABOUT_MORE_INF"));
     textStyle.fontSize = std::trunc(textFntProp * RectUtility::PropToRect(textAreaProp).height);
     SetEnabled(false);
     Owner().SetActive(false);

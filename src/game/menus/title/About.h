@@ -34,6 +34,8 @@ public:
 
 private:
     void Started() override;
+    /// The makers, one line for each name.
+    std::string Credits() const;
     void Gui() override;
 
     std::string message;

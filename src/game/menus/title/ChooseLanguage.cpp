@@ -9,6 +9,7 @@ namespace talvoran {
 
 void LangButton::Describe(Type<LangButton>& type) {
     type.Field("text", &LangButton::text)
+        .Field("currentMark", &LangButton::currentMark)
         .Field("onLangSelected", &LangButton::onLangSelected)
         .Operation("OnButton", &LangButton::OnButton);
 }
@@ -17,6 +18,11 @@ TALVORAN_COMPONENT(LangButton);
 void LangButton::Setup(const Language& language) {
     lang = language;
     text->text = lang.name;
+    MarkCurrent();
+}
+
+void LangButton::MarkCurrent() {
+    if (currentMark) currentMark->SetActive(lang.code == LanguageManager::Instance().GetLanguage().code);
 }
 
 void ChooseLanguage::Describe(Type<ChooseLanguage>& type) {
@@ -31,7 +37,10 @@ TALVORAN_COMPONENT(ChooseLanguage);
 void ChooseLanguage::Show(Callback call) {
     callback = std::move(call);
     canvas->SetActive(true);
-    if (std::exchange(btnsReady, true)) return;
+    if (std::exchange(btnsReady, true)) {
+        MarkCurrent();
+        return;
+    }
     for (const Language& language : LanguageManager::Instance().languages) {
         LangButton& button = *Instantiate(btnPref, panel)->Get<LangButton>();
         button.Owner().name = "btn Language";
@@ -48,7 +57,12 @@ void ChooseLanguage::Back() {
 
 void ChooseLanguage::SelectedLanguage(const Language& language) {
     LanguageManager::Instance().ChangeLanguage(language);
+    MarkCurrent();
     onLanguageChanged();
+}
+
+void ChooseLanguage::MarkCurrent() {
+    for (const Ref<LangButton>& button : panel->GetAllInChildren<LangButton>(Include::Inactive)) button->MarkCurrent();
 }
 
 }  // namespace talvoran

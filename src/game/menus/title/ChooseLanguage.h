@@ -13,10 +13,13 @@ class Text;
 class LangButton : public Component {
 public:
     Ref<Text> text;
+    Ref<Object> currentMark;  ///< shown on the language that the game speaks
     LanguageEvents onLangSelected;
 
     void Setup(const Language& language);
     void OnButton() { onLangSelected(lang); }
+    /// Shows `currentMark` when its language is the game's.
+    void MarkCurrent();
 
     static void Describe(Type<LangButton>& type);
 
@@ -40,6 +43,7 @@ public:
     static void Describe(Type<ChooseLanguage>& type);
 
 private:
+    void MarkCurrent();
     void Started() override { canvas->SetActive(false); }
 
     Callback callback;

@@ -1,5 +1,7 @@
 #include "game/menus/widgets/HoldButtons.h"
 
+#include <algorithm>
+
 #include "engine/render/Texture.h"
 #include "engine/scene/Type.h"
 #include "engine/system/Time.h"
@@ -43,7 +45,9 @@ void ScrollButton::StartScrolling() {
 
 Routine ScrollButton::Scroll() {
     for (;;) {
-        ScrollRect->SetNormalizedPosition(ScrollRect->NormalizedPosition() + Speed * Time::UnscaledDelta());
+        // A held button stops at the content's ends, where a drag would only spring back.
+        const Vec2 moved = ScrollRect->NormalizedPosition() + Speed * Time::UnscaledDelta();
+        ScrollRect->SetNormalizedPosition({std::clamp(moved.x, 0.f, 1.f), std::clamp(moved.y, 0.f, 1.f)});
         co_await NextFrame();
     }
 }
