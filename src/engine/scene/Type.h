@@ -122,8 +122,8 @@ using Carried = std::conditional_t<std::is_same_v<Plain, std::string_view>, std:
 
 }  // namespace codec
 
-/// The name of a data member, as the compiler spells it in the signature of this function: `MemberName<&Beacon::range>()`
-/// is "range".
+/// The name of a data member, as the compiler spells it in the signature of this function:
+/// `MemberName<&Beacon::range>()` is "range".
 template <auto member>
 constexpr std::string_view MemberName() {
     constexpr std::string_view signature = __PRETTY_FUNCTION__;
