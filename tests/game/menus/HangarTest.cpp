@@ -329,6 +329,7 @@ TEST_F(PlayHangar, WithManualTakeOffThePilotFliesTheRunOfTheirAircraftAndThenThe
         Click("TakeOff");
         if (Shows("without boosting")) ClickText("Yes");
         ASSERT_TRUE(RunUntil([&] { return Scenes::ActiveName() == run; }, 20s));
+        WaitOutTheHold(*this);
         Run(3s);
         PressPointer(PointOn("Throttle"));
         EXPECT_TRUE(RunUntil([] { return Scenes::ActiveName() == "missions/FirstStrike"; }, 60s))
