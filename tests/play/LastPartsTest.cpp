@@ -1,0 +1,44 @@
+// Small parts of the shipped scenes that only show in play now and then: a supply crate lost through the sea, a clip
+// that calls the scene by its events' names, what differs by store, the developer's sea and land swap.
+#include "engine/physics/Body.h"
+#include "engine/physics/Collider.h"
+#include "game/flight/MoverController.h"
+#include "game/missions/objectives/Pickups.h"
+#include "support/Sortie.h"
+
+namespace talvoran {
+
+namespace {
+
+class PlayLastParts : public Sortie {
+protected:
+    void TakeOff(const std::string& mission) {
+        BootInto("missions/" + mission);
+        RunFrames(3);
+        ASSERT_TRUE(RunUntil([] { return Time::Scale() == 1; }, 10s));
+    }
+};
+
+TEST_F(PlayLastParts, ADroppedCrateThatGoesThroughTheSeaIsSwitchedOffAndOneAtRestStaysOn) {
+    TakeOff("UnderTheRadar");
+    List<Ref<Body>> crates = FindComponents<Body>(Include::Inactive);
+    crates.RemoveIf([](const Ref<Body>& each) { return !each->Get<AmmoRecharge>(); });
+    ASSERT_EQ(crates.Count(), 2);
+    Object& lost = crates[0]->Owner();
+    Object& kept = crates[1]->Owner();
+    ASSERT_TRUE(RunUntil([&] { return lost.IsActive(); }, 70s));
+    // Its keel slips through what is below, as a crate would that came down too fast to be held.
+    lost.FindChild("Keel")->Get<Collider>()->SetEnabled(false);
+    ASSERT_TRUE(RunUntil([&] { return kept.IsActive(); }, 4s));
+    ASSERT_TRUE(RunUntil([&] { return !lost.IsActiveSelf(); }, 40s)) << "lost below the sea";
+    EXPECT_LT(lost.Position().y, 0);
+    EXPECT_GT(lost.Position().y, -5) << "switched off as it went under, not long after";
+
+    ASSERT_TRUE(RunUntil([&] { return crates[1]->velocity == Vec3(); }, 40s));
+    Run(2s);
+    EXPECT_TRUE(kept.IsActiveSelf()) << "at rest on what is below, 40 m up, to be picked up";
+}
+
+}  // namespace
+
+}  // namespace talvoran
