@@ -1,8 +1,10 @@
 // Small parts of the shipped scenes that only show in play now and then: a supply crate lost through the sea, a clip
 // that calls the scene by its events' names, what differs by store, the developer's sea and land swap.
+#include "engine/animation/Animator.h"
 #include "engine/physics/Body.h"
 #include "engine/physics/Collider.h"
 #include "game/flight/MoverController.h"
+#include "game/missions/events/NamedEvents.h"
 #include "game/missions/objectives/Pickups.h"
 #include "support/Sortie.h"
 
@@ -37,6 +39,28 @@ TEST_F(PlayLastParts, ADroppedCrateThatGoesThroughTheSeaIsSwitchedOffAndOneAtRes
     ASSERT_TRUE(RunUntil([&] { return crates[1]->velocity == Vec3(); }, 40s));
     Run(2s);
     EXPECT_TRUE(kept.IsActiveSelf()) << "at rest on what is below, 40 m up, to be picked up";
+}
+
+TEST_F(PlayLastParts, TheOpeningShotOfATakeOffOrALandingEndsWhenItsClipSaysSo) {
+    const struct {
+        const char* scene;
+        const char* clip;
+        float length;
+        const char* shown;  ///< once the player has the aircraft
+    } cases[] = {{"TakeOffAirport1", "circle", 2, "Controls"},
+                 {"TakeOffCarrier1", "circle", 2, "Controls"},
+                 {"LandingAirport1", "sweep", 3, "Gauge"}};
+    for (const auto& each : cases) {
+        Restart();
+        BootInto(each.scene);
+        const Animator& shot = *Find<AnimEvents>().Get<Animator>();
+        ASSERT_TRUE(RunUntil([&] { return shot.IsPlaying(each.clip); }, 3s)) << each.scene;
+        const float begun = Time::Now();
+        EXPECT_FALSE(Named(each.shown).IsActive());
+        ASSERT_TRUE(RunUntil([&] { return Named(each.shown).IsActive(); }, 5s)) << each.scene;
+        EXPECT_NEAR(Time::Now() - begun, each.length, 0.05f) << each.scene << ": as the clip ends, not before";
+        EXPECT_FALSE(shot.IsPlaying()) << each.scene;
+    }
 }
 
 }  // namespace
