@@ -3,6 +3,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/physics/Body.h"
 #include "engine/physics/Collider.h"
+#include "engine/ui/canvas/Text.h"
 #include "game/flight/MoverController.h"
 #include "game/missions/events/NamedEvents.h"
 #include "game/missions/objectives/Pickups.h"
@@ -60,6 +61,29 @@ TEST_F(PlayLastParts, TheOpeningShotOfATakeOffOrALandingEndsWhenItsClipSaysSo) {
         ASSERT_TRUE(RunUntil([&] { return Named(each.shown).IsActive(); }, 5s)) << each.scene;
         EXPECT_NEAR(Time::Now() - begun, each.length, 0.05f) << each.scene << ": as the clip ends, not before";
         EXPECT_FALSE(shot.IsPlaying()) << each.scene;
+    }
+}
+
+TEST_F(PlayLastParts, OnlyTheDeveloperGetsTheButtonThatTakesTheLandAndSeaAwayAndBringsThemBack) {
+    TakeOff("CanyonRun");
+    EXPECT_FALSE(Object::Find("Land and sea"));
+
+    options.developer = true;
+    for (const char* mission : {"CanyonRun", "UnderTheRadar"}) {
+        Restart();
+        TakeOff(mission);
+        // The developer's console has the log.
+        EXPECT_NE(Find<Text>("Console/Log/Lines").text.find("device name: "), std::string::npos) << mission;
+        const Object &land = Named("Land"), &sea = Named("Sea");
+        const Text& label = Find<Text>("Land and sea/Swap/Label");
+        Click("Land and sea/Swap");
+        EXPECT_FALSE(land.IsActive()) << mission;
+        EXPECT_FALSE(sea.IsActive()) << mission;
+        EXPECT_EQ(label.text, "Current: Without land");
+        Click("Land and sea/Swap");
+        EXPECT_TRUE(land.IsActive()) << mission;
+        EXPECT_TRUE(sea.IsActive()) << mission;
+        EXPECT_EQ(label.text, "Current: Land");
     }
 }
 
