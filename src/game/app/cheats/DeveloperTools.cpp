@@ -17,10 +17,12 @@ void DeveloperTools::Created() {
         Owner().SetActive(false);
         return Owner().Destroy();
     }
+    const Ref<PlayAssetLoader> loader = Get<PlayAssetLoader>();
+    if (!loader) return;
     AssetBundleDescriptor tools{.name = Folder};
     for (const std::string& name : Paths::ListContent(fmt::format("templates/{}", Folder), ".yaml"))
         tools.templatesInstantiatedEditor.push_back(LoadTemplate(fmt::format("{}/{}", Folder, name)));
-    Get<PlayAssetLoader>()->assetBundles.push_back(std::move(tools));
+    loader->assetBundles.push_back(std::move(tools));
 }
 
 }  // namespace talvoran

@@ -4,9 +4,9 @@
 
 namespace talvoran {
 
-/// Beside a `PlayAssetLoader` in the boot scene: with `--developer` it gives the loader every template under
-/// "templates/developer/", which it then keeps for the whole run; without, it removes itself and the loader, so
-/// that no developer's tool is ever in the game.
+/// Keeps its object only with `--developer`; without, it removes itself and its object, so that no developer's tool is
+/// ever in the game. Beside a `PlayAssetLoader` in the boot scene it gives the loader every template under
+/// "templates/developer/", which it then keeps for the whole run; on its own it marks one scene's tool.
 class DeveloperTools : public Component {
 public:
     static constexpr const char* Folder = "developer";
