@@ -1,5 +1,6 @@
-// The small parts of the menus as a player meets them: the chase rig of the title's fly-past.
+// The small parts of the menus as a player meets them: the chase rig of the title's fly-past and its views.
 #include "engine/math/Math.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/Scenes.h"
 #include "support/Game.h"
 
@@ -35,6 +36,43 @@ TEST_F(PlayMenuParts, WithoutTheJetTheTitleRigGivesUpForTheGameOverScreen) {
     EXPECT_EQ(Scenes::ActiveName(), "TitleScreen");
     Run(1s);
     EXPECT_EQ(Scenes::ActiveName(), "GameOver");
+}
+
+TEST_F(PlayMenuParts, TheTitleKeysGoThroughTheViewsOfTheFlyPastAndTheEarGoesWithThem) {
+    Boot();
+    Run(1s);
+    const Object& ear = Named("CameraPrincipal");
+    const auto viewing = [&](const char* view) {
+        Object& seen = Named(view);
+        EXPECT_TRUE(seen.IsActive()) << view;
+        EXPECT_EQ(&Camera::Main()->Owner(), &seen) << view;
+        EXPECT_LT(Distance(ear.Position(), seen.Position()), 0.01f) << view;
+        int active = 0;
+        for (const char* other : {"Camera", "Chase/Behind", "Chase/Beside", "FlyBy"}) active += Named(other).IsActive();
+        EXPECT_EQ(active, 1) << view;
+    };
+    viewing("Camera");
+    Tap(Key::C);
+    RunFrames();
+    viewing("Chase/Behind");
+    Run(1s);
+    EXPECT_LT(Distance(ear.Position(), Named("Chase/Behind").Position()), 0.01f) << "it rides along";
+    Tap(Key::C);
+    Tap(Key::C);
+    RunFrames();
+    viewing("FlyBy");
+    // It stands 300 m off where the jet was, and turns after it as it goes by.
+    const Vec3 stand = Named("FlyBy").Position();
+    EXPECT_NEAR(Distance(stand, Named("Flight").Position()), 300, 5);
+    Run(1s);
+    EXPECT_EQ(Named("FlyBy").Position(), stand);
+    EXPECT_LT(Angle(Named("FlyBy").Forward(), Named("Flight").Position() - stand), 5.0f);
+    Tap(Key::C);
+    RunFrames();
+    viewing("Camera");
+    Tap(Key::V);
+    RunFrames();
+    viewing("Chase/Behind");
 }
 
 }  // namespace
