@@ -2,6 +2,7 @@
 #include "engine/math/Math.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scenes.h"
+#include "game/missions/splines/BezierSpline.h"
 #include "support/Game.h"
 
 namespace talvoran {
@@ -73,6 +74,37 @@ TEST_F(PlayMenuParts, TheTitleKeysGoThroughTheViewsOfTheFlyPastAndTheEarGoesWith
     Tap(Key::V);
     RunFrames();
     viewing("Chase/Behind");
+}
+
+TEST_F(PlayMenuParts, TheTakeOffRunKeepsToTheRunwaysCentreLine) {
+    BootInto("TakeOffAirport1");
+    const Object& runway = Named("Runway");
+    const Line& line = *runway.Get<Line>();
+    const Vec3 from = runway.WorldPose().Apply(line.p0), to = runway.WorldPose().Apply(line.p1);
+    EXPECT_NEAR(Distance(from, to), 2400, 1) << "threshold to threshold";
+    const Object& jet = Named("Jet");
+    const auto along = [&] {
+        const Vec3 run = to - from;
+        return Dot(jet.Position() - from, run) / Dot(run, run);
+    };
+    const auto aside = [&] {
+        const Vec3 off = jet.Position() - from, run = Normalized(to - from);
+        const Vec3 square = off - run * Dot(off, run);
+        return Length(Vec2(square.x, square.z));
+    };
+    Run(3s);
+    const float start = along();
+    EXPECT_GT(start, 0) << "it begins on the runway";
+    PressPointer(PointOn("Throttle"));
+    float last = start;
+    while (Scenes::ActiveName() == "TakeOffAirport1" && last < 2) {
+        Run(0.25s);
+        if (Scenes::ActiveName() != "TakeOffAirport1") break;
+        EXPECT_LT(aside(), 0.5f);
+        last = along();
+    }
+    EXPECT_GT(last, start + 0.1f) << "it ran";
+    EXPECT_LT(last, 1) << "and left the ground before the far threshold";
 }
 
 }  // namespace
