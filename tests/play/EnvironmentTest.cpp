@@ -64,7 +64,7 @@ TEST_F(PlayEnvironment, TheTitleSkyAndSeaGoWithTheFlight) {
     ASSERT_TRUE(view);
     Run(1s);
     EXPECT_LT(Distance(Named("Sky").Position(), view->Owner().Position()), 5);
-    EXPECT_LT(Distance(Named("Camera").Position(), Named("Flight/Mount").Position()), 0.01f);
+    EXPECT_LT(Distance(Named("Camera").Position(), Named("Chase/Mount").Position()), 0.01f);
     const Vec3 sea = Named("Sea").Position(), flight = Named("Flight").Position();
     // It moves in physics steps, the flight in frames.
     EXPECT_LT(Distance(Vec2(sea.x, sea.z), Vec2(flight.x, flight.z)), 40);
