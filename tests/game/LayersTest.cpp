@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <unistd.h>
-#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <regex>
@@ -29,9 +28,6 @@ const Layer layers[] = {
     {"foundation", {"game/core", "game/app", "game/profile", "game/content", "game/localization"}, upper},
 };
 
-/// Still reaching up: a campaign of the catalogue holds its missions, which are also what runs in a mission's scene.
-const std::string allowed[] = {"game/content/Campaign.h: game/missions/Mission.h"};
-
 fs::path Sources() { return fs::path(Paths::Content("style.yaml")).parent_path().parent_path() / "src"; }
 
 /// "file:line: include" for each include of `layer` under `sources` that reaches up.
@@ -47,8 +43,7 @@ std::vector<std::string> ReachingUp(const Layer& layer, const fs::path& sources 
                 ++number;
                 if (!line.starts_with("#include") || !std::regex_search(line, layer.forbidden)) continue;
                 const std::string included = line.substr(line.find('"') + 1, line.rfind('"') - line.find('"') - 1);
-                if (std::ranges::find(allowed, file + ": " + included) == std::end(allowed))
-                    found.push_back(file + ":" + std::to_string(number) + ": " + included);
+                found.push_back(file + ":" + std::to_string(number) + ": " + included);
             }
         }
     }
@@ -65,7 +60,6 @@ TEST(Layers, AnIncludeThatReachesUpIsNamedWithItsFileAndLine) {
         fs::create_directories(sources / folder);
     std::ofstream(sources / "game/content/sub/Up.h")
         << "#pragma once\n\n#include \"game/app/StateKeeper.h\"\n#include \"game/menus/kit/LoadingScreen.h\"\n";
-    std::ofstream(sources / "game/content/Campaign.h") << "#include \"game/missions/Mission.h\"\n";
     EXPECT_EQ(ReachingUp(layers[2], sources),
               std::vector<std::string>{"game/content/sub/Up.h:4: game/menus/kit/LoadingScreen.h"});
     fs::remove_all(sources);

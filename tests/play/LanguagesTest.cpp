@@ -479,7 +479,7 @@ TEST_P(PlayLanguages, EveryMissionShowsEveryTextWholeInItsCardBriefingFlightAndR
     for (const auto& [mode, campaigns] : modes)
         for (const Ref<Campaign>& campaign : campaigns)
             for (int index = 0; index < campaign->missions.Count(); ++index) {
-                Mission& mission = *campaign->missions[index];
+                Mission& mission = *campaign->missions[index].As<Mission>();
                 SCOPED_TRACE(mission.scene);
                 StateKeeper::Instance().SetGameMode(mode);
                 Profile().ChoosedCampaign(*campaign);

@@ -115,7 +115,7 @@ protected:
         if (masher.Pick(0, 3) == 0) Preferences::SetInt("ControlType", 0);
         if (run % 2 == 0 || missionScenes.empty()) {
             Boot();
-            for (const Ref<Mission>& mission : GameContentController::GetAllMissions())
+            for (const Ref<MissionRecord>& mission : GameContentController::GetAllMissions())
                 missionScenes.insert(mission->scene);
         } else {
             BootInto(*std::next(missionScenes.begin(), masher.Pick(0, static_cast<int>(missionScenes.size()))));

@@ -111,10 +111,10 @@ int CheckAircraft() {
 }
 
 int CheckMissions() {
-    const List<Ref<Mission>> missions =
+    const List<Ref<MissionRecord>> missions =
         LoadTemplate("catalogue/Content")->Get<GameContentController>()->gameContent.GetAllMissions();
     std::set<int> ids;
-    for (const Ref<Mission>& mission : missions) {
+    for (const Ref<MissionRecord>& mission : missions) {
         if (!ids.insert(mission->missionID).second) Log::Error("Two missions have the id {}", mission->missionID);
         if (!Scenes::Exists(mission->scene))
             Log::Error("Mission {} names the unknown scene \"{}\"", mission->missionID, mission->scene);

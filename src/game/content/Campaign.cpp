@@ -49,7 +49,7 @@ List<std::string> Campaign::GetTips() const {
 }
 
 int Campaign::MissionsCompleted() const {
-    return static_cast<int>(std::ranges::count_if(missions, [](const Ref<Mission>& mission) {
+    return static_cast<int>(std::ranges::count_if(missions, [](const Ref<MissionRecord>& mission) {
         return ContainerPlayers::CurrentSelected()->IsMissionCompleted(mission->missionID);
     }));
 }
@@ -64,7 +64,7 @@ int Campaign::GetMissionIndex(int id) const {
     return -1;
 }
 
-Ref<Mission> Campaign::GetNextMission(int id) const {
+Ref<MissionRecord> Campaign::GetNextMission(int id) const {
     const int index = GetMissionIndex(id);
     return index >= 0 && missions.HasIndex(index + 1) ? missions[index + 1] : nullptr;
 }

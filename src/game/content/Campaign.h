@@ -4,7 +4,7 @@
 
 #include "engine/render/Texture.h"
 #include "engine/scene/TextAsset.h"
-#include "game/missions/Mission.h"
+#include "game/content/MissionRecord.h"
 
 namespace talvoran {
 
@@ -12,7 +12,7 @@ namespace talvoran {
 /// lists in this form too. It lives in a template, and so as long as the game runs.
 class Campaign : public Component {
 public:
-    List<Ref<Mission>> missions;
+    List<Ref<MissionRecord>> missions;
     List<std::string> requisites;  ///< the campaigns to complete first
     Asset<TextAsset> tipsText;     ///< a CSV table whose first row is no tip
     bool isNew = false;
@@ -27,9 +27,9 @@ public:
     std::string l8n_name_tag;
     Ref<Object> infoContainerTemplate;  ///< its points on the globe
 
-    const List<Ref<Mission>>& GetMissionsList() const { return missions; }
+    const List<Ref<MissionRecord>>& GetMissionsList() const { return missions; }
     /// A copy, which the caller may reorder or extend.
-    List<Ref<Mission>> GetMissionsArray() const { return missions; }
+    List<Ref<MissionRecord>> GetMissionsArray() const { return missions; }
     const std::string& AchievementID() const { return achievementID; }
     const std::string& AchievementGeneralID() const { return allGeneralAchievementID; }
 
@@ -43,7 +43,7 @@ public:
     std::string MissionsCompletedProportionStr() const;
     /// -1 when it has no mission of that id.
     int GetMissionIndex(int id) const;
-    Ref<Mission> GetNextMission(int id) const;
+    Ref<MissionRecord> GetNextMission(int id) const;
 
     static void Describe(Type<Campaign>& type);
 };

@@ -32,16 +32,16 @@ Ref<Campaign> Content::HasID(const std::string& campID) const {
     return {};
 }
 
-List<Ref<Mission>> Content::GetMissionsFromCampaign(const std::string& campID) const {
+List<Ref<MissionRecord>> Content::GetMissionsFromCampaign(const std::string& campID) const {
     if (const Ref<Campaign> campaign = HasID(campID)) return campaign->GetMissionsArray();
     Log::Error("Campaign ID do not exist");
     return {};
 }
 
-List<Ref<Mission>> Content::GetMissionsFromCampaign(const List<Ref<Campaign>>& camp) {
-    List<Ref<Mission>> missions;
+List<Ref<MissionRecord>> Content::GetMissionsFromCampaign(const List<Ref<Campaign>>& camp) {
+    List<Ref<MissionRecord>> missions;
     for (const Ref<Campaign>& each : camp) {
-        const List<Ref<Mission>>& own = each->GetMissionsList();
+        const List<Ref<MissionRecord>>& own = each->GetMissionsList();
         missions.insert(missions.end(), own.begin(), own.end());
     }
     return missions;
@@ -77,12 +77,12 @@ Ref<Campaign> GameContentController::GetCampaign(const std::string& campID) {
     return instance ? GetContent()->HasID(campID) : nullptr;
 }
 
-List<Ref<Mission>> GameContentController::GetMissionsFromCampaign(const std::string& campID) {
-    return instance ? GetContent()->GetMissionsFromCampaign(campID) : List<Ref<Mission>>();
+List<Ref<MissionRecord>> GameContentController::GetMissionsFromCampaign(const std::string& campID) {
+    return instance ? GetContent()->GetMissionsFromCampaign(campID) : List<Ref<MissionRecord>>();
 }
 
-List<Ref<Mission>> GameContentController::GetAllMissions() {
-    return instance ? GetContent()->GetAllMissions() : List<Ref<Mission>>();
+List<Ref<MissionRecord>> GameContentController::GetAllMissions() {
+    return instance ? GetContent()->GetAllMissions() : List<Ref<MissionRecord>>();
 }
 
 }  // namespace talvoran

@@ -11,9 +11,9 @@ struct Content {
 
     /// The campaign of that look-up name, in any mode. An empty name gives the first campaign.
     Ref<Campaign> HasID(const std::string& campID) const;
-    List<Ref<Mission>> GetMissionsFromCampaign(const std::string& campID) const;
-    static List<Ref<Mission>> GetMissionsFromCampaign(const List<Ref<Campaign>>& camp);
-    List<Ref<Mission>> GetAllMissions() const { return GetMissionsFromCampaign(AllCampaigns()); }
+    List<Ref<MissionRecord>> GetMissionsFromCampaign(const std::string& campID) const;
+    static List<Ref<MissionRecord>> GetMissionsFromCampaign(const List<Ref<Campaign>>& camp);
+    List<Ref<MissionRecord>> GetAllMissions() const { return GetMissionsFromCampaign(AllCampaigns()); }
     List<Ref<Campaign>> AllCampaigns() const;
 
     static void Describe(Type<Content>& type);
@@ -30,8 +30,8 @@ public:
     /// Its place among those of the current mode; 0 when it is not among them.
     static int GetCampaignIndex(const std::string& campID);
     static Ref<Campaign> GetCampaign(const std::string& campID);
-    static List<Ref<Mission>> GetMissionsFromCampaign(const std::string& campID);
-    static List<Ref<Mission>> GetAllMissions();
+    static List<Ref<MissionRecord>> GetMissionsFromCampaign(const std::string& campID);
+    static List<Ref<MissionRecord>> GetAllMissions();
 
     static void Describe(Type<GameContentController>& type);
 

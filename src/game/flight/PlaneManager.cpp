@@ -150,7 +150,7 @@ bool PlaneManager::CheckRequisitesNoNull(int indx) const {
 }
 
 bool PlaneManager::CheckMissionsRequirement(const AirplaneMetadata& airp) const {
-    const Ref<Mission> mission = ContainerPlayers::CurrentSelected()->SelectedMission();
+    const Ref<Mission> mission = ContainerPlayers::CurrentSelected()->SelectedMission().As<Mission>();
     return !mission || mission->CheckAirplanePassRequisites(airp);
 }
 

@@ -79,7 +79,7 @@ void GameController::MissionInstantFailAndLoad() {
 
 void GameController::TickRental() {
     AirplaneRental::Instance().RentalTick(PlaneManager::Instance()->Airplane());
-    MissionRental::Instance().RentalTick(ContainerPlayers::CurrentSelected()->SelectedMission());
+    MissionRental::Instance().RentalTick(ContainerPlayers::CurrentSelected()->SelectedMission().As<Mission>());
 }
 
 void GameController::EndStage() {

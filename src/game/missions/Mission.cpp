@@ -35,11 +35,10 @@ void Mission::Describe(Type<Mission>& type) {
         .Operation("EnemyActivated", &Mission::EnemyActivated)
         .Operation("SuccessMessage", &Mission::SuccessMessage)
         .Operation("ForcePass", &Mission::ForcePass);
-    type.Field("type", &Mission::type)
+    type.Base<MissionRecord>()
+        .Field("type", &Mission::type)
         .Field("enemies", &Mission::enemies)
         .Field("difficult", &Mission::difficult)
-        .Field("missionID", &Mission::missionID)
-        .Field("scene", &Mission::scene)
         .Field("requisitIsLastID", &Mission::requisitIsLastID)
         .Field("prerequisite", &Mission::prerequisite)
         .Field("airpRequisites", &Mission::airpRequisites)

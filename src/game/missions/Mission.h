@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/render/Material.h"
-#include "engine/scene/Component.h"
+#include "game/content/MissionRecord.h"
 #include "game/localization/StringTable.h"
 #include "game/missions/radio/AvtMessage.h"
 #include "game/profile/MissionResult.h"
@@ -40,12 +40,10 @@ struct BriefingMessage {
 };
 
 /// One mission: what the catalogue says of it, its own texts, and in its scene the checks that win it.
-class Mission : public Component {
+class Mission : public MissionRecord {
 public:
     MissionType type = MissionType::DEFEND;
     Difficult difficult = Difficult::EASY;
-    int missionID = 0;
-    std::string scene;
     bool requisitIsLastID = false;  ///< without a list of its own, it needs the mission with the id before
     List<int> prerequisite;
     AirplaneRequisites airpRequisites;

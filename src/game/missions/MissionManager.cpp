@@ -37,8 +37,8 @@ void MissionManager::LoadCampaign() {
 void MissionManager::LoadAllMissions() { missions = GameContentController::GetAllMissions(); }
 
 Ref<Mission> MissionManager::GetMissionByID(int id) const {
-    for (const Ref<Mission>& mission : missions)
-        if (mission->missionID == id) return mission;
+    for (const Ref<MissionRecord>& mission : missions)
+        if (mission->missionID == id) return mission.As<Mission>();
     return {};
 }
 

@@ -9,7 +9,7 @@ namespace talvoran {
 class MissionManager : public Component, public SceneSingle<MissionManager> {
 public:
     bool loadCampaignOnly = false;  ///< knows only the current campaign's missions
-    List<Ref<Mission>> missions;
+    List<Ref<MissionRecord>> missions;
     Ref<Mission> currentMission;  ///< the one on or below its object if unset
 
     void LoadCampaign();

@@ -56,14 +56,14 @@ bool Player::UnlockedAirplane(int airplaneId) {
 
 void Player::ChoosedCampaign(const Campaign& camp) { currentCampaign = currentCampaignName = camp.campaign_name; }
 
-void Player::SetNextMission(Mission& mission) {
+void Player::SetNextMission(MissionRecord& mission) {
     nextMissionID = lastIndexMissiomByMode[CampaignKey()] = mission.missionID;
     selectedMission = mission;
 }
 
 void Player::SelectNextMissionInCurrentCampaign() {
     const Ref<Campaign> campaign = GameContentController::GetCampaign(currentCampaignName.value_or(""));
-    if (const Ref<Mission> next = campaign ? campaign->GetNextMission(nextMissionID) : nullptr)
+    if (const Ref<MissionRecord> next = campaign ? campaign->GetNextMission(nextMissionID) : nullptr)
         lastIndexMissiomByMode[CampaignKey()] = next->missionID;
 }
 

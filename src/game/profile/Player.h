@@ -12,7 +12,7 @@
 namespace talvoran {
 
 class Campaign;
-class Mission;
+class MissionRecord;
 
 /// One profile: money, progress, aircraft and ammunition, and the result of the mission being flown.
 class Player : public Entity {
@@ -86,11 +86,11 @@ public:
     std::string CampaignKey() const { return currentCampaign.value_or(""); }
     bool IsCampaignCompleted(const std::string& campID) const { return campaignsCompleted.Contains(campID); }
     bool IsCurrentCampaignCompleted() const { return currentCampaignName && IsCampaignCompleted(*currentCampaignName); }
-    void SetNextMission(Mission& mission);
+    void SetNextMission(MissionRecord& mission);
     /// The id of the mission chosen last, which a new result takes.
     int NextMissionID() const { return nextMissionID; }
     /// Absent until a mission is chosen in this run.
-    Ref<Mission> SelectedMission() const { return selectedMission; }
+    Ref<MissionRecord> SelectedMission() const { return selectedMission; }
     int LastMissionCurrentCampaign() const { return lastIndexMissiomByMode.GetOr(CampaignKey(), -1); }
     void SelectNextMissionInCurrentCampaign();
 
@@ -121,7 +121,7 @@ private:
     void AddMissionResult(const MissionResult& mr);
 
     int score = 40'000;
-    Ref<Mission> selectedMission;
+    Ref<MissionRecord> selectedMission;
     std::unique_ptr<MissionResult> currentMission;
     std::unique_ptr<MissionResult> lastMission;
 };

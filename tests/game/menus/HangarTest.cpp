@@ -90,7 +90,7 @@ TEST_F(PlayHangar, FromTheTitleToAWonMissionAndBackToFindTheNextOneAnnounced) {
 TEST_F(PlayHangar, TheBriefingTypesEverySlideAndThenOpensTheStore) {
     BootToMenu(*this);
     ToBriefing();
-    for (const BriefingMessage& slide : Profile().SelectedMission()->briefingMessages)
+    for (const BriefingMessage& slide : Profile().SelectedMission().As<Mission>()->briefingMessages)
         EXPECT_TRUE(RunUntil([&] { return bool(Shows(slide.msg)); }, 20s)) << slide.msg;
     EXPECT_TRUE(RunUntil([&] { return State() == Hangar::states::STORE; }, 10s));
 }
@@ -208,7 +208,8 @@ TEST_F(PlayHangar, AfterAnyClicksTheBackKeyStillLeadsOut) {
 TEST_F(PlayHangar, WhatCannotBeHadIsExplainedAndCostsNothing) {
     ToStore(1'000, 1);
     Record("Saker").missionPreRequisite = {777, 1};
-    Profile().SelectedMission()->airpRequisites = {.hasRequirements = true, .idsRequisites = {Record("Nightjar").id}};
+    Profile().SelectedMission().As<Mission>()->airpRequisites = {.hasRequirements = true,
+                                                                 .idsRequisites = {Record("Nightjar").id}};
     const std::pair<const char*, std::string> cases[] = {
         {"Saker", "The Halcyon Isles\n\nMission:\nUnder the Radar"},
         {"Kestrel", "cannot fly the chosen mission"},

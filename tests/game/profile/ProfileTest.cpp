@@ -366,7 +366,7 @@ TEST_F(FaultsInSaves, StoredValuesOutOfRangeAreHarmless) {
         Restart();
         BootToMenu(*this);
         Player& saved = *CurrentSelected();
-        for (const Ref<Mission>& mission : GameContentController::GetAllMissions())
+        for (const Ref<MissionRecord>& mission : GameContentController::GetAllMissions())
             saved.missionsState[mission->missionID] = {mission->missionID, State::Completed, inRecord, 1e-30f};
         saved.airplaneIDSelected = saved.slotIndex = saved.lastHintIndex = inRecord;
         for (int weapon = 0; weapon < 5; ++weapon) saved.AmmoAmount[weapon] = inRecord;

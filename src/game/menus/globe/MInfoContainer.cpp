@@ -48,7 +48,8 @@ MInfoContainer& MInfoContainer::Create(Ref<Object> source, Object& globe) {
 MInfoContainer& MInfoContainer::Create(Ref<Object> source, const Campaign& campaign, Object& globe) {
     MInfoContainer& container = Create(source, globe);
     for (int i = 0; i < container.missionInfos.Count(); ++i)
-        if (!container.missionInfos[i].mission) container.missionInfos[i].mission = campaign.GetMissionsList()[i];
+        if (!container.missionInfos[i].mission)
+            container.missionInfos[i].mission = campaign.GetMissionsList()[i].As<Mission>();
     return container;
 }
 

@@ -174,7 +174,7 @@ void Hangar::TryTakeOff() {
 void Hangar::AskAboutBoost() {
     std::string message = Localization::GlobalStr("BOOST_WEAPONS_WARN");
     std::string deny = Localization::GlobalStr("MENU_NO");
-    const Ref<Mission> mission = ContainerPlayers::CurrentSelected()->SelectedMission();
+    const Ref<Mission> mission = ContainerPlayers::CurrentSelected()->SelectedMission().As<Mission>();
     if (mission && mission->difficult >= Difficult::HARD) {
         const char* color = mission->difficult == Difficult::EXTREME ? "#ff3d39" : "yellow";
         deny = Format("<color={0}>{1}</color>", color, deny);

@@ -92,9 +92,9 @@ void SelectMissionMenu::Build(Campaign& camp) {
 void SelectMissionMenu::ReloadAllMissionButtons() { CampaignSelected(std::exchange(currentCampaign, nullptr)); }
 
 void SelectMissionMenu::SelectedIndex(int index) {
-    const List<Ref<Mission>>& missions = currentCampaign->GetMissionsList();
+    const List<Ref<MissionRecord>>& missions = currentCampaign->GetMissionsList();
     if (!missions.HasIndex(index)) return Log::Error("Invalid Index");
-    ChooseLevel(*missions[index]);
+    ChooseLevel(*missions[index].As<Mission>());
 }
 
 void SelectMissionMenu::ChooseLevel(Mission& mission) {

@@ -33,7 +33,7 @@ void ChooseMissionFor(const std::string& scene) {
                                                                  {Mode::LANDING, content.landing}};
     for (const auto& [mode, campaigns] : modes) {
         for (const Ref<Campaign>& campaign : campaigns) {
-            for (const Ref<Mission>& mission : campaign->GetMissionsList()) {
+            for (const Ref<MissionRecord>& mission : campaign->GetMissionsList()) {
                 if (player.SelectedMission() && mission->scene != scene) continue;
                 StateKeeper::Instance().SetGameMode(mode);
                 player.ChoosedCampaign(*campaign);

@@ -40,10 +40,11 @@ bool NewContentController::ContentUnlocked() {
 }
 
 void NewContentController::CheckMissionsUnlocked() {
-    const List<Ref<Mission>> missions = GameContentController::GetAllMissions();
+    const List<Ref<MissionRecord>> missions = GameContentController::GetAllMissions();
     if (missions.empty()) return Log::Info("Empty missions");
     missionsUnlocked.clear();
-    for (const Ref<Mission>& mission : missions) {
+    for (const Ref<MissionRecord>& record : missions) {
+        const Ref<Mission> mission = record.As<Mission>();
         if (mission->PreRequisite().empty() || !MissionLocks::ArePrerequisitesCompleted(*mission)) continue;
         if (mission->extraMission && !MissionLocks::HavePrerequisitesFiveStars(*mission)) continue;
         if (!ContainerPlayers::CurrentSelected()->NewMissionMsgPlayed(mission->missionID))

@@ -7,6 +7,7 @@
 #include "game/app/StateKeeper.h"
 #include "game/content/GameContentController.h"
 #include "game/flight/PlaneManager.h"
+#include "game/missions/Mission.h"
 #include "game/profile/ContainerPlayers.h"
 #include "game/services/events/GameEventsManager.h"
 
@@ -35,7 +36,7 @@ const char* CompletionEventOf(StateKeeper::gameMode mode) {
 }
 
 bool HasFiveStarsThroughout(const Player& player, const Campaign& campaign) {
-    return std::ranges::all_of(campaign.GetMissionsList(), [&](const Ref<Mission>& mission) {
+    return std::ranges::all_of(campaign.GetMissionsList(), [&](const Ref<MissionRecord>& mission) {
         return player.MissionRank(mission->missionID) >= Player::FiveStarRank;
     });
 }
@@ -126,12 +127,12 @@ void GPlay::CheckCollection() {
 void GPlay::RecheckAchievements() {
     const Ref<Player> player = ContainerPlayers::CurrentSelected();
     if (!player || !IsLogged()) return;
-    const List<Ref<Mission>> missions = GameContentController::GetAllMissions();
+    const List<Ref<MissionRecord>> missions = GameContentController::GetAllMissions();
     for (const auto& [id, record] : player->missionsState) {
         if (record.state != Player::MissionData::State::Completed) continue;
         UnlockAchievement(FirstMission);
-        for (const Ref<Mission>& mission : missions)
-            if (mission->missionID == record.slotId) UnlockAchievement(mission->AchievementID());
+        for (const Ref<MissionRecord>& mission : missions)
+            if (mission->missionID == record.slotId) UnlockAchievement(mission.As<Mission>()->AchievementID());
     }
     for (const std::string& name : player->campaignsCompleted) {
         const Ref<Campaign> campaign = GameContentController::GetCampaign(name);
