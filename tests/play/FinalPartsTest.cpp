@@ -1,0 +1,58 @@
+// Parts of the shipped scenes that only some builds or some moments show: what the title offers by the store the game
+// is sold in, and the developer's log on the screen.
+#include "engine/input/InputEvent.h"
+#include "engine/ui/canvas/UiRect.h"
+#include "support/Menus.h"
+#include "support/Sortie.h"
+
+namespace talvoran {
+
+namespace {
+
+using PlayFinalParts = Sortie;
+
+TEST_F(PlayFinalParts, OnlyTheGameThatIsDownloadedDirectlyHasItsOwnButtonToQuitOnTheTitle) {
+    BootToMenu(*this);
+    ASSERT_TRUE(Named("Title/Menu/Modes/Campaign").IsActive());
+    EXPECT_TRUE(Named("Title/Menu/Modes/More/Quit").IsActive());
+    Click("Title/Menu/Modes/More/Quit");
+    EXPECT_TRUE(Shows("Are you sure?")) << "asks first";
+
+    WriteDataFile("platform.json", R"({"store": "Market"})");
+    Restart();
+    BootToMenu(*this);
+    ASSERT_TRUE(Named("Title/Menu/Modes/Campaign").IsActive());
+    EXPECT_FALSE(Named("Title/Menu/Modes/More/Quit").IsActive()) << "a phone's store build leaves by the phone";
+    EXPECT_TRUE(Named("Title/Menu/Modes/More/Credits").IsActive());
+}
+
+TEST_F(PlayFinalParts, TheDevelopersLogOnTheScreenGoesBackThroughTheLinesThatHaveRisenOutOfItsFrame) {
+    options.developer = true;
+    Restart();
+    TutorialProgress::MarkFinished();
+    BootInto("missions/FirstStrike");
+    RunFrames(3);
+    Tap(Key::F2);
+    for (int line = 0; line < 80; ++line) Log::Info("line {}", line);
+    RunFrames(2);
+    const UiRect& lines = Find<UiRect>("Console/Log/Lines");
+    const Rect frame = Find<UiRect>("Console/Log/Window").ScreenRect();
+    const auto bottom = [&] { return lines.ScreenRect().Min().y; };
+    const auto top = [&] { return lines.ScreenRect().Max().y; };
+    EXPECT_NEAR(bottom(), frame.Min().y, 1) << "the newest line at the foot of the frame";
+    ASSERT_GT(top(), frame.Max().y + 300) << "the first lines out of sight above";
+
+    MovePointer(frame.Min() + frame.Size() / 2.f);
+    Send(WheelEvent{3});
+    EXPECT_NEAR(frame.Min().y - bottom(), 180, 1) << "three notches back";
+    Send(WheelEvent{-1});
+    EXPECT_NEAR(frame.Min().y - bottom(), 120, 1);
+    Send(WheelEvent{1000});
+    EXPECT_NEAR(top(), frame.Max().y, 1) << "no further than the first line";
+    Send(WheelEvent{-1000});
+    EXPECT_NEAR(bottom(), frame.Min().y, 1) << "nor past the last";
+}
+
+}  // namespace
+
+}  // namespace talvoran
