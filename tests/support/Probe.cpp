@@ -5,10 +5,10 @@
 namespace talvoran {
 
 void Probe::Describe(Type<Probe>& type) {
-    type.Field("link", &Probe::link)
-        .Field("number", &Probe::number)
-        .Field("onPing", &Probe::onPing)
-        .Field("disablesItself", &Probe::disablesItself)
+    type.Field<&Probe::link>()
+        .Field<&Probe::number>()
+        .Field<&Probe::onPing>()
+        .Field<&Probe::disablesItself>()
         .Operation("Ping", &Probe::Ping)
         .Operation("Note", &Probe::Note);
 }

@@ -21,9 +21,9 @@ const PhaseHook advancing(Phase::Animation, [] {
 
 void Animator::Describe(Type<Animator>& type) {
     type.Order(-100)
-        .Field("clips", &Animator::clips)
-        .Field("playOnEnable", &Animator::playOnEnable)
-        .Field("useUnscaledTime", &Animator::useUnscaledTime)
+        .Field<&Animator::clips>()
+        .Field<&Animator::playOnEnable>()
+        .Field<&Animator::useUnscaledTime>()
         .Operation("Play", &Animator::Play)
         .Operation("Play", [](Animator& self) { self.Play(); })
         .Operation("CrossFade", [](Animator& self, std::string_view name) { self.CrossFade(name); })

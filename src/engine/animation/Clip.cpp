@@ -123,9 +123,7 @@ void Track::Read(const Data& data, Reader& reader) {
 
 void Track::Relink(const Remap& remap) { RelinkValue(target, remap); }
 
-void ClipEvent::Describe(Type<ClipEvent>& type) {
-    type.Field("time", &ClipEvent::time).Field("calls", &ClipEvent::calls);
-}
+void ClipEvent::Describe(Type<ClipEvent>& type) { type.Field<&ClipEvent::time>().Field<&ClipEvent::calls>(); }
 
 float Clip::Length() const {
     float longest = length;
@@ -135,14 +133,14 @@ float Clip::Length() const {
 }
 
 void Clip::Describe(Type<Clip>& type) {
-    type.Field("name", &Clip::name)
-        .Field("tracks", &Clip::tracks)
-        .Field("events", &Clip::events)
-        .Field("length", &Clip::length)
-        .Field("speed", &Clip::speed)
-        .Field("loop", &Clip::loop)
-        .Field("trigger", &Clip::trigger)
-        .Field("next", &Clip::next);
+    type.Field<&Clip::name>()
+        .Field<&Clip::tracks>()
+        .Field<&Clip::events>()
+        .Field<&Clip::length>()
+        .Field<&Clip::speed>()
+        .Field<&Clip::loop>()
+        .Field<&Clip::trigger>()
+        .Field<&Clip::next>();
 }
 
 }  // namespace talvoran

@@ -7,12 +7,12 @@ namespace talvoran {
 
 void Body::Describe(Type<Body>& type) {
     type.Order(PhysicsWorld::componentOrder)
-        .Field("isKinematic", &Body::isKinematic)
-        .Field("useGravity", &Body::useGravity)
-        .Field("freezeRotation", &Body::freezeRotation)
-        .Field("velocity", &Body::velocity)
-        .Field("angularVelocity", &Body::angularVelocity)
-        .Field("maxSpin", &Body::maxSpin);
+        .Field<&Body::isKinematic>()
+        .Field<&Body::useGravity>()
+        .Field<&Body::freezeRotation>()
+        .Field<&Body::velocity>()
+        .Field<&Body::angularVelocity>()
+        .Field<&Body::maxSpin>();
 }
 TALVORAN_COMPONENT(Body);
 

@@ -13,14 +13,14 @@ using geometry::ToBullet;
 
 void Collider::Describe(Type<Collider>& type) {
     type.Order(PhysicsWorld::componentOrder)
-        .Field("shape", &Collider::shape)
-        .Field("isTrigger", &Collider::isTrigger)
-        .Field("center", &Collider::center)
-        .Field("size", &Collider::size)
-        .Field("radius", &Collider::radius)
-        .Field("height", &Collider::height)
-        .Field("along", &Collider::along)
-        .Field("mesh", &Collider::mesh);
+        .Field<&Collider::shape>()
+        .Field<&Collider::isTrigger>()
+        .Field<&Collider::center>()
+        .Field<&Collider::size>()
+        .Field<&Collider::radius>()
+        .Field<&Collider::height>()
+        .Field<&Collider::along>()
+        .Field<&Collider::mesh>();
 }
 TALVORAN_COMPONENT(Collider);
 

@@ -116,16 +116,11 @@ View Camera::ViewFrom(const Pose& pose) const {
 }
 
 void Camera::Describe(Type<Camera>& type) {
-    type.Order(-100)
-        .Field("depth", &Camera::depth)
-        .Field("clear", &Camera::clear)
-        .Field("background", &Camera::background);
-    type.Field("layers", &Camera::layers)
-        .Field("viewport", &Camera::viewport)
-        .Field("fieldOfView", &Camera::fieldOfView);
-    type.Field("orthographic", &Camera::orthographic).Field("orthographicSize", &Camera::orthographicSize);
-    type.Field("nearClip", &Camera::nearClip).Field("farClip", &Camera::farClip);
-    type.Field("occlusionCulling", &Camera::occlusionCulling);
+    type.Order(-100).Field<&Camera::depth>().Field<&Camera::clear>().Field<&Camera::background>();
+    type.Field<&Camera::layers>().Field<&Camera::viewport>().Field<&Camera::fieldOfView>();
+    type.Field<&Camera::orthographic>().Field<&Camera::orthographicSize>();
+    type.Field<&Camera::nearClip>().Field<&Camera::farClip>();
+    type.Field<&Camera::occlusionCulling>();
 }
 TALVORAN_COMPONENT(Camera);
 

@@ -20,19 +20,14 @@ void Light::Enabled() { lights->push_back(this); }
 void Light::Disabled() { std::erase(*lights, this); }
 
 void Light::Describe(Type<Light>& type) {
-    type.Order(-100).Field("color", &Light::color).Field("intensity", &Light::intensity).Field("flare", &Light::flare);
-    type.Field("shadows", &Light::shadows)
-        .Field("shadowStrength", &Light::shadowStrength)
-        .Field("shadowFloor", &Light::shadowFloor);
+    type.Order(-100).Field<&Light::color>().Field<&Light::intensity>().Field<&Light::flare>();
+    type.Field<&Light::shadows>().Field<&Light::shadowStrength>().Field<&Light::shadowFloor>();
 }
 TALVORAN_COMPONENT(Light);
 
 void Atmosphere::Describe(Type<Atmosphere>& type) {
-    type.Order(-100)
-        .Field("ambient", &Atmosphere::ambient)
-        .Field("fog", &Atmosphere::fog)
-        .Field("fogColor", &Atmosphere::fogColor);
-    type.Field("fogStart", &Atmosphere::fogStart).Field("fogEnd", &Atmosphere::fogEnd);
+    type.Order(-100).Field<&Atmosphere::ambient>().Field<&Atmosphere::fog>().Field<&Atmosphere::fogColor>();
+    type.Field<&Atmosphere::fogStart>().Field<&Atmosphere::fogEnd>();
 }
 TALVORAN_COMPONENT(Atmosphere);
 

@@ -58,9 +58,9 @@ void MeshRenderer::DrawShadow(DrawList& list) const {
 
 void MeshRenderer::Describe(Type<MeshRenderer>& type) {
     type.Base<Renderer>()
-        .Field("mesh", &MeshRenderer::mesh)
-        .Field("atPivot", &MeshRenderer::atPivot)
-        .Field("castShadow", &MeshRenderer::castShadow);
+        .Field<&MeshRenderer::mesh>()
+        .Field<&MeshRenderer::atPivot>()
+        .Field<&MeshRenderer::castShadow>();
 }
 TALVORAN_COMPONENT(MeshRenderer);
 

@@ -87,10 +87,7 @@ void Renderer::Disabled() {
 }
 
 void Renderer::Describe(Type<Renderer>& type) {
-    type.Order(-100)
-        .Field("material", &Renderer::material)
-        .Field("color", &Renderer::color)
-        .Field("order", &Renderer::order);
+    type.Order(-100).Field<&Renderer::material>().Field<&Renderer::color>().Field<&Renderer::order>();
 }
 
 }  // namespace talvoran

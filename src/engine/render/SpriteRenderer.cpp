@@ -31,8 +31,8 @@ void SpriteRenderer::Draw(DrawList& list) {
 }
 
 void SpriteRenderer::Describe(Type<SpriteRenderer>& type) {
-    type.Base<Renderer>().Field("size", &SpriteRenderer::size).Field("part", &SpriteRenderer::part);
-    type.Field("billboard", &SpriteRenderer::billboard).Field("minPixels", &SpriteRenderer::minPixels);
+    type.Base<Renderer>().Field<&SpriteRenderer::size>().Field<&SpriteRenderer::part>();
+    type.Field<&SpriteRenderer::billboard>().Field<&SpriteRenderer::minPixels>();
 }
 TALVORAN_COMPONENT(SpriteRenderer);
 

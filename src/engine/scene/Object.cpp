@@ -35,7 +35,7 @@ void Object::Describe(Type<Object>& type) {
         .Property("position", &Object::LocalPosition, &Object::SetLocalPosition)
         .Property("rotation", &Object::LocalEuler, &Object::SetLocalEuler)
         .Property("scale", &Object::LocalScale, &Object::SetLocalScale)
-        .Field("name", &Object::name)
+        .Field<&Object::name>()
         .Operation("SetActive", &Object::SetActive)
         .Operation("Destroy", [](Object& self) { self.Destroy(); })
         .Operation("SetParent", [](Object& self, Ref<Object> parent) { self.SetParent(parent); })

@@ -137,10 +137,10 @@ std::vector<ShownText> ImmediateGuiTexts() {
 
 void GuiStyle::Describe(Type<GuiStyle>& type) {
     DescribeStyle(type);
-    type.Field("color", &GuiStyle::color)
-        .Field("outlineColor", &GuiStyle::outlineColor)
-        .Field("background", &GuiStyle::background)
-        .Field("border", &GuiStyle::border);
+    type.Field<&GuiStyle::color>()
+        .Field<&GuiStyle::outlineColor>()
+        .Field<&GuiStyle::background>()
+        .Field<&GuiStyle::border>();
 }
 
 }  // namespace talvoran

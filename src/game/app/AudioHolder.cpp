@@ -7,12 +7,12 @@ namespace talvoran {
 
 void AudioHolder::Describe(Type<AudioHolder>& type) {
     type.Order(-20)
-        .Field("click", &AudioHolder::click)
-        .Field("confirm", &AudioHolder::confirm)
-        .Field("cancel", &AudioHolder::cancel)
-        .Field("cash", &AudioHolder::cash)
-        .Field("denied", &AudioHolder::denied)
-        .Field("weaponReload", &AudioHolder::weaponReload)
+        .Field<&AudioHolder::click>()
+        .Field<&AudioHolder::confirm>()
+        .Field<&AudioHolder::cancel>()
+        .Field<&AudioHolder::cash>()
+        .Field<&AudioHolder::denied>()
+        .Field<&AudioHolder::weaponReload>()
         .Operation("Click", [](AudioHolder&) { Click(); })
         .Operation("Confirm", [](AudioHolder&) { Confirm(); })
         .Operation("Cancel", [](AudioHolder&) { Cancel(); })

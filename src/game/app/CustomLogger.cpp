@@ -5,7 +5,7 @@
 
 namespace talvoran {
 
-void LogMessage::Describe(Type<LogMessage>& type) { type.Field("logText", &LogMessage::logText); }
+void LogMessage::Describe(Type<LogMessage>& type) { type.Field<&LogMessage::logText>(); }
 TALVORAN_COMPONENT(LogMessage);
 
 void LogMessage::Created() {

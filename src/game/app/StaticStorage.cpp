@@ -5,14 +5,14 @@
 namespace talvoran {
 
 void GameState::Describe(Type<GameState>& type) {
-    type.Field("playerName", &GameState::playerName)
-        .Field("planeIndex", &GameState::planeIndex)
-        .Field("fuel", &GameState::fuel)
-        .Field("bullets", &GameState::bullets)
-        .Field("missiles", &GameState::missiles);
+    type.Field<&GameState::playerName>()
+        .Field<&GameState::planeIndex>()
+        .Field<&GameState::fuel>()
+        .Field<&GameState::bullets>()
+        .Field<&GameState::missiles>();
 }
 
-void StaticStorage::Describe(Type<StaticStorage>& type) { type.Field("gameState", &StaticStorage::gameState); }
+void StaticStorage::Describe(Type<StaticStorage>& type) { type.Field<&StaticStorage::gameState>(); }
 TALVORAN_COMPONENT(StaticStorage);
 
 StaticStorage& StaticStorage::Instance() {

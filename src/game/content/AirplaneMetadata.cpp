@@ -17,22 +17,22 @@ namespace talvoran {
 using LodablesWithAutomaticUnload::InstantiateWithAutomaticUnload;
 
 void AirplaneInfo::Describe(Type<AirplaneInfo>& type) {
-    type.Field("storeTextureName", &AirplaneInfo::storeTextureName)
-        .Field("pName", &AirplaneInfo::pName)
-        .Field("generation", &AirplaneInfo::generation)
-        .Field("freeVersion", &AirplaneInfo::freeVersion)
-        .Field("isNew", &AirplaneInfo::isNew);
+    type.Field<&AirplaneInfo::storeTextureName>()
+        .Field<&AirplaneInfo::pName>()
+        .Field<&AirplaneInfo::generation>()
+        .Field<&AirplaneInfo::freeVersion>()
+        .Field<&AirplaneInfo::isNew>();
 }
 
 void AirplaneMetadata::Describe(Type<AirplaneMetadata>& type) {
     DescribeStats(type);
-    type.Field("generation", &AirplaneMetadata::generation)
-        .Field("isAvailable", &AirplaneMetadata::isAvailable)
-        .Field("isIncluded", &AirplaneMetadata::isIncluded)
-        .Field("storeID", &AirplaneMetadata::storeID)
-        .Field("missionPreRequisite", &AirplaneMetadata::missionPreRequisite)
-        .Field("airplaneInfo", &AirplaneMetadata::airplaneInfo)
-        .Field("model", &AirplaneMetadata::model);
+    type.Field<&AirplaneMetadata::generation>()
+        .Field<&AirplaneMetadata::isAvailable>()
+        .Field<&AirplaneMetadata::isIncluded>()
+        .Field<&AirplaneMetadata::storeID>()
+        .Field<&AirplaneMetadata::missionPreRequisite>()
+        .Field<&AirplaneMetadata::airplaneInfo>()
+        .Field<&AirplaneMetadata::model>();
 }
 TALVORAN_COMPONENT(AirplaneMetadata);
 
@@ -75,9 +75,7 @@ std::string AirplaneMetadata::ToString() const {
                       "\n");
 }
 
-void AirplanePackData::Describe(Type<AirplanePackData>& type) {
-    type.Field("_airplanes", &AirplanePackData::_airplanes);
-}
+void AirplanePackData::Describe(Type<AirplanePackData>& type) { type.Field<&AirplanePackData::_airplanes>(); }
 TALVORAN_COMPONENT(AirplanePackData);
 
 Ref<Airplane> AirplanePackData::Instantiate(int index, Ref<Object> parent) const {

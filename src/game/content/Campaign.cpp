@@ -11,20 +11,20 @@
 namespace talvoran {
 
 void Campaign::Describe(Type<Campaign>& type) {
-    type.Field("missions", &Campaign::missions)
-        .Field("requisites", &Campaign::requisites)
-        .Field("tipsText", &Campaign::tipsText)
-        .Field("isNew", &Campaign::isNew)
-        .Field("isIncluded", &Campaign::isIncluded)
-        .Field("hasRentalMissions", &Campaign::hasRentalMissions)
-        .Field("achievementID", &Campaign::achievementID)
-        .Field("allGeneralAchievementID", &Campaign::allGeneralAchievementID)
-        .Field("thumb_old", &Campaign::thumb_old)
-        .Field("_thumbReference", &Campaign::_thumbReference)
-        .Field("campaign_name", &Campaign::campaign_name)
-        .Field("english_name", &Campaign::english_name)
-        .Field("l8n_name_tag", &Campaign::l8n_name_tag)
-        .Field("infoContainerTemplate", &Campaign::infoContainerTemplate);
+    type.Field<&Campaign::missions>()
+        .Field<&Campaign::requisites>()
+        .Field<&Campaign::tipsText>()
+        .Field<&Campaign::isNew>()
+        .Field<&Campaign::isIncluded>()
+        .Field<&Campaign::hasRentalMissions>()
+        .Field<&Campaign::achievementID>()
+        .Field<&Campaign::allGeneralAchievementID>()
+        .Field<&Campaign::thumb_old>()
+        .Field<&Campaign::_thumbReference>()
+        .Field<&Campaign::campaign_name>()
+        .Field<&Campaign::english_name>()
+        .Field<&Campaign::l8n_name_tag>()
+        .Field<&Campaign::infoContainerTemplate>();
 }
 TALVORAN_COMPONENT(Campaign);
 

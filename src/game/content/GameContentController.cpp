@@ -9,10 +9,10 @@ namespace talvoran {
 using Corvane::Core::ListExtensions::GetValueOrDefault;
 
 void Content::Describe(Type<Content>& type) {
-    type.Field("campaigns", &Content::campaigns)
-        .Field("survivals", &Content::survivals)
-        .Field("freeFlights", &Content::freeFlights)
-        .Field("landing", &Content::landing);
+    type.Field<&Content::campaigns>()
+        .Field<&Content::survivals>()
+        .Field<&Content::freeFlights>()
+        .Field<&Content::landing>();
 }
 
 List<Ref<Campaign>> Content::AllCampaigns() const {
@@ -48,7 +48,7 @@ List<Ref<MissionRecord>> Content::GetMissionsFromCampaign(const List<Ref<Campaig
 }
 
 void GameContentController::Describe(Type<GameContentController>& type) {
-    type.Order(-40).Field("gameContent", &GameContentController::gameContent);
+    type.Order(-40).Field<&GameContentController::gameContent>();
 }
 TALVORAN_COMPONENT(GameContentController);
 

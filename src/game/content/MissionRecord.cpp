@@ -5,7 +5,7 @@
 namespace talvoran {
 
 void MissionRecord::Describe(Type<MissionRecord>& type) {
-    type.Field("missionID", &MissionRecord::missionID).Field("scene", &MissionRecord::scene);
+    type.Field<&MissionRecord::missionID>().Field<&MissionRecord::scene>();
 }
 
 }  // namespace talvoran

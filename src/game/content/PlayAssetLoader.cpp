@@ -5,13 +5,10 @@
 namespace talvoran {
 
 void AssetBundleDescriptor::Describe(Type<AssetBundleDescriptor>& type) {
-    type.Field("name", &AssetBundleDescriptor::name)
-        .Field("templatesInstantiatedEditor", &AssetBundleDescriptor::templatesInstantiatedEditor);
+    type.Field<&AssetBundleDescriptor::name>().Field<&AssetBundleDescriptor::templatesInstantiatedEditor>();
 }
 
-void PlayAssetLoader::Describe(Type<PlayAssetLoader>& type) {
-    type.Field("assetBundles", &PlayAssetLoader::assetBundles);
-}
+void PlayAssetLoader::Describe(Type<PlayAssetLoader>& type) { type.Field<&PlayAssetLoader::assetBundles>(); }
 TALVORAN_COMPONENT(PlayAssetLoader);
 
 void PlayAssetLoader::Created() {

@@ -23,17 +23,17 @@ void Payload::Release(Object& object, Vec3 push) {
 }
 
 void ObjectDropper::Describe(Type<ObjectDropper>& type) {
-    type.Field("objPref", &ObjectDropper::objPref)
-        .Field("totalObjs", &ObjectDropper::totalObjs)
+    type.Field<&ObjectDropper::objPref>()
+        .Field<&ObjectDropper::totalObjs>()
         .Range(0, 1000)
-        .Field("speed", &ObjectDropper::speed)
-        .Field("dropInterval", &ObjectDropper::dropInterval)
+        .Field<&ObjectDropper::speed>()
+        .Field<&ObjectDropper::dropInterval>()
         .Min(0)
-        .Field("randomDirection", &ObjectDropper::randomDirection)
-        .Field("direction", &ObjectDropper::direction)
-        .Field("minDir", &ObjectDropper::minDir)
-        .Field("maxDir", &ObjectDropper::maxDir)
-        .Field("startRef", &ObjectDropper::startRef)
+        .Field<&ObjectDropper::randomDirection>()
+        .Field<&ObjectDropper::direction>()
+        .Field<&ObjectDropper::minDir>()
+        .Field<&ObjectDropper::maxDir>()
+        .Field<&ObjectDropper::startRef>()
         .Operation("Drop", &ObjectDropper::Drop);
 }
 TALVORAN_COMPONENT(ObjectDropper);

@@ -6,11 +6,11 @@
 namespace talvoran {
 
 void ProximityActivation::Describe(Type<ProximityActivation>& type) {
-    type.Field("distance", &ProximityActivation::distance)
+    type.Field<&ProximityActivation::distance>()
         .Min(0)
-        .Field("objectGroup", &ProximityActivation::objectGroup)
-        .Field("enemies", &ProximityActivation::enemies)
-        .Field("deactvateOnStart", &ProximityActivation::deactvateOnStart);
+        .Field<&ProximityActivation::objectGroup>()
+        .Field<&ProximityActivation::enemies>()
+        .Field<&ProximityActivation::deactvateOnStart>();
 }
 TALVORAN_COMPONENT(ProximityActivation);
 

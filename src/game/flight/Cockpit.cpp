@@ -7,11 +7,11 @@
 namespace talvoran {
 
 void Cockpit::Describe(Type<Cockpit>& type) {
-    type.Field("camPos", &Cockpit::camPos)
-        .Field("panelTransf", &Cockpit::panelTransf)
-        .Field("panelCam", &Cockpit::panelCam)
-        .Field("panelMovement", &Cockpit::panelMovement)
-        .Field("fovAdjust", &Cockpit::fovAdjust);
+    type.Field<&Cockpit::camPos>()
+        .Field<&Cockpit::panelTransf>()
+        .Field<&Cockpit::panelCam>()
+        .Field<&Cockpit::panelMovement>()
+        .Field<&Cockpit::fovAdjust>();
 }
 TALVORAN_COMPONENT(Cockpit);
 

@@ -7,7 +7,7 @@
 namespace talvoran {
 
 void FlameExaustor::Describe(Type<FlameExaustor>& type) {
-    type.Field("flames", &FlameExaustor::flames)
+    type.Field<&FlameExaustor::flames>()
         .Operation("StartEngine", &FlameExaustor::StartEngine)
         .Operation("StopEngine", &FlameExaustor::StopEngine)
         .Operation("ResetEngine", &FlameExaustor::ResetEngine);

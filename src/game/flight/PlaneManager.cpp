@@ -24,17 +24,17 @@ void PlaneStatsAggregator::Setup(const List<Ref<AirplaneMetadata>>& records) {
 
 void AirplaneOverride::Describe(Type<AirplaneOverride>& type) {
     DescribeStats(type);
-    type.Field("animOnBoost", &AirplaneOverride::animOnBoost)
-        .Field("startAnimName", &AirplaneOverride::startAnimName)
-        .Field("endAnimName", &AirplaneOverride::endAnimName);
+    type.Field<&AirplaneOverride::animOnBoost>()
+        .Field<&AirplaneOverride::startAnimName>()
+        .Field<&AirplaneOverride::endAnimName>();
 }
 
 void PlaneManager::Describe(Type<PlaneManager>& type) {
     type.Order(-40)
         .Field("AirplanePackData", &PlaneManager::pack)
-        .Field("planeIndex", &PlaneManager::planeIndex)
-        .Field("overrideAirplaneParams", &PlaneManager::overrideAirplaneParams)
-        .Field("airplaneOverrideData", &PlaneManager::airplaneOverrideData);
+        .Field<&PlaneManager::planeIndex>()
+        .Field<&PlaneManager::overrideAirplaneParams>()
+        .Field<&PlaneManager::airplaneOverrideData>();
 }
 TALVORAN_COMPONENT(PlaneManager);
 

@@ -6,7 +6,7 @@
 
 namespace talvoran {
 
-void SpawnAirplane::Describe(Type<SpawnAirplane>& type) { type.Field("pMan", &SpawnAirplane::pMan); }
+void SpawnAirplane::Describe(Type<SpawnAirplane>& type) { type.Field<&SpawnAirplane::pMan>(); }
 TALVORAN_COMPONENT(SpawnAirplane);
 
 Routine SpawnAirplane::Spawn() {

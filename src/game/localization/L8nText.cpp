@@ -12,9 +12,9 @@ namespace talvoran {
 
 void L8nTextUI::Describe(Type<L8nTextUI>& type) {
     type.Order(-10)
-        .Field("strTag", &L8nTextUI::strTag)
-        .Field("sufix", &L8nTextUI::sufix)
-        .Field("textCase", &L8nTextUI::textCase)
+        .Field<&L8nTextUI::strTag>()
+        .Field<&L8nTextUI::sufix>()
+        .Field<&L8nTextUI::textCase>()
         .Operation("Localize", [](L8nTextUI& self) { self.Localize(); })
         .Operation("Localize", [](L8nTextUI& self, std::string suffix) { self.Localize(suffix); });
 }
@@ -51,9 +51,9 @@ void L8nTextUIOnOff::LocalizeWithOnOff(bool isOn) {
 }
 
 void L8nTextMeshWrapped::Describe(Type<L8nTextMeshWrapped>& type) {
-    type.Field("textMesh", &L8nTextMeshWrapped::textMesh)
-        .Field("wrapWidth", &L8nTextMeshWrapped::wrapWidth)
-        .Field("useTextScale", &L8nTextMeshWrapped::useTextScale)
+    type.Field<&L8nTextMeshWrapped::textMesh>()
+        .Field<&L8nTextMeshWrapped::wrapWidth>()
+        .Field<&L8nTextMeshWrapped::useTextScale>()
         .Operation("SetText", &L8nTextMeshWrapped::SetText);
 }
 TALVORAN_COMPONENT(L8nTextMeshWrapped);
@@ -85,9 +85,9 @@ std::string L8nTextMeshWrapped::WrapString(const std::string& unwrapped) const {
 }
 
 void L8nScaleTextSize::Describe(Type<L8nScaleTextSize>& type) {
-    type.Field("text", &L8nScaleTextSize::text)
-        .Field("useProperty", &L8nScaleTextSize::useProperty)
-        .Field("languagePropertieName", &L8nScaleTextSize::languagePropertieName)
+    type.Field<&L8nScaleTextSize::text>()
+        .Field<&L8nScaleTextSize::useProperty>()
+        .Field<&L8nScaleTextSize::languagePropertieName>()
         .Operation("SetDefaultValues", &L8nScaleTextSize::SetDefaultValues);
 }
 TALVORAN_COMPONENT(L8nScaleTextSize);

@@ -9,17 +9,17 @@
 namespace talvoran {
 
 void LanguageProperty::Describe(Type<LanguageProperty>& type) {
-    type.Field("_name", &LanguageProperty::_name).Field("_value", &LanguageProperty::_value);
+    type.Field<&LanguageProperty::_name>().Field<&LanguageProperty::_value>();
 }
 
 void Language::Describe(Type<Language>& type) {
-    type.Field("name", &Language::name)
-        .Field("code", &Language::code)
-        .Field("useSpecialCharacters", &Language::useSpecialCharacters)
-        .Field("requireFont", &Language::requireFont)
-        .Field("useScale", &Language::useScale)
-        .Field("scale", &Language::scale)
-        .Field("properties", &Language::properties);
+    type.Field<&Language::name>()
+        .Field<&Language::code>()
+        .Field<&Language::useSpecialCharacters>()
+        .Field<&Language::requireFont>()
+        .Field<&Language::useScale>()
+        .Field<&Language::scale>()
+        .Field<&Language::properties>();
 }
 
 const LanguageProperty* Language::GetProperty(const std::string& propertyName) const {
@@ -27,7 +27,7 @@ const LanguageProperty* Language::GetProperty(const std::string& propertyName) c
     return found == properties.end() ? nullptr : &*found;
 }
 
-void LanguageManager::Describe(Type<LanguageManager>& type) { type.Field("languages", &LanguageManager::languages); }
+void LanguageManager::Describe(Type<LanguageManager>& type) { type.Field<&LanguageManager::languages>(); }
 TALVORAN_COMPONENT(LanguageManager);
 
 LanguageManager& LanguageManager::Instance() {

@@ -102,7 +102,7 @@ Task<StringTable> XmlLangReader::ReadAndParseResourceAsync(std::string resources
 }
 
 void L8nTextAsset::Describe(Type<L8nTextAsset>& type) {
-    type.Field("text", &L8nTextAsset::text).Field("textType", &L8nTextAsset::textType);
+    type.Field<&L8nTextAsset::text>().Field<&L8nTextAsset::textType>();
 }
 
 std::optional<StringTable> L8nTextAsset::GetParsedTexts() const {

@@ -9,15 +9,15 @@
 namespace talvoran {
 
 void ConfirmDialog::Describe(Type<ConfirmDialog>& type) {
-    type.Field("btnStyle", &ConfirmDialog::btnStyle)
-        .Field("labelStyle", &ConfirmDialog::labelStyle)
-        .Field("textPropSize", &ConfirmDialog::textPropSize)
-        .Field("backGround", &ConfirmDialog::backGround)
-        .Field("backGroundBorder", &ConfirmDialog::backGroundBorder)
-        .Field("bgProp", &ConfirmDialog::bgProp)
-        .Field("msgProp", &ConfirmDialog::msgProp)
-        .Field("yesProp", &ConfirmDialog::yesProp)
-        .Field("noProp", &ConfirmDialog::noProp);
+    type.Field<&ConfirmDialog::btnStyle>()
+        .Field<&ConfirmDialog::labelStyle>()
+        .Field<&ConfirmDialog::textPropSize>()
+        .Field<&ConfirmDialog::backGround>()
+        .Field<&ConfirmDialog::backGroundBorder>()
+        .Field<&ConfirmDialog::bgProp>()
+        .Field<&ConfirmDialog::msgProp>()
+        .Field<&ConfirmDialog::yesProp>()
+        .Field<&ConfirmDialog::noProp>();
 }
 TALVORAN_COMPONENT(ConfirmDialog);
 

@@ -7,9 +7,8 @@
 namespace talvoran {
 
 void L8nTextUIMission::Describe(Type<L8nTextUIMission>& type) {
-    type.Field("strTag", &L8nTextUIMission::strTag)
-        .Field("sufix", &L8nTextUIMission::sufix)
-        .Operation("Localize", &L8nTextUIMission::Localize);
+    type.Field<&L8nTextUIMission::strTag>().Field<&L8nTextUIMission::sufix>().Operation("Localize",
+                                                                                        &L8nTextUIMission::Localize);
 }
 TALVORAN_COMPONENT(L8nTextUIMission);
 

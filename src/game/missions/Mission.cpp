@@ -12,10 +12,10 @@ namespace talvoran {
 using LodablesWithAutomaticUnload::LoadAssetWithAutomaticUnload;
 
 void AirplaneRequisites::Describe(Type<AirplaneRequisites>& type) {
-    type.Field("hasRequirements", &AirplaneRequisites::hasRequirements)
-        .Field("idsRequisites", &AirplaneRequisites::idsRequisites)
-        .Field("requireCarrier", &AirplaneRequisites::requireCarrier)
-        .Field("requireAirport", &AirplaneRequisites::requireAirport);
+    type.Field<&AirplaneRequisites::hasRequirements>()
+        .Field<&AirplaneRequisites::idsRequisites>()
+        .Field<&AirplaneRequisites::requireCarrier>()
+        .Field<&AirplaneRequisites::requireAirport>();
 }
 
 bool AirplaneRequisites::HasRequisites(const AirplaneMetadata& p) const {
@@ -25,9 +25,9 @@ bool AirplaneRequisites::HasRequisites(const AirplaneMetadata& p) const {
 }
 
 void BriefingMessage::Describe(Type<BriefingMessage>& type) {
-    type.Field("l8nTag", &BriefingMessage::l8nTag)
-        .Field("textureOffset", &BriefingMessage::textureOffset)
-        .Field("textureTiling", &BriefingMessage::textureTiling);
+    type.Field<&BriefingMessage::l8nTag>()
+        .Field<&BriefingMessage::textureOffset>()
+        .Field<&BriefingMessage::textureTiling>();
 }
 
 void Mission::Describe(Type<Mission>& type) {
@@ -36,43 +36,43 @@ void Mission::Describe(Type<Mission>& type) {
         .Operation("SuccessMessage", &Mission::SuccessMessage)
         .Operation("ForcePass", &Mission::ForcePass);
     type.Base<MissionRecord>()
-        .Field("type", &Mission::type)
-        .Field("enemies", &Mission::enemies)
-        .Field("difficult", &Mission::difficult)
-        .Field("requisitIsLastID", &Mission::requisitIsLastID)
-        .Field("prerequisite", &Mission::prerequisite)
-        .Field("airpRequisites", &Mission::airpRequisites)
-        .Field("achievementID", &Mission::achievementID)
-        .Field("extraMission", &Mission::extraMission)
-        .Field("newMission", &Mission::newMission)
-        .Field("reward", &Mission::reward)
-        .Field("restoreCost", &Mission::restoreCost)
-        .Field("skipCost", &Mission::skipCost)
-        .Field("costCoins", &Mission::costCoins)
-        .Field("coinsPrice", &Mission::coinsPrice)
-        .Field("rentalDuration", &Mission::rentalDuration)
-        .Field("topTime", &Mission::topTime)
-        .Field("spawnInterval", &Mission::spawnInterval)
-        .Field("timeToStart", &Mission::timeToStart)
-        .Field("waitForEventToEnd", &Mission::waitForEventToEnd)
-        .Field("ignoreCompass", &Mission::ignoreCompass)
-        .Field("HasTimeToWin", &Mission::HasTimeToWin)
-        .Field("TimeInSecondsToWin", &Mission::TimeInSecondsToWin)
-        .Field("RemoteConfigTimeToWin", &Mission::RemoteConfigTimeToWin)
-        .Field("textAsset", &Mission::textAsset)
-        .Field("isNumeredName", &Mission::isNumeredName)
-        .Field("numeredName", &Mission::numeredName)
-        .Field("l8ntag_name", &Mission::l8ntag_name)
-        .Field("l8nTagCampaignName", &Mission::l8nTagCampaignName)
-        .Field("msgOnEnd", &Mission::msgOnEnd)
-        .Field("msgOnFailed", &Mission::msgOnFailed)
-        .Field("successMessage", &Mission::successMessage)
-        .Field("failedMessage", &Mission::failedMessage)
-        .Field("briefingMessages", &Mission::briefingMessages)
-        .Field("_briefingSlidesReference", &Mission::_briefingSlidesReference)
-        .Field("_thumbnailMaterialReference", &Mission::_thumbnailMaterialReference)
-        .Field("briefingSlides_old", &Mission::briefingSlides_old)
-        .Field("thumbnail_old", &Mission::thumbnail_old);
+        .Field<&Mission::type>()
+        .Field<&Mission::enemies>()
+        .Field<&Mission::difficult>()
+        .Field<&Mission::requisitIsLastID>()
+        .Field<&Mission::prerequisite>()
+        .Field<&Mission::airpRequisites>()
+        .Field<&Mission::achievementID>()
+        .Field<&Mission::extraMission>()
+        .Field<&Mission::newMission>()
+        .Field<&Mission::reward>()
+        .Field<&Mission::restoreCost>()
+        .Field<&Mission::skipCost>()
+        .Field<&Mission::costCoins>()
+        .Field<&Mission::coinsPrice>()
+        .Field<&Mission::rentalDuration>()
+        .Field<&Mission::topTime>()
+        .Field<&Mission::spawnInterval>()
+        .Field<&Mission::timeToStart>()
+        .Field<&Mission::waitForEventToEnd>()
+        .Field<&Mission::ignoreCompass>()
+        .Field<&Mission::HasTimeToWin>()
+        .Field<&Mission::TimeInSecondsToWin>()
+        .Field<&Mission::RemoteConfigTimeToWin>()
+        .Field<&Mission::textAsset>()
+        .Field<&Mission::isNumeredName>()
+        .Field<&Mission::numeredName>()
+        .Field<&Mission::l8ntag_name>()
+        .Field<&Mission::l8nTagCampaignName>()
+        .Field<&Mission::msgOnEnd>()
+        .Field<&Mission::msgOnFailed>()
+        .Field<&Mission::successMessage>()
+        .Field<&Mission::failedMessage>()
+        .Field<&Mission::briefingMessages>()
+        .Field<&Mission::_briefingSlidesReference>()
+        .Field<&Mission::_thumbnailMaterialReference>()
+        .Field<&Mission::briefingSlides_old>()
+        .Field<&Mission::thumbnail_old>();
 }
 TALVORAN_COMPONENT(Mission);
 

@@ -9,8 +9,8 @@ namespace talvoran {
 
 void MissionManager::Describe(Type<MissionManager>& type) {
     type.Order(-30)
-        .Field("loadCampaignOnly", &MissionManager::loadCampaignOnly)
-        .Field("currentMission", &MissionManager::currentMission)
+        .Field<&MissionManager::loadCampaignOnly>()
+        .Field<&MissionManager::currentMission>()
         .Operation("FollowerArrived", &MissionManager::FollowerArrived)
         .Operation("SuccessMessage", &MissionManager::SuccessMessage)
         .Operation("EnemyInstatiated", &MissionManager::EnemyInstatiated)

@@ -11,7 +11,7 @@ class TestFileWrite : public Component {
 public:
     std::string testMsg;
 
-    static void Describe(Type<TestFileWrite>& type) { type.Field("testMsg", &TestFileWrite::testMsg); }
+    static void Describe(Type<TestFileWrite>& type) { type.Field<&TestFileWrite::testMsg>(); }
 
 private:
     void Started() override {

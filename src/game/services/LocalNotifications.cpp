@@ -44,28 +44,28 @@ List<double> ParseDelays(std::string_view list) {
 }  // namespace
 
 void LocalNotificationsSettings::Channel::Describe(Type<Channel>& type) {
-    type.Field("Id", &Channel::Id)
-        .Field("Name", &Channel::Name)
-        .Field("Importance", &Channel::Importance)
-        .Field("Description", &Channel::Description)
-        .Field("CanShowBadge", &Channel::CanShowBadge)
-        .Field("EnableLights", &Channel::EnableLights)
-        .Field("EnableVibration", &Channel::EnableVibration)
-        .Field("LockScreen", &Channel::LockScreen);
+    type.Field<&Channel::Id>()
+        .Field<&Channel::Name>()
+        .Field<&Channel::Importance>()
+        .Field<&Channel::Description>()
+        .Field<&Channel::CanShowBadge>()
+        .Field<&Channel::EnableLights>()
+        .Field<&Channel::EnableVibration>()
+        .Field<&Channel::LockScreen>();
 }
 
 void LocalNotificationsSettings::Describe(Type<LocalNotificationsSettings>& type) {
     using Self = LocalNotificationsSettings;
-    type.Field("InitializeOnLoad", &Self::InitializeOnLoad)
-        .Field("GenericNotificationTitle", &Self::GenericNotificationTitle)
-        .Field("GenericNotifications", &Self::GenericNotifications)
-        .Field("GenericNotificationTimes", &Self::GenericNotificationTimes)
-        .Field("NoGenericNotificationWindow", &Self::NoGenericNotificationWindow)
-        .Field("DefaultSmallIconIdentifier", &Self::DefaultSmallIconIdentifier)
-        .Field("DefaultLargeIconIdentifier", &Self::DefaultLargeIconIdentifier)
-        .Field("DefaultIconColor", &Self::DefaultIconColor)
-        .Field("NotificationChannels", &Self::NotificationChannels)
-        .Field("DeprecatedNotificationChannels", &Self::DeprecatedNotificationChannels);
+    type.Field<&Self::InitializeOnLoad>()
+        .Field<&Self::GenericNotificationTitle>()
+        .Field<&Self::GenericNotifications>()
+        .Field<&Self::GenericNotificationTimes>()
+        .Field<&Self::NoGenericNotificationWindow>()
+        .Field<&Self::DefaultSmallIconIdentifier>()
+        .Field<&Self::DefaultLargeIconIdentifier>()
+        .Field<&Self::DefaultIconColor>()
+        .Field<&Self::NotificationChannels>()
+        .Field<&Self::DeprecatedNotificationChannels>();
 }
 TALVORAN_COMPONENT(LocalNotificationsSettings);
 

@@ -19,11 +19,11 @@ namespace talvoran {
 
 void AirplaneCombat::Describe(Type<AirplaneCombat>& type) {
     type.Order(15)
-        .Field("switchAmmo", &AirplaneCombat::switchAmmo)
-        .Field("noAmmo", &AirplaneCombat::noAmmo)
-        .Field("ammoId", &AirplaneCombat::ammoId)
-        .Field("rockedId", &AirplaneCombat::rockedId)
-        .Field("rocketAlwaysReady", &AirplaneCombat::rocketAlwaysReady)
+        .Field<&AirplaneCombat::switchAmmo>()
+        .Field<&AirplaneCombat::noAmmo>()
+        .Field<&AirplaneCombat::ammoId>()
+        .Field<&AirplaneCombat::rockedId>()
+        .Field<&AirplaneCombat::rocketAlwaysReady>()
         .Operation("Shoot", &AirplaneCombat::Shoot)
         .Operation("ShootRocket", &AirplaneCombat::ShootRocket)
         .Operation("NextAmmo", &AirplaneCombat::NextAmmo)

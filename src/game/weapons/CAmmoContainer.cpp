@@ -7,26 +7,26 @@
 namespace talvoran {
 
 void CAmmoContainer::Describe(Type<CAmmoContainer>& type) {
-    type.Field("aName", &CAmmoContainer::aName)
-        .Field("nameTag", &CAmmoContainer::nameTag)
-        .Field("discTag", &CAmmoContainer::discTag)
-        .Field("projectileTemplate", &CAmmoContainer::projectileTemplate)
-        .Field("amount", &CAmmoContainer::amount)
+    type.Field<&CAmmoContainer::aName>()
+        .Field<&CAmmoContainer::nameTag>()
+        .Field<&CAmmoContainer::discTag>()
+        .Field<&CAmmoContainer::projectileTemplate>()
+        .Field<&CAmmoContainer::amount>()
         .Range(0, 9999)
-        .Field("maxAmount", &CAmmoContainer::maxAmount)
+        .Field<&CAmmoContainer::maxAmount>()
         .Range(0, 9999)
-        .Field("hitableAmount", &CAmmoContainer::hitableAmount)
+        .Field<&CAmmoContainer::hitableAmount>()
         .Range(0, 64)
-        .Field("targetType", &CAmmoContainer::targetType)
-        .Field("type", &CAmmoContainer::type)
-        .Field("price", &CAmmoContainer::price)
+        .Field<&CAmmoContainer::targetType>()
+        .Field<&CAmmoContainer::type>()
+        .Field<&CAmmoContainer::price>()
         .Min(0)
-        .Field("cooldown", &CAmmoContainer::cooldown)
+        .Field<&CAmmoContainer::cooldown>()
         .Min(0)
-        .Field("iconSprite", &CAmmoContainer::iconSprite)
-        .Field("isMulti", &CAmmoContainer::isMulti)
-        .Field("boostEffectTag", &CAmmoContainer::boostEffectTag)
-        .Field("usingBoost", &CAmmoContainer::usingBoost);
+        .Field<&CAmmoContainer::iconSprite>()
+        .Field<&CAmmoContainer::isMulti>()
+        .Field<&CAmmoContainer::boostEffectTag>()
+        .Field<&CAmmoContainer::usingBoost>();
 }
 
 std::string CAmmoContainer::AmmoQuantityText() const { return Format("{0:00} / {1:00}", amount, maxAmount); }

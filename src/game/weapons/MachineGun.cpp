@@ -23,7 +23,7 @@ void FireFrom(const Object& muzzle) {
 
 void MachineGun::Describe(Type<MachineGun>& type) {
     type.Order(15)
-        .Field("fireRate", &MachineGun::fireRate)
+        .Field<&MachineGun::fireRate>()
         .Min(0)
         .Operation("StartShooting", &MachineGun::StartShooting)
         .Operation("StopShooting", &MachineGun::StopShooting);
@@ -69,7 +69,7 @@ Routine MachineGun::Fire() {
 }
 
 void PresetGunAudio::Describe(Type<PresetGunAudio>& type) {
-    type.Field("audioGun", &PresetGunAudio::audioGun).Field("volume", &PresetGunAudio::volume).Range(0, 1);
+    type.Field<&PresetGunAudio::audioGun>().Field<&PresetGunAudio::volume>().Range(0, 1);
 }
 TALVORAN_COMPONENT(PresetGunAudio);
 
@@ -80,7 +80,7 @@ Routine PresetGunAudio::Apply() {
     gun->GunAudio()->volume = volume;
 }
 
-void AutoMachineGun::Describe(Type<AutoMachineGun>& type) { type.Field("timeStep", &AutoMachineGun::timeStep).Min(0); }
+void AutoMachineGun::Describe(Type<AutoMachineGun>& type) { type.Field<&AutoMachineGun::timeStep>().Min(0); }
 TALVORAN_COMPONENT(AutoMachineGun);
 
 void AutoMachineGun::Frame() {

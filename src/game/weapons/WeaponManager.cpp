@@ -11,7 +11,7 @@ namespace talvoran {
 
 void WeaponManager::Describe(Type<WeaponManager>& type) {
     type.Order(10)
-        .Field("weapons", &WeaponManager::weapons)
+        .Field<&WeaponManager::weapons>()
         .Operation("Retry", &WeaponManager::Retry)
         .Operation("ResetBoost", &WeaponManager::ResetBoost);
 }

@@ -85,7 +85,7 @@ struct ClipLamp : Component {
 
     void Flash() { ++flashes; }
     static void Describe(Type<ClipLamp>& type) {
-        type.Field("glow", &ClipLamp::glow).Field("lit", &ClipLamp::lit).Operation("Flash", &ClipLamp::Flash);
+        type.Field<&ClipLamp::glow>().Field<&ClipLamp::lit>().Operation("Flash", &ClipLamp::Flash);
     }
 };
 TALVORAN_COMPONENT(ClipLamp);

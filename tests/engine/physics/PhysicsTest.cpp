@@ -23,7 +23,7 @@ struct TouchWitness : Component {
     void TriggerEntered(Collider& other) override { Note(" meets ", other.Owner()); }
     void TriggerExited(Collider& other) override { Note(" leaves ", other.Owner()); }
 
-    static void Describe(Type<TouchWitness>& type) { type.Field("spent", &TouchWitness::spent); }
+    static void Describe(Type<TouchWitness>& type) { type.Field<&TouchWitness::spent>(); }
 };
 TALVORAN_COMPONENT(TouchWitness);
 

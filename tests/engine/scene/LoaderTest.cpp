@@ -10,9 +10,8 @@ struct Dial : Component {
     struct Band {
         int low = 0, high = 0;
         static void Describe(Type<Band>& type) {
-            type.Field("low", &Band::low)
-                .Field("high", &Band::high)
-                .Require([](const Band& band) { return band.low <= band.high; }, "low is above high");
+            type.Field<&Band::low>().Field<&Band::high>().Require(
+                [](const Band& band) { return band.low <= band.high; }, "low is above high");
         }
     };
     float lifetime = 1, reading = 0;
@@ -21,14 +20,14 @@ struct Dial : Component {
     List<Band> bands;
 
     static void Describe(Type<Dial>& type) {
-        type.Field("lifetime", &Dial::lifetime)
+        type.Field<&Dial::lifetime>()
             .Min(0)
-            .Field("reading", &Dial::reading)
-            .Field("counts", &Dial::counts)
+            .Field<&Dial::reading>()
+            .Field<&Dial::counts>()
             .Range(0, 9)
-            .Field("offset", &Dial::offset)
+            .Field<&Dial::offset>()
             .Range(-10, 10)
-            .Field("bands", &Dial::bands)
+            .Field<&Dial::bands>()
             .Require([](const Dial& dial) { return dial.reading <= dial.lifetime; }, "reads past its lifetime");
     }
 };

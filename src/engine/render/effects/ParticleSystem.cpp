@@ -184,23 +184,18 @@ void ParticleSystem::Draw(DrawList& list) {
     }
 }
 
-void ParticleSystem::Burst::Describe(Type<Burst>& type) {
-    type.Field("time", &Burst::time).Field("count", &Burst::count);
-}
+void ParticleSystem::Burst::Describe(Type<Burst>& type) { type.Field<&Burst::time>().Field<&Burst::count>(); }
 
 void ParticleSystem::Describe(Type<ParticleSystem>& type) {
     using Self = ParticleSystem;
-    type.Base<Renderer>()
-        .Field("duration", &Self::duration)
-        .Field("loop", &Self::loop)
-        .Field("playOnEnable", &Self::playOnEnable);
-    type.Field("rate", &Self::rate).Field("rateOverDistance", &Self::rateOverDistance).Field("bursts", &Self::bursts);
-    type.Field("maxParticles", &Self::maxParticles).Field("shape", &Self::shape).Field("radius", &Self::radius);
-    type.Field("angle", &Self::angle).Field("box", &Self::box).Field("space", &Self::space);
-    type.Field("lifetime", &Self::lifetime).Field("speed", &Self::speed).Field("size", &Self::size);
-    type.Field("spin", &Self::spin).Field("gravity", &Self::gravity).Field("drag", &Self::drag);
-    type.Field("stretch", &Self::stretch).Field("sizeOverLife", &Self::sizeOverLife);
-    type.Field("colorOverLife", &Self::colorOverLife).Field("glowOverLife", &Self::glowOverLife);
+    type.Base<Renderer>().Field<&Self::duration>().Field<&Self::loop>().Field<&Self::playOnEnable>();
+    type.Field<&Self::rate>().Field<&Self::rateOverDistance>().Field<&Self::bursts>();
+    type.Field<&Self::maxParticles>().Field<&Self::shape>().Field<&Self::radius>();
+    type.Field<&Self::angle>().Field<&Self::box>().Field<&Self::space>();
+    type.Field<&Self::lifetime>().Field<&Self::speed>().Field<&Self::size>();
+    type.Field<&Self::spin>().Field<&Self::gravity>().Field<&Self::drag>();
+    type.Field<&Self::stretch>().Field<&Self::sizeOverLife>();
+    type.Field<&Self::colorOverLife>().Field<&Self::glowOverLife>();
     type.Operation("Play", &Self::Play)
         .Operation("Stop", &Self::Stop)
         .Operation("Clear", &Self::Clear)

@@ -74,13 +74,8 @@ void Trail::Draw(DrawList& list) {
 }
 
 void Trail::Describe(Type<Trail>& type) {
-    type.Base<Renderer>()
-        .Field("time", &Trail::time)
-        .Field("startWidth", &Trail::startWidth)
-        .Field("endWidth", &Trail::endWidth);
-    type.Field("spacing", &Trail::spacing)
-        .Field("colorOverLife", &Trail::colorOverLife)
-        .Field("emitting", &Trail::emitting);
+    type.Base<Renderer>().Field<&Trail::time>().Field<&Trail::startWidth>().Field<&Trail::endWidth>();
+    type.Field<&Trail::spacing>().Field<&Trail::colorOverLife>().Field<&Trail::emitting>();
     type.Operation("Clear", &Trail::Clear);
 }
 TALVORAN_COMPONENT(Trail);

@@ -40,11 +40,11 @@ void Clouds::Draw(DrawList& list) {
 
 void Clouds::Describe(Type<Clouds>& type) {
     type.Base<Renderer>()
-        .Field("spacing", &Clouds::spacing)
-        .Field("cover", &Clouds::cover)
-        .Field("drawn", &Clouds::drawn)
-        .Field("altitude", &Clouds::altitude);
-    type.Field("width", &Clouds::width).Field("reach", &Clouds::reach).Field("seed", &Clouds::seed);
+        .Field<&Clouds::spacing>()
+        .Field<&Clouds::cover>()
+        .Field<&Clouds::drawn>()
+        .Field<&Clouds::altitude>();
+    type.Field<&Clouds::width>().Field<&Clouds::reach>().Field<&Clouds::seed>();
 }
 TALVORAN_COMPONENT(Clouds);
 

@@ -76,15 +76,12 @@ void Scatter::Draw(DrawList& list) {
 }
 
 void Scatter::Kind::Describe(Type<Kind>& type) {
-    type.Field("mesh", &Kind::mesh)
-        .Field("channel", &Kind::channel)
-        .Field("density", &Kind::density)
-        .Field("scale", &Kind::scale);
+    type.Field<&Kind::mesh>().Field<&Kind::channel>().Field<&Kind::density>().Field<&Kind::scale>();
 }
 
 void Scatter::Describe(Type<Scatter>& type) {
-    type.Base<Renderer>().Field("terrain", &Scatter::terrain).Field("cover", &Scatter::cover);
-    type.Field("kinds", &Scatter::kinds).Field("reach", &Scatter::reach);
+    type.Base<Renderer>().Field<&Scatter::terrain>().Field<&Scatter::cover>();
+    type.Field<&Scatter::kinds>().Field<&Scatter::reach>();
 }
 TALVORAN_COMPONENT(Scatter);
 

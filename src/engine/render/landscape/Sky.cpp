@@ -80,11 +80,7 @@ void Sky::DrawSun(DrawList& list) const {
 }
 
 void Sky::Describe(Type<Sky>& type) {
-    type.Base<Renderer>()
-        .Field("zenith", &Sky::zenith)
-        .Field("middle", &Sky::middle)
-        .Field("sunSize", &Sky::sunSize)
-        .Field("glow", &Sky::glow);
+    type.Base<Renderer>().Field<&Sky::zenith>().Field<&Sky::middle>().Field<&Sky::sunSize>().Field<&Sky::glow>();
 }
 TALVORAN_COMPONENT(Sky);
 

@@ -193,12 +193,9 @@ void Terrain::Choose(const View& view, Patch& patch, int copy, const Pose& pose)
 }
 
 void Terrain::Describe(Type<Terrain>& type) {
-    type.Base<Renderer>()
-        .Field("heights", &Terrain::heights)
-        .Field("size", &Terrain::size)
-        .Field("seaLevel", &Terrain::seaLevel);
-    type.Field("surround", &Terrain::surround).Field("detailSize", &Terrain::detailSize);
-    type.Field("detailStrength", &Terrain::detailStrength).Field("skippedLevels", &Terrain::skippedLevels);
+    type.Base<Renderer>().Field<&Terrain::heights>().Field<&Terrain::size>().Field<&Terrain::seaLevel>();
+    type.Field<&Terrain::surround>().Field<&Terrain::detailSize>();
+    type.Field<&Terrain::detailStrength>().Field<&Terrain::skippedLevels>();
 }
 TALVORAN_COMPONENT(Terrain);
 

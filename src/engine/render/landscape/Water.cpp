@@ -39,9 +39,7 @@ void Water::Draw(DrawList& list) {
     list.Add(Disc(), look, Pose{placed.position, {}, Vec3(radius, 1, radius)}, color);
 }
 
-void Water::Describe(Type<Water>& type) {
-    type.Base<Renderer>().Field("area", &Water::area).Field("rippleHeight", &Water::rippleHeight);
-}
+void Water::Describe(Type<Water>& type) { type.Base<Renderer>().Field<&Water::area>().Field<&Water::rippleHeight>(); }
 TALVORAN_COMPONENT(Water);
 
 }  // namespace talvoran

@@ -8,7 +8,7 @@ void Button::OnPointerClick(const PointerEvent&) {
     if (IsInteractable()) onClick();
 }
 
-void Button::Describe(Type<Button>& type) { type.Base<Control>().Field("onClick", &Button::onClick); }
+void Button::Describe(Type<Button>& type) { type.Base<Control>().Field<&Button::onClick>(); }
 TALVORAN_COMPONENT(Button);
 
 }  // namespace talvoran

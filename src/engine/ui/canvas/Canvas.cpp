@@ -108,15 +108,11 @@ std::vector<ShownText> CanvasTexts() {
     return texts;
 }
 
-void Canvas::Describe(Type<Canvas>& type) {
-    type.Field("referenceSize", &Canvas::referenceSize).Field("order", &Canvas::order);
-}
+void Canvas::Describe(Type<Canvas>& type) { type.Field<&Canvas::referenceSize>().Field<&Canvas::order>(); }
 TALVORAN_COMPONENT(Canvas);
 
 void CanvasGroup::Describe(Type<CanvasGroup>& type) {
-    type.Field("alpha", &CanvasGroup::alpha)
-        .Field("interactable", &CanvasGroup::interactable)
-        .Field("takesPointer", &CanvasGroup::takesPointer);
+    type.Field<&CanvasGroup::alpha>().Field<&CanvasGroup::interactable>().Field<&CanvasGroup::takesPointer>();
 }
 TALVORAN_COMPONENT(CanvasGroup);
 TALVORAN_COMPONENT(Mask);

@@ -84,13 +84,13 @@ void Control::Tint(float share) {
 }
 
 void Control::Describe(Type<Control>& type) {
-    type.Field("interactable", &Control::interactable)
-        .Field("targetGraphic", &Control::targetGraphic)
-        .Field("caption", &Control::caption)
-        .Field("normalTint", &Control::normalTint)
-        .Field("highlightedTint", &Control::highlightedTint)
-        .Field("pressedTint", &Control::pressedTint)
-        .Field("disabledTint", &Control::disabledTint);
+    type.Field<&Control::interactable>()
+        .Field<&Control::targetGraphic>()
+        .Field<&Control::caption>()
+        .Field<&Control::normalTint>()
+        .Field<&Control::highlightedTint>()
+        .Field<&Control::pressedTint>()
+        .Field<&Control::disabledTint>();
 }
 
 }  // namespace talvoran

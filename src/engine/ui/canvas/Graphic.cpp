@@ -5,10 +5,8 @@
 namespace talvoran {
 
 void Graphic::Describe(Type<Graphic>& type) {
-    type.Field("color", &Graphic::color)
-        .Field("tint", &Graphic::tint)
-        .Field("takesPointer", &Graphic::takesPointer)
-        .Operation("SetAlpha", &Graphic::SetAlpha);
+    type.Field<&Graphic::color>().Field<&Graphic::tint>().Field<&Graphic::takesPointer>().Operation("SetAlpha",
+                                                                                                    &Graphic::SetAlpha);
 }
 
 }  // namespace talvoran

@@ -42,13 +42,13 @@ void Image::PaintSector(const Brush& brush, const Rect& rect) const {
 
 void Image::Describe(Type<Image>& type) {
     type.Base<Graphic>()
-        .Field("picture", &Image::picture)
-        .Field("border", &Image::border)
-        .Field("pixelsPerUnit", &Image::pixelsPerUnit)
-        .Field("part", &Image::part)
-        .Field("keepAspect", &Image::keepAspect)
-        .Field("fill", &Image::fill)
-        .Field("fillAmount", &Image::fillAmount);
+        .Field<&Image::picture>()
+        .Field<&Image::border>()
+        .Field<&Image::pixelsPerUnit>()
+        .Field<&Image::part>()
+        .Field<&Image::keepAspect>()
+        .Field<&Image::fill>()
+        .Field<&Image::fillAmount>();
 }
 TALVORAN_COMPONENT(Image);
 

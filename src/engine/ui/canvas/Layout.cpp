@@ -150,33 +150,31 @@ void SafeAreaLayoutGroup::Arrange(int axis) {
 }
 
 void LayoutElement::Describe(Type<LayoutElement>& type) {
-    type.Field("preferredSize", &LayoutElement::preferredSize)
-        .Field("flexible", &LayoutElement::flexible)
-        .Field("ignoreLayout", &LayoutElement::ignoreLayout);
+    type.Field<&LayoutElement::preferredSize>().Field<&LayoutElement::flexible>().Field<&LayoutElement::ignoreLayout>();
 }
 
 void LayoutGroup::Describe(Type<LayoutGroup>& type) {
-    type.Field("padding", &LayoutGroup::padding).Field("alignment", &LayoutGroup::alignment);
+    type.Field<&LayoutGroup::padding>().Field<&LayoutGroup::alignment>();
 }
 
 void LineLayout::Describe(Type<LineLayout>& type) {
     type.Base<LayoutGroup>()
-        .Field("spacing", &LineLayout::spacing)
-        .Field("controlWidth", &LineLayout::controlWidth)
-        .Field("controlHeight", &LineLayout::controlHeight)
-        .Field("equalShares", &LineLayout::equalShares);
+        .Field<&LineLayout::spacing>()
+        .Field<&LineLayout::controlWidth>()
+        .Field<&LineLayout::controlHeight>()
+        .Field<&LineLayout::equalShares>();
 }
 
 void GridLayout::Describe(Type<GridLayout>& type) {
     type.Base<LayoutGroup>()
-        .Field("cellSize", &GridLayout::cellSize)
-        .Field("spacing", &GridLayout::spacing)
-        .Field("constraint", &GridLayout::constraint)
-        .Field("constraintCount", &GridLayout::constraintCount);
+        .Field<&GridLayout::cellSize>()
+        .Field<&GridLayout::spacing>()
+        .Field<&GridLayout::constraint>()
+        .Field<&GridLayout::constraintCount>();
 }
 
 void ContentFitter::Describe(Type<ContentFitter>& type) {
-    type.Field("width", &ContentFitter::width).Field("height", &ContentFitter::height);
+    type.Field<&ContentFitter::width>().Field<&ContentFitter::height>();
 }
 
 TALVORAN_COMPONENT(LayoutElement);

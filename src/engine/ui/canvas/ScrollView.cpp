@@ -129,18 +129,18 @@ void ScrollView::Coast(float seconds) {
 }
 
 void ScrollView::Describe(Type<ScrollView>& type) {
-    type.Field("content", &ScrollView::content)
-        .Field("viewport", &ScrollView::viewport)
-        .Field("horizontal", &ScrollView::horizontal)
-        .Field("vertical", &ScrollView::vertical)
-        .Field("movementType", &ScrollView::movementType)
-        .Field("elasticity", &ScrollView::elasticity)
-        .Field("inertia", &ScrollView::inertia)
-        .Field("decelerationRate", &ScrollView::decelerationRate)
-        .Field("scrollSensitivity", &ScrollView::scrollSensitivity)
-        .Field("horizontalScrollbar", &ScrollView::horizontalScrollbar)
-        .Field("verticalScrollbar", &ScrollView::verticalScrollbar)
-        .Field("onValueChanged", &ScrollView::onValueChanged)
+    type.Field<&ScrollView::content>()
+        .Field<&ScrollView::viewport>()
+        .Field<&ScrollView::horizontal>()
+        .Field<&ScrollView::vertical>()
+        .Field<&ScrollView::movementType>()
+        .Field<&ScrollView::elasticity>()
+        .Field<&ScrollView::inertia>()
+        .Field<&ScrollView::decelerationRate>()
+        .Field<&ScrollView::scrollSensitivity>()
+        .Field<&ScrollView::horizontalScrollbar>()
+        .Field<&ScrollView::verticalScrollbar>()
+        .Field<&ScrollView::onValueChanged>()
         .Operation("StopMovement", &ScrollView::StopMovement);
 }
 TALVORAN_COMPONENT(ScrollView);

@@ -46,14 +46,14 @@ void Slider::ShowValue() {
 
 void Slider::Describe(Type<Slider>& type) {
     type.Base<Control>()
-        .Field("minValue", &Slider::minValue)
-        .Field("maxValue", &Slider::maxValue)
-        .Field("wholeNumbers", &Slider::wholeNumbers)
-        .Field("vertical", &Slider::vertical)
-        .Field("value", &Slider::value)
-        .Field("fill", &Slider::fill)
-        .Field("handle", &Slider::handle)
-        .Field("onValueChanged", &Slider::onValueChanged)
+        .Field<&Slider::minValue>()
+        .Field<&Slider::maxValue>()
+        .Field<&Slider::wholeNumbers>()
+        .Field<&Slider::vertical>()
+        .Field<&Slider::value>()
+        .Field<&Slider::fill>()
+        .Field<&Slider::handle>()
+        .Field<&Slider::onValueChanged>()
         .Operation("SetValue", &Slider::SetValue);
 }
 TALVORAN_COMPONENT(Slider);

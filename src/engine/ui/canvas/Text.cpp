@@ -27,13 +27,12 @@ void Text::Paint(const Brush& brush, const Rect& rect) {
 }
 
 void Text::Describe(Type<Text>& type) {
-    DescribeStyle(type.Base<Graphic>().Field("text", &Text::text).Operation("SetNumber", [](Text& self, int number) {
-        self.text = std::to_string(number);
-    }));
+    DescribeStyle(type.Base<Graphic>().Field<&Text::text>().Operation(
+        "SetNumber", [](Text& self, int number) { self.text = std::to_string(number); }));
 }
 TALVORAN_COMPONENT(Text);
 
-void Outline::Describe(Type<Outline>& type) { type.Field("color", &Outline::color).Field("width", &Outline::width); }
+void Outline::Describe(Type<Outline>& type) { type.Field<&Outline::color>().Field<&Outline::width>(); }
 TALVORAN_COMPONENT(Outline);
 
 }  // namespace talvoran

@@ -45,15 +45,15 @@ void Toggle::ShowValue() {
 
 void Toggle::Describe(Type<Toggle>& type) {
     type.Base<Control>()
-        .Field("isOn", &Toggle::isOn)
-        .Field("checkmark", &Toggle::checkmark)
-        .Field("group", &Toggle::group)
-        .Field("onValueChanged", &Toggle::onValueChanged)
+        .Field<&Toggle::isOn>()
+        .Field<&Toggle::checkmark>()
+        .Field<&Toggle::group>()
+        .Field<&Toggle::onValueChanged>()
         .Operation("SetOn", &Toggle::SetOn);
 }
 TALVORAN_COMPONENT(Toggle);
 
-void ToggleGroup::Describe(Type<ToggleGroup>& type) { type.Field("allowSwitchOff", &ToggleGroup::allowSwitchOff); }
+void ToggleGroup::Describe(Type<ToggleGroup>& type) { type.Field<&ToggleGroup::allowSwitchOff>(); }
 TALVORAN_COMPONENT(ToggleGroup);
 
 }  // namespace talvoran

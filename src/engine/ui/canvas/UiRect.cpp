@@ -51,12 +51,12 @@ void UiRect::Describe(Type<UiRect>& type) {
     // A copy takes its anchors from the fields that follow, so the preset need not be remembered.
     type.Property(
             "anchor", [](UiRect&) { return Preset::Center; }, &UiRect::SetAnchor)
-        .Field("anchorMin", &UiRect::anchorMin)
-        .Field("anchorMax", &UiRect::anchorMax)
-        .Field("pivot", &UiRect::pivot)
-        .Field("position", &UiRect::position)
-        .Field("size", &UiRect::size)
-        .Field("margins", &UiRect::margins);
+        .Field<&UiRect::anchorMin>()
+        .Field<&UiRect::anchorMax>()
+        .Field<&UiRect::pivot>()
+        .Field<&UiRect::position>()
+        .Field<&UiRect::size>()
+        .Field<&UiRect::margins>();
 }
 TALVORAN_COMPONENT(UiRect);
 

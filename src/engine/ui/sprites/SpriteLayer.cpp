@@ -115,10 +115,10 @@ std::vector<ShownText> SpriteTexts() {
 }
 
 void SpriteLayer::Describe(Type<SpriteLayer>& type) {
-    type.Field("atlas", &SpriteLayer::atlas)
-        .Field("viewpoint", &SpriteLayer::viewpoint)
-        .Field("order", &SpriteLayer::order)
-        .Field("textOutline", &SpriteLayer::textOutline);
+    type.Field<&SpriteLayer::atlas>()
+        .Field<&SpriteLayer::viewpoint>()
+        .Field<&SpriteLayer::order>()
+        .Field<&SpriteLayer::textOutline>();
 }
 TALVORAN_COMPONENT(SpriteLayer);
 

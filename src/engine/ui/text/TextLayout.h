@@ -25,14 +25,14 @@ struct TextStyle {
 
     /// For the `Describe` of a class that derives from this.
     static void DescribeStyle(auto& type) {
-        type.Field("fontSize", &TextStyle::fontSize)
-            .Field("minFontSize", &TextStyle::minFontSize)
-            .Field("bold", &TextStyle::bold)
-            .Field("alignment", &TextStyle::alignment)
-            .Field("wrap", &TextStyle::wrap)
-            .Field("lineSpacing", &TextStyle::lineSpacing)
-            .Field("tracking", &TextStyle::tracking)
-            .Field("richText", &TextStyle::richText);
+        type.template Field<&TextStyle::fontSize>()
+            .template Field<&TextStyle::minFontSize>()
+            .template Field<&TextStyle::bold>()
+            .template Field<&TextStyle::alignment>()
+            .template Field<&TextStyle::wrap>()
+            .template Field<&TextStyle::lineSpacing>()
+            .template Field<&TextStyle::tracking>()
+            .template Field<&TextStyle::richText>();
     }
 };
 

@@ -97,12 +97,12 @@ std::vector<ShownText> WorldTexts() {
 
 void WorldText::Describe(Type<WorldText>& type) {
     type.Base<Renderer>()
-        .Field("text", &WorldText::text)
-        .Field("fontSize", &WorldText::fontSize)
-        .Field("wrapWidth", &WorldText::wrapWidth)
-        .Field("alignment", &WorldText::alignment)
-        .Field("bold", &WorldText::bold)
-        .Field("outlineColor", &WorldText::outlineColor);
+        .Field<&WorldText::text>()
+        .Field<&WorldText::fontSize>()
+        .Field<&WorldText::wrapWidth>()
+        .Field<&WorldText::alignment>()
+        .Field<&WorldText::bold>()
+        .Field<&WorldText::outlineColor>();
 }
 TALVORAN_COMPONENT(WorldText);
 

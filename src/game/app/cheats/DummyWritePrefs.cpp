@@ -6,12 +6,12 @@
 namespace talvoran {
 
 void DummyWritePrefs::Describe(Type<DummyWritePrefs>& type) {
-    type.Field("keysStrings", &DummyWritePrefs::keysStrings)
-        .Field("valuesStrings", &DummyWritePrefs::valuesStrings)
-        .Field("keysFloats", &DummyWritePrefs::keysFloats)
-        .Field("valuesFloats", &DummyWritePrefs::valuesFloats)
-        .Field("keysInts", &DummyWritePrefs::keysInts)
-        .Field("valuesInts", &DummyWritePrefs::valuesInts);
+    type.Field<&DummyWritePrefs::keysStrings>()
+        .Field<&DummyWritePrefs::valuesStrings>()
+        .Field<&DummyWritePrefs::keysFloats>()
+        .Field<&DummyWritePrefs::valuesFloats>()
+        .Field<&DummyWritePrefs::keysInts>()
+        .Field<&DummyWritePrefs::valuesInts>();
 }
 TALVORAN_COMPONENT(DummyWritePrefs);
 

@@ -6,15 +6,15 @@ namespace talvoran {
 
 void ProgressClock::Describe(Type<ProgressClock>& type) {
     type.Order(-50)
-        .Field("time", &ProgressClock::time)
-        .Field("greaterThanEventTime", &ProgressClock::greaterThanEventTime)
-        .Field("lesserThanEventTime", &ProgressClock::lesserThanEventTime)
-        .Field("useUnscaledTime", &ProgressClock::useUnscaledTime)
-        .Field("onChanged", &ProgressClock::onChanged)
-        .Field("onReachedOne", &ProgressClock::onReachedOne)
-        .Field("onReachedZero", &ProgressClock::onReachedZero)
-        .Field("onGreaterThan", &ProgressClock::onGreaterThan)
-        .Field("onLesserThan", &ProgressClock::onLesserThan)
+        .Field<&ProgressClock::time>()
+        .Field<&ProgressClock::greaterThanEventTime>()
+        .Field<&ProgressClock::lesserThanEventTime>()
+        .Field<&ProgressClock::useUnscaledTime>()
+        .Field<&ProgressClock::onChanged>()
+        .Field<&ProgressClock::onReachedOne>()
+        .Field<&ProgressClock::onReachedZero>()
+        .Field<&ProgressClock::onGreaterThan>()
+        .Field<&ProgressClock::onLesserThan>()
         .Operation("Begin", &ProgressClock::Begin)
         .Operation("Finished", &ProgressClock::Finished);
 }

@@ -5,7 +5,7 @@
 namespace talvoran {
 
 void PauseTime::Describe(Type<PauseTime>& type) {
-    type.Field("progress", &PauseTime::progress)
+    type.Field<&PauseTime::progress>()
         .Operation("Pause", &PauseTime::Pause)
         .Operation("Unpause", &PauseTime::Unpause)
         .Operation("SetTimeScale", &PauseTime::SetTimeScale);

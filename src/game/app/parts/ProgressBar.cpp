@@ -5,7 +5,7 @@
 namespace talvoran {
 
 void ProgressBar::Describe(Type<ProgressBar>& type) {
-    type.Field("imgBar", &ProgressBar::imgBar).Operation("Begin", &ProgressBar::Begin);
+    type.Field<&ProgressBar::imgBar>().Operation("Begin", &ProgressBar::Begin);
 }
 TALVORAN_COMPONENT(ProgressBar);
 

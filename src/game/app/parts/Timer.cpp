@@ -6,8 +6,8 @@
 namespace talvoran {
 
 void Timer::Describe(Type<Timer>& type) {
-    type.Field("onPaused", &Timer::onPaused)
-        .Field("onPlay", &Timer::onPlay)
+    type.Field<&Timer::onPaused>()
+        .Field<&Timer::onPlay>()
         .Operation("Reset", &Timer::Reset)
         .Operation("Pause", &Timer::Pause)
         .Operation("Play", &Timer::Play)

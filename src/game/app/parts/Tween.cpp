@@ -5,11 +5,7 @@
 namespace talvoran {
 
 void Tween::Describe(Type<Tween>& type) {
-    type.Field("from", &Tween::from)
-        .Field("to", &Tween::to)
-        .Field("time", &Tween::time)
-        .Field("easing", &Tween::easing)
-        .Field("local", &Tween::local);
+    type.Field<&Tween::from>().Field<&Tween::to>().Field<&Tween::time>().Field<&Tween::easing>().Field<&Tween::local>();
 }
 
 void Tween::Setup(Vec3 start, Vec3 end, float seconds, bool localPose, Easing easingFunc) {

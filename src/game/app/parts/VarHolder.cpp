@@ -4,9 +4,7 @@
 
 namespace talvoran {
 
-void VarHolder::Describe(Type<VarHolder>& type) {
-    type.Field("intVal", &VarHolder::intVal).Field("floatVal", &VarHolder::floatVal);
-}
+void VarHolder::Describe(Type<VarHolder>& type) { type.Field<&VarHolder::intVal>().Field<&VarHolder::floatVal>(); }
 TALVORAN_COMPONENT(VarHolder);
 
 }  // namespace talvoran

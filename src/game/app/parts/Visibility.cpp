@@ -12,7 +12,7 @@ void SetAllActive(const List<Ref<Object>>& objects, bool active) {
 }
 
 void KeepActiveState::Describe(Type<KeepActiveState>& type) {
-    type.Field("prefsKey", &KeepActiveState::prefsKey).Operation("SaveState", &KeepActiveState::SaveState);
+    type.Field<&KeepActiveState::prefsKey>().Operation("SaveState", &KeepActiveState::SaveState);
 }
 TALVORAN_COMPONENT(KeepActiveState);
 
@@ -23,12 +23,12 @@ void KeepActiveState::Created() {
 void KeepActiveState::SaveState() const { Preferences::SetInt(prefsKey, Owner().IsActiveSelf()); }
 
 void StateAsCounter::Describe(Type<StateAsCounter>& type) {
-    type.Field("isActiveCounterReach", &StateAsCounter::isActiveCounterReach)
-        .Field("counter", &StateAsCounter::counter)
-        .Field("prefsKey", &StateAsCounter::prefsKey)
-        .Field("oncePerExecution", &StateAsCounter::oncePerExecution)
-        .Field("checkOnCreate", &StateAsCounter::checkOnCreate)
-        .Field("checkOnStart", &StateAsCounter::checkOnStart)
+    type.Field<&StateAsCounter::isActiveCounterReach>()
+        .Field<&StateAsCounter::counter>()
+        .Field<&StateAsCounter::prefsKey>()
+        .Field<&StateAsCounter::oncePerExecution>()
+        .Field<&StateAsCounter::checkOnCreate>()
+        .Field<&StateAsCounter::checkOnStart>()
         .Operation("CheckState", &StateAsCounter::CheckState);
 }
 TALVORAN_COMPONENT(StateAsCounter);
@@ -51,7 +51,7 @@ void StateAsCounter::CheckState() {
 }
 
 void DisableAfterTime::Describe(Type<DisableAfterTime>& type) {
-    type.Field("timeToDisable", &DisableAfterTime::timeToDisable).Field("executeOnce", &DisableAfterTime::executeOnce);
+    type.Field<&DisableAfterTime::timeToDisable>().Field<&DisableAfterTime::executeOnce>();
 }
 TALVORAN_COMPONENT(DisableAfterTime);
 
@@ -63,9 +63,8 @@ void DisableAfterTime::Frame() {
 }
 
 void DisableObjects::Describe(Type<DisableObjects>& type) {
-    type.Field("ObjectsEnabled", &DisableObjects::ObjectsEnabled)
-        .Field("Objects", &DisableObjects::Objects)
-        .Operation("SetObjectsEnabled", &DisableObjects::SetObjectsEnabled);
+    type.Field<&DisableObjects::ObjectsEnabled>().Field<&DisableObjects::Objects>().Operation(
+        "SetObjectsEnabled", &DisableObjects::SetObjectsEnabled);
 }
 TALVORAN_COMPONENT(DisableObjects);
 

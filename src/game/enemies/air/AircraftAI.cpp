@@ -23,17 +23,17 @@ constexpr float FullTurn = 330;      ///< degrees
 
 void AircraftAI::Describe(Type<AircraftAI>& type) {
     type.Base<EnemyAI>()
-        .Field("minDistance", &AircraftAI::minDistance)
+        .Field<&AircraftAI::minDistance>()
         .Min(0)
-        .Field("turnRadius", &AircraftAI::turnRadius)
+        .Field<&AircraftAI::turnRadius>()
         .Min(0)
-        .Field("missileTemplate", &AircraftAI::missileTemplate)
-        .Field("missileAimDistance", &AircraftAI::missileAimDistance)
+        .Field<&AircraftAI::missileTemplate>()
+        .Field<&AircraftAI::missileAimDistance>()
         .Min(0)
-        .Field("missileLaunchDelay", &AircraftAI::missileLaunchDelay)
+        .Field<&AircraftAI::missileLaunchDelay>()
         .Min(0)
-        .Field("attackTarget", &AircraftAI::attackTarget)
-        .Field("frontCollisionMask", &AircraftAI::frontCollisionMask);
+        .Field<&AircraftAI::attackTarget>()
+        .Field<&AircraftAI::frontCollisionMask>();
 }
 TALVORAN_COMPONENT(AircraftAI);
 

@@ -15,15 +15,15 @@ constexpr float FullBank = -75;  ///< degrees of roll at a yaw of 1
 
 void AirplaneAI::Describe(Type<AirplaneAI>& type) {
     type.Base<EnemyAI>()
-        .Field("movementAgility", &AirplaneAI::movementAgility)
+        .Field<&AirplaneAI::movementAgility>()
         .Min(0)
-        .Field("controlAgility", &AirplaneAI::controlAgility)
+        .Field<&AirplaneAI::controlAgility>()
         .Min(0)
-        .Field("st_seekTarget", &AirplaneAI::st_seekTarget)
-        .Field("st_attack", &AirplaneAI::st_attack)
-        .Field("st_maneuvering", &AirplaneAI::st_maneuvering)
-        .Field("planeTransf", &AirplaneAI::planeTransf)
-        .Field("altitudeToGain", &AirplaneAI::altitudeToGain)
+        .Field<&AirplaneAI::st_seekTarget>()
+        .Field<&AirplaneAI::st_attack>()
+        .Field<&AirplaneAI::st_maneuvering>()
+        .Field<&AirplaneAI::planeTransf>()
+        .Field<&AirplaneAI::altitudeToGain>()
         .Operation("FrontObstructed", &AirplaneAI::FrontObstructed)
         .Operation("TooCloseFromGround", &AirplaneAI::TooCloseFromGround);
 }

@@ -43,14 +43,14 @@ float Cone::Correction(float angle) const {
 TALVORAN_COMPONENT(StateNull);
 
 void State_SeekTarget::Describe(Type<State_SeekTarget>& type) {
-    type.Field("airplane", &State_SeekTarget::airplane)
-        .Field("target", &State_SeekTarget::target)
-        .Field("seekOnStart", &State_SeekTarget::seekOnStart)
-        .Field("seekClosest", &State_SeekTarget::seekClosest)
-        .Field("targetTag", &State_SeekTarget::targetTag)
-        .Field("searchAngle", &State_SeekTarget::searchAngle)
+    type.Field<&State_SeekTarget::airplane>()
+        .Field<&State_SeekTarget::target>()
+        .Field<&State_SeekTarget::seekOnStart>()
+        .Field<&State_SeekTarget::seekClosest>()
+        .Field<&State_SeekTarget::targetTag>()
+        .Field<&State_SeekTarget::searchAngle>()
         .Range(0, 360)
-        .Field("attackDistance", &State_SeekTarget::attackDistance)
+        .Field<&State_SeekTarget::attackDistance>()
         .Min(0)
         .Operation("SeekTarget", &State_SeekTarget::SeekTarget)
         .Operation("ChangeTarget", [](State_SeekTarget& self, Ref<Object> target) { self.ChangeTarget(target); })
@@ -97,19 +97,19 @@ void State_SeekTarget::OnLazyUpdate(float) {
 }
 
 void State_Attacking::Describe(Type<State_Attacking>& type) {
-    type.Field("airplane", &State_Attacking::airplane)
-        .Field("cannonInterval", &State_Attacking::cannonInterval)
+    type.Field<&State_Attacking::airplane>()
+        .Field<&State_Attacking::cannonInterval>()
         .Min(0)
-        .Field("missileInterval", &State_Attacking::missileInterval)
+        .Field<&State_Attacking::missileInterval>()
         .Min(0)
-        .Field("attackAngle", &State_Attacking::attackAngle)
-        .Field("desingageAngle", &State_Attacking::desingageAngle)
-        .Field("missilePosTransf", &State_Attacking::missilePosTransf)
-        .Field("desingageDistance", &State_Attacking::desingageDistance)
+        .Field<&State_Attacking::attackAngle>()
+        .Field<&State_Attacking::desingageAngle>()
+        .Field<&State_Attacking::missilePosTransf>()
+        .Field<&State_Attacking::desingageDistance>()
         .Min(0)
-        .Field("cannonDistance", &State_Attacking::cannonDistance)
+        .Field<&State_Attacking::cannonDistance>()
         .Min(0)
-        .Field("missileDistance", &State_Attacking::missileDistance)
+        .Field<&State_Attacking::missileDistance>()
         .Min(0);
 }
 TALVORAN_COMPONENT(State_Attacking);
@@ -186,9 +186,9 @@ Routine State_Attacking::FireMissile() {
 }
 
 void State_Maneuvering::Describe(Type<State_Maneuvering>& type) {
-    type.Field("airplane", &State_Maneuvering::airplane)
-        .Field("maneuversList", &State_Maneuvering::maneuversList)
-        .Field("gainAltitude", &State_Maneuvering::gainAltitude);
+    type.Field<&State_Maneuvering::airplane>()
+        .Field<&State_Maneuvering::maneuversList>()
+        .Field<&State_Maneuvering::gainAltitude>();
 }
 TALVORAN_COMPONENT(State_Maneuvering);
 
@@ -203,9 +203,8 @@ void State_Maneuvering::ManouverGainAltitude(float targetAltitude) {
 }
 
 void ChangeTarget::Describe(Type<ChangeTarget>& type) {
-    type.Field("targets", &ChangeTarget::targets)
-        .Field("events", &ChangeTarget::events)
-        .Operation("ToggleTarget", &ChangeTarget::ToggleTarget);
+    type.Field<&ChangeTarget::targets>().Field<&ChangeTarget::events>().Operation("ToggleTarget",
+                                                                                  &ChangeTarget::ToggleTarget);
 }
 TALVORAN_COMPONENT(ChangeTarget);
 

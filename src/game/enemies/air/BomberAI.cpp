@@ -13,20 +13,20 @@ namespace talvoran {
 
 void BomberAI::Describe(Type<BomberAI>& type) {
     type.Base<EnemyAI>()
-        .Field("bombPref", &BomberAI::bombPref)
-        .Field("bombAmmo", &BomberAI::bombAmmo)
+        .Field<&BomberAI::bombPref>()
+        .Field<&BomberAI::bombAmmo>()
         .Range(0, 1000)
-        .Field("bombingInterval", &BomberAI::bombingInterval)
+        .Field<&BomberAI::bombingInterval>()
         .Min(0)
-        .Field("bombSquareDistance", &BomberAI::bombSquareDistance)
-        .Field("bomb", &BomberAI::bomb)
-        .Field("setBombRotation", &BomberAI::setBombRotation)
-        .Field("checkForBombDistance", &BomberAI::checkForBombDistance)
-        .Field("randomDirection", &BomberAI::randomDirection)
-        .Field("bombDirection", &BomberAI::bombDirection)
-        .Field("bombMinDirection", &BomberAI::bombMinDirection)
-        .Field("bombMaxDirection", &BomberAI::bombMaxDirection)
-        .Field("defendTargetTag", &BomberAI::defendTargetTag)
+        .Field<&BomberAI::bombSquareDistance>()
+        .Field<&BomberAI::bomb>()
+        .Field<&BomberAI::setBombRotation>()
+        .Field<&BomberAI::checkForBombDistance>()
+        .Field<&BomberAI::randomDirection>()
+        .Field<&BomberAI::bombDirection>()
+        .Field<&BomberAI::bombMinDirection>()
+        .Field<&BomberAI::bombMaxDirection>()
+        .Field<&BomberAI::defendTargetTag>()
         .Operation("StartBombing", &BomberAI::StartBombing);
 }
 TALVORAN_COMPONENT(BomberAI);
@@ -69,11 +69,11 @@ Routine BomberAI::Bombing() {
 }
 
 void EnemieBomb::Describe(Type<EnemieBomb>& type) {
-    type.Field("targetTag", &EnemieBomb::targetTag)
-        .Field("useFlash", &EnemieBomb::useFlash)
-        .Field("damage", &EnemieBomb::damage)
+    type.Field<&EnemieBomb::targetTag>()
+        .Field<&EnemieBomb::useFlash>()
+        .Field<&EnemieBomb::damage>()
         .Min(0)
-        .Field("fire", &EnemieBomb::fire);
+        .Field<&EnemieBomb::fire>();
 }
 TALVORAN_COMPONENT(EnemieBomb);
 

@@ -5,7 +5,7 @@
 
 namespace talvoran {
 
-void HeliAI::Describe(Type<HeliAI>& type) { type.Base<EnemyAI>().Field("body", &HeliAI::body); }
+void HeliAI::Describe(Type<HeliAI>& type) { type.Base<EnemyAI>().Field<&HeliAI::body>(); }
 TALVORAN_COMPONENT(HeliAI);
 
 void HeliAI::OnStart() {

@@ -11,7 +11,7 @@ void Maneuver::StartManouver(Callback onDone) {
 }
 
 void Maneuver_GainAltitude::Describe(Type<Maneuver_GainAltitude>& type) {
-    type.Field("desiredAltitude", &Maneuver_GainAltitude::desiredAltitude);
+    type.Field<&Maneuver_GainAltitude::desiredAltitude>();
 }
 TALVORAN_COMPONENT(Maneuver_GainAltitude);
 

@@ -10,10 +10,10 @@
 namespace talvoran {
 
 void CarrierController::Describe(Type<CarrierController>& type) {
-    type.Field("totalPoints", &CarrierController::totalPoints)
+    type.Field<&CarrierController::totalPoints>()
         .Range(0, 1000)
-        .Field("explosion", &CarrierController::explosion)
-        .Field("spriteCoefficient", &CarrierController::spriteCoefficient)
+        .Field<&CarrierController::explosion>()
+        .Field<&CarrierController::spriteCoefficient>()
         .Operation("DamageReceived", &CarrierController::DamageReceived);
 }
 TALVORAN_COMPONENT(CarrierController);

@@ -10,21 +10,21 @@
 namespace talvoran {
 
 void Debris::Describe(Type<Debris>& type) {
-    type.Field("piece", &Debris::piece)
-        .Field("staticExplosion", &Debris::staticExplosion)
-        .Field("explosionType", &Debris::explosionType)
-        .Field("torque", &Debris::torque)
-        .Field("torqueRot", &Debris::torqueRot)
-        .Field("force", &Debris::force)
-        .Field("forceDir", &Debris::forceDir);
+    type.Field<&Debris::piece>()
+        .Field<&Debris::staticExplosion>()
+        .Field<&Debris::explosionType>()
+        .Field<&Debris::torque>()
+        .Field<&Debris::torqueRot>()
+        .Field<&Debris::force>()
+        .Field<&Debris::forceDir>();
 }
 
 void CustomDeath::Describe(Type<CustomDeath>& type) {
-    type.Field("baseMesh", &CustomDeath::baseMesh)
-        .Field("pieces", &CustomDeath::pieces)
-        .Field("explosionType", &CustomDeath::explosionType)
-        .Field("useFlash", &CustomDeath::useFlash)
-        .Field("destroyTime", &CustomDeath::destroyTime);
+    type.Field<&CustomDeath::baseMesh>()
+        .Field<&CustomDeath::pieces>()
+        .Field<&CustomDeath::explosionType>()
+        .Field<&CustomDeath::useFlash>()
+        .Field<&CustomDeath::destroyTime>();
 }
 TALVORAN_COMPONENT(CustomDeath);
 
@@ -60,7 +60,7 @@ Routine CustomDeath::WaitAndDie() {
     Owner().Destroy();
 }
 
-void ShipSink::Describe(Type<ShipSink>& type) { type.Base<CustomDeath>().Field("animName", &ShipSink::animName); }
+void ShipSink::Describe(Type<ShipSink>& type) { type.Base<CustomDeath>().Field<&ShipSink::animName>(); }
 TALVORAN_COMPONENT(ShipSink);
 
 void ShipSink::Die(float targetSpeed) {

@@ -10,9 +10,8 @@
 namespace talvoran {
 
 void DestroyWithin::Describe(Type<DestroyWithin>& type) {
-    type.Field("tags", &DestroyWithin::tags)
-        .Field("followersToDisableOnDestroy", &DestroyWithin::followersToDisableOnDestroy)
-        .Operation("DestroyAllWithin", &DestroyWithin::DestroyAllWithin);
+    type.Field<&DestroyWithin::tags>().Field<&DestroyWithin::followersToDisableOnDestroy>().Operation(
+        "DestroyAllWithin", &DestroyWithin::DestroyAllWithin);
 }
 TALVORAN_COMPONENT(DestroyWithin);
 TALVORAN_COMPONENT(HitableObject);

@@ -7,10 +7,10 @@
 namespace talvoran {
 
 void WaypointHolder::WaypointContainter::Describe(Type<WaypointContainter>& type) {
-    type.Field("name", &WaypointContainter::name).Field("waypoints", &WaypointContainter::waypoints);
+    type.Field<&WaypointContainter::name>().Field<&WaypointContainter::waypoints>();
 }
 
-void WaypointHolder::Describe(Type<WaypointHolder>& type) { type.Field("containers", &WaypointHolder::containers); }
+void WaypointHolder::Describe(Type<WaypointHolder>& type) { type.Field<&WaypointHolder::containers>(); }
 TALVORAN_COMPONENT(WaypointHolder);
 
 void WaypointHolder::Created() { (void)RegisterOrDestroy(); }
@@ -22,12 +22,10 @@ List<Ref<Object>> WaypointHolder::GetWaypoints(const std::string& wptName) const
     return {};
 }
 
-void Waypoint::Describe(Type<Waypoint>& type) { type.Field("nextWpt", &Waypoint::nextWpt); }
+void Waypoint::Describe(Type<Waypoint>& type) { type.Field<&Waypoint::nextWpt>(); }
 TALVORAN_COMPONENT(Waypoint);
 
-void WayPointController::Describe(Type<WayPointController>& type) {
-    type.Field("nextWayPoint", &WayPointController::nextWayPoint);
-}
+void WayPointController::Describe(Type<WayPointController>& type) { type.Field<&WayPointController::nextWayPoint>(); }
 TALVORAN_COMPONENT(WayPointController);
 
 void WayPointController::TriggerEntered(Collider& other) {

@@ -7,11 +7,11 @@ namespace talvoran {
 
 void MissileShooterAI::Describe(Type<MissileShooterAI>& type) {
     type.Base<EnemyAI>()
-        .Field("missileInterval", &MissileShooterAI::missileInterval)
+        .Field<&MissileShooterAI::missileInterval>()
         .Min(0)
-        .Field("missileDistance", &MissileShooterAI::missileDistance)
+        .Field<&MissileShooterAI::missileDistance>()
         .Min(0)
-        .Field("targetTag", &MissileShooterAI::targetTag);
+        .Field<&MissileShooterAI::targetTag>();
 }
 TALVORAN_COMPONENT(MissileShooterAI);
 

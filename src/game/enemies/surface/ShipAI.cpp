@@ -7,14 +7,14 @@ namespace talvoran {
 
 void ShipAI::Describe(Type<ShipAI>& type) {
     type.Base<EnemyAI>()
-        .Field("body", &ShipAI::body)
-        .Field("missileLauncher", &ShipAI::missileLauncher)
-        .Field("missileInterval", &ShipAI::missileInterval)
+        .Field<&ShipAI::body>()
+        .Field<&ShipAI::missileLauncher>()
+        .Field<&ShipAI::missileInterval>()
         .Min(0)
-        .Field("missileDistance", &ShipAI::missileDistance)
+        .Field<&ShipAI::missileDistance>()
         .Min(0)
-        .Field("attackTarget", &ShipAI::attackTarget)
-        .Field("ignoreAttack", &ShipAI::ignoreAttack);
+        .Field<&ShipAI::attackTarget>()
+        .Field<&ShipAI::ignoreAttack>();
 }
 TALVORAN_COMPONENT(ShipAI);
 

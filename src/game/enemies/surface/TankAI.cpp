@@ -16,8 +16,8 @@ constexpr float WreckTime = 60;  ///< seconds
 
 void TankAI::Describe(Type<TankAI>& type) {
     type.Base<EnemyAI>()
-        .Field("attackTarget", &TankAI::attackTarget)
-        .Field("holdFire", &TankAI::holdFire)
+        .Field<&TankAI::attackTarget>()
+        .Field<&TankAI::holdFire>()
         .Operation("HoldFire", &TankAI::HoldFire)
         .Operation("StopAI", &TankAI::StopAI);
 }

@@ -12,11 +12,11 @@ namespace talvoran {
 
 void VehicleAI::Describe(Type<VehicleAI>& type) {
     type.Base<EnemyAI>()
-        .Field("render", &VehicleAI::render)
-        .Field("distance", &VehicleAI::distance)
+        .Field<&VehicleAI::render>()
+        .Field<&VehicleAI::distance>()
         .Min(0)
-        .Field("randomForce", &VehicleAI::randomForce)
-        .Field("randomRotation", &VehicleAI::randomRotation);
+        .Field<&VehicleAI::randomForce>()
+        .Field<&VehicleAI::randomRotation>();
 }
 TALVORAN_COMPONENT(VehicleAI);
 

@@ -18,7 +18,7 @@ Mission& CurrentMission() { return *MissionManager::Instance()->CurrentMission()
 }  // namespace
 
 void CheatUI::Describe(Type<CheatUI>& type) {
-    type.Field("buttons", &CheatUI::buttons)
+    type.Field<&CheatUI::buttons>()
         .Operation("HideCheat", &CheatUI::HideCheat)
         .Operation("GiveCoins", &CheatUI::GiveCoins)
         .Operation("RestoreLife", &CheatUI::RestoreLife)

@@ -9,12 +9,12 @@
 namespace talvoran {
 
 void Button3D::Describe(Type<Button3D>& type) {
-    type.Field("c00", &Button3D::c00)
-        .Field("c11", &Button3D::c11)
-        .Field("model", &Button3D::model)
-        .Field("hideOnOut", &Button3D::hideOnOut)
-        .Field("selectedSptRend", &Button3D::selectedSptRend)
-        .Field("cornersDeadAreaPercentage", &Button3D::cornersDeadAreaPercentage);
+    type.Field<&Button3D::c00>()
+        .Field<&Button3D::c11>()
+        .Field<&Button3D::model>()
+        .Field<&Button3D::hideOnOut>()
+        .Field<&Button3D::selectedSptRend>()
+        .Field<&Button3D::cornersDeadAreaPercentage>();
 }
 TALVORAN_COMPONENT(Button3D);
 
@@ -65,10 +65,10 @@ void HideWhenInvisible::BecameInvisible() {
 }
 
 void LookAtTarget::Describe(Type<LookAtTarget>& type) {
-    type.Field("target", &LookAtTarget::target)
-        .Field("lookToMainCamera", &LookAtTarget::lookToMainCamera)
-        .Field("lookAtTag", &LookAtTarget::lookAtTag)
-        .Field("lookTag", &LookAtTarget::lookTag);
+    type.Field<&LookAtTarget::target>()
+        .Field<&LookAtTarget::lookToMainCamera>()
+        .Field<&LookAtTarget::lookAtTag>()
+        .Field<&LookAtTarget::lookTag>();
 }
 TALVORAN_COMPONENT(LookAtTarget);
 

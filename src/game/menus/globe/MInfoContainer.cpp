@@ -17,21 +17,21 @@
 namespace talvoran {
 
 void MInfo::Describe(Type<MInfo>& type) {
-    type.Field("place", &MInfo::place)
-        .Field("transform", &MInfo::transform)
-        .Field("mission", &MInfo::mission)
-        .Field("targetScrnPos", &MInfo::targetScrnPos)
-        .Field("customDotTexture", &MInfo::customDotTexture)
-        .Field("useCustomDotTexture", &MInfo::useCustomDotTexture)
-        .Field("optionalMission", &MInfo::optionalMission)
-        .Field("commingSoon", &MInfo::commingSoon);
+    type.Field<&MInfo::place>()
+        .Field<&MInfo::transform>()
+        .Field<&MInfo::mission>()
+        .Field<&MInfo::targetScrnPos>()
+        .Field<&MInfo::customDotTexture>()
+        .Field<&MInfo::useCustomDotTexture>()
+        .Field<&MInfo::optionalMission>()
+        .Field<&MInfo::commingSoon>();
 }
 
 void MInfoContainer::Describe(Type<MInfoContainer>& type) {
-    type.Field("missionInfos", &MInfoContainer::missionInfos)
-        .Field("mInfoPref", &MInfoContainer::mInfoPref)
-        .Field("dotScale", &MInfoContainer::dotScale)
-        .Field("radius", &MInfoContainer::radius)
+    type.Field<&MInfoContainer::missionInfos>()
+        .Field<&MInfoContainer::mInfoPref>()
+        .Field<&MInfoContainer::dotScale>()
+        .Field<&MInfoContainer::radius>()
         .Operation("SetAllActive", &MInfoContainer::SetAllActive)
         .Operation("Clear", &MInfoContainer::Clear);
 }
@@ -89,12 +89,12 @@ int MInfoContainer::LastMissionIndex() const {
 }
 
 void MInfoSelector::Describe(Type<MInfoSelector>& type) {
-    type.Field("parent", &MInfoSelector::parent)
-        .Field("lookAt", &MInfoSelector::lookAt)
-        .Field("earth", &MInfoSelector::earth)
-        .Field("campaignPoints", &MInfoSelector::campaignPoints)
-        .Field("survivalPoints", &MInfoSelector::survivalPoints)
-        .Field("freeFlightPoints", &MInfoSelector::freeFlightPoints);
+    type.Field<&MInfoSelector::parent>()
+        .Field<&MInfoSelector::lookAt>()
+        .Field<&MInfoSelector::earth>()
+        .Field<&MInfoSelector::campaignPoints>()
+        .Field<&MInfoSelector::survivalPoints>()
+        .Field<&MInfoSelector::freeFlightPoints>();
 }
 TALVORAN_COMPONENT(MInfoSelector);
 

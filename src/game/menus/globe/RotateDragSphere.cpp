@@ -11,11 +11,11 @@
 namespace talvoran {
 
 void RotateDragSphere::Describe(Type<RotateDragSphere>& type) {
-    type.Field("childObj", &RotateDragSphere::childObj)
-        .Field("rotSpeed", &RotateDragSphere::rotSpeed)
-        .Field("inertia", &RotateDragSphere::inertia)
-        .Field("centerSpeed", &RotateDragSphere::centerSpeed)
-        .Field("ignoreInput", &RotateDragSphere::ignoreInput)
+    type.Field<&RotateDragSphere::childObj>()
+        .Field<&RotateDragSphere::rotSpeed>()
+        .Field<&RotateDragSphere::inertia>()
+        .Field<&RotateDragSphere::centerSpeed>()
+        .Field<&RotateDragSphere::ignoreInput>()
         .Operation("SetIgnoreInput", &RotateDragSphere::SetIgnoreInput)
         .Operation("StopRotation", &RotateDragSphere::StopRotation);
 }

@@ -39,7 +39,7 @@ std::string NewLabel() {
 
 }  // namespace
 
-void TextFollowUIObject::Describe(Type<TextFollowUIObject>& type) { type.Field("Text", &TextFollowUIObject::Text); }
+void TextFollowUIObject::Describe(Type<TextFollowUIObject>& type) { type.Field<&TextFollowUIObject::Text>(); }
 TALVORAN_COMPONENT(TextFollowUIObject);
 
 void TextFollowUIObject::SetText(const std::string& text) { Text->text = text; }
@@ -58,24 +58,24 @@ void TextFollowUIObject::LateFrame() {
 }
 
 void AirplaneMenuSelection::Describe(Type<AirplaneMenuSelection>& type) {
-    type.Field("airplaneIcons", &AirplaneMenuSelection::airplaneIcons)
-        .Field("textToolkit", &AirplaneMenuSelection::textToolkit)
-        .Field("hangarIcons", &AirplaneMenuSelection::hangarIcons)
-        .Field("openStoreButton", &AirplaneMenuSelection::openStoreButton)
-        .Field("horizontalLayoutPos", &AirplaneMenuSelection::horizontalLayoutPos)
-        .Field("buttonHeightProp", &AirplaneMenuSelection::buttonHeightProp)
-        .Field("animationTime", &AirplaneMenuSelection::animationTime)
-        .Field("firstGenCol", &AirplaneMenuSelection::firstGenCol)
-        .Field("secondGenCol", &AirplaneMenuSelection::secondGenCol)
-        .Field("forbiddenColor", &AirplaneMenuSelection::forbiddenColor)
-        .Field("_missionTextTemplate", &AirplaneMenuSelection::_missionTextTemplate)
-        .Field("_uguiViewport", &AirplaneMenuSelection::_uguiViewport)
-        .Field("SelectedButtonScale", &AirplaneMenuSelection::SelectedButtonScale)
-        .Field("NoRequisiteAlpha", &AirplaneMenuSelection::NoRequisiteAlpha)
-        .Field("PlaneIconAlpha", &AirplaneMenuSelection::PlaneIconAlpha)
-        .Field("BlockedPlaneIconAlpha", &AirplaneMenuSelection::BlockedPlaneIconAlpha)
-        .Field("ListMargin", &AirplaneMenuSelection::ListMargin)
-        .Field("MissionFontButtonScale", &AirplaneMenuSelection::MissionFontButtonScale)
+    type.Field<&AirplaneMenuSelection::airplaneIcons>()
+        .Field<&AirplaneMenuSelection::textToolkit>()
+        .Field<&AirplaneMenuSelection::hangarIcons>()
+        .Field<&AirplaneMenuSelection::openStoreButton>()
+        .Field<&AirplaneMenuSelection::horizontalLayoutPos>()
+        .Field<&AirplaneMenuSelection::buttonHeightProp>()
+        .Field<&AirplaneMenuSelection::animationTime>()
+        .Field<&AirplaneMenuSelection::firstGenCol>()
+        .Field<&AirplaneMenuSelection::secondGenCol>()
+        .Field<&AirplaneMenuSelection::forbiddenColor>()
+        .Field<&AirplaneMenuSelection::_missionTextTemplate>()
+        .Field<&AirplaneMenuSelection::_uguiViewport>()
+        .Field<&AirplaneMenuSelection::SelectedButtonScale>()
+        .Field<&AirplaneMenuSelection::NoRequisiteAlpha>()
+        .Field<&AirplaneMenuSelection::PlaneIconAlpha>()
+        .Field<&AirplaneMenuSelection::BlockedPlaneIconAlpha>()
+        .Field<&AirplaneMenuSelection::ListMargin>()
+        .Field<&AirplaneMenuSelection::MissionFontButtonScale>()
         .Operation("Reset", &AirplaneMenuSelection::Reset)
         .Operation("Show", &AirplaneMenuSelection::Show)
         .Operation("Hide", &AirplaneMenuSelection::Hide)

@@ -16,7 +16,7 @@
 namespace talvoran {
 
 void AirplaneStatsBar::Describe(Type<AirplaneStatsBar>& type) {
-    type.Field("ValueText", &AirplaneStatsBar::ValueText).Field("ValueSlider", &AirplaneStatsBar::ValueSlider);
+    type.Field<&AirplaneStatsBar::ValueText>().Field<&AirplaneStatsBar::ValueSlider>();
 }
 TALVORAN_COMPONENT(AirplaneStatsBar);
 
@@ -28,14 +28,14 @@ void AirplaneStatsBar::Setup(const std::string& text, float value, const FloatRa
 }
 
 void AirplaneStatsPanel::Describe(Type<AirplaneStatsPanel>& type) {
-    type.Field("_airplaneNameText", &AirplaneStatsPanel::_airplaneNameText)
-        .Field("_fullDescriptionText", &AirplaneStatsPanel::_fullDescriptionText)
-        .Field("_scrollingDescription", &AirplaneStatsPanel::_scrollingDescription)
-        .Field("_topSpeedBar", &AirplaneStatsPanel::_topSpeedBar)
-        .Field("_cruiseSpeedBar", &AirplaneStatsPanel::_cruiseSpeedBar)
-        .Field("_agilityBar", &AirplaneStatsPanel::_agilityBar)
-        .Field("_defenseBar", &AirplaneStatsPanel::_defenseBar)
-        .Field("_weaponsBar", &AirplaneStatsPanel::_weaponsBar);
+    type.Field<&AirplaneStatsPanel::_airplaneNameText>()
+        .Field<&AirplaneStatsPanel::_fullDescriptionText>()
+        .Field<&AirplaneStatsPanel::_scrollingDescription>()
+        .Field<&AirplaneStatsPanel::_topSpeedBar>()
+        .Field<&AirplaneStatsPanel::_cruiseSpeedBar>()
+        .Field<&AirplaneStatsPanel::_agilityBar>()
+        .Field<&AirplaneStatsPanel::_defenseBar>()
+        .Field<&AirplaneStatsPanel::_weaponsBar>();
 }
 TALVORAN_COMPONENT(AirplaneStatsPanel);
 
@@ -53,18 +53,18 @@ void AirplaneStatsPanel::Setup(const AirplaneMetadata& airplane) {
 }
 
 void SelectRentBuyButton::Describe(Type<SelectRentBuyButton>& type) {
-    type.Field("_selectGroup", &SelectRentBuyButton::_selectGroup)
-        .Field("_rentGroup", &SelectRentBuyButton::_rentGroup)
-        .Field("_buyWithCurrencyGroup", &SelectRentBuyButton::_buyWithCurrencyGroup)
-        .Field("_backgroundImage", &SelectRentBuyButton::_backgroundImage)
-        .Field("_rentPriceText", &SelectRentBuyButton::_rentPriceText)
-        .Field("_buyCurrencyPriceText", &SelectRentBuyButton::_buyCurrencyPriceText)
-        .Field("SelectBackground", &SelectRentBuyButton::SelectBackground)
-        .Field("RentBackground", &SelectRentBuyButton::RentBackground)
-        .Field("BuyBackground", &SelectRentBuyButton::BuyBackground)
-        .Field("OnSelected", &SelectRentBuyButton::OnSelected)
-        .Field("OnRent", &SelectRentBuyButton::OnRent)
-        .Field("OnBuy", &SelectRentBuyButton::OnBuy)
+    type.Field<&SelectRentBuyButton::_selectGroup>()
+        .Field<&SelectRentBuyButton::_rentGroup>()
+        .Field<&SelectRentBuyButton::_buyWithCurrencyGroup>()
+        .Field<&SelectRentBuyButton::_backgroundImage>()
+        .Field<&SelectRentBuyButton::_rentPriceText>()
+        .Field<&SelectRentBuyButton::_buyCurrencyPriceText>()
+        .Field<&SelectRentBuyButton::SelectBackground>()
+        .Field<&SelectRentBuyButton::RentBackground>()
+        .Field<&SelectRentBuyButton::BuyBackground>()
+        .Field<&SelectRentBuyButton::OnSelected>()
+        .Field<&SelectRentBuyButton::OnRent>()
+        .Field<&SelectRentBuyButton::OnBuy>()
         .Operation("OnButtonClicked", &SelectRentBuyButton::OnButtonClicked);
 }
 TALVORAN_COMPONENT(SelectRentBuyButton);
@@ -97,10 +97,10 @@ void SelectRentBuyButton::OnButtonClicked() {
 }
 
 void BlackFridayTag::Describe(Type<BlackFridayTag>& type) {
-    type.Field("text", &BlackFridayTag::text)
-        .Field("localPosition", &BlackFridayTag::localPosition)
-        .Field("localRotation", &BlackFridayTag::localRotation)
-        .Field("scale", &BlackFridayTag::scale)
+    type.Field<&BlackFridayTag::text>()
+        .Field<&BlackFridayTag::localPosition>()
+        .Field<&BlackFridayTag::localRotation>()
+        .Field<&BlackFridayTag::scale>()
         .Operation("SetTransform", &BlackFridayTag::SetTransform)
         .Operation("SetPercentage", &BlackFridayTag::SetPercentage);
 }

@@ -34,12 +34,12 @@ namespace talvoran {
 // It starts after the briefing and the stores, which hide themselves when they start.
 void Hangar::Describe(Type<Hangar>& type) {
     type.Order(1)
-        .Field("orbitControll", &Hangar::orbitControll)
-        .Field("camLook", &Hangar::camLook)
-        .Field("elevator", &Hangar::elevator)
-        .Field("confirmCanvas", &Hangar::confirmCanvas)
-        .Field("_plane360Canvas", &Hangar::_plane360Canvas)
-        .Field("onLoad", &Hangar::onLoad)
+        .Field<&Hangar::orbitControll>()
+        .Field<&Hangar::camLook>()
+        .Field<&Hangar::elevator>()
+        .Field<&Hangar::confirmCanvas>()
+        .Field<&Hangar::_plane360Canvas>()
+        .Field<&Hangar::onLoad>()
         .Operation("ShowBriefing", &Hangar::ShowBriefing)
         .Operation("ShowStore", &Hangar::ShowStore)
         .Operation("ShowPlane360", &Hangar::ShowPlane360)
@@ -272,8 +272,8 @@ void Hangar::SelectedSlot(int id) {
 }
 
 void TakeOffLandingSelector::Describe(Type<TakeOffLandingSelector>& type) {
-    type.Field("tglBtn", &TakeOffLandingSelector::tglBtn)
-        .Operation("SetManualTakeOffLanding", &TakeOffLandingSelector::SetManualTakeOffLanding);
+    type.Field<&TakeOffLandingSelector::tglBtn>().Operation("SetManualTakeOffLanding",
+                                                            &TakeOffLandingSelector::SetManualTakeOffLanding);
 }
 TALVORAN_COMPONENT(TakeOffLandingSelector);
 

@@ -11,20 +11,20 @@
 namespace talvoran {
 
 void WeaponSlotButton::Describe(Type<WeaponSlotButton>& type) {
-    type.Field("_nameText", &WeaponSlotButton::_nameText)
-        .Field("_quantityText", &WeaponSlotButton::_quantityText)
-        .Field("_boostEffectText", &WeaponSlotButton::_boostEffectText)
-        .Field("_icon", &WeaponSlotButton::_icon)
-        .Field("_boostTagBackground", &WeaponSlotButton::_boostTagBackground)
-        .Field("_boostTag", &WeaponSlotButton::_boostTag)
-        .Field("ScaleDuration", &WeaponSlotButton::ScaleDuration)
-        .Field("ColorFadeDuration", &WeaponSlotButton::ColorFadeDuration)
-        .Field("UnselectedScale", &WeaponSlotButton::UnselectedScale)
-        .Field("SelectedScale", &WeaponSlotButton::SelectedScale)
-        .Field("BoostEnabledBackgroundColor", &WeaponSlotButton::BoostEnabledBackgroundColor)
-        .Field("BoostDisabledBackgroundColor", &WeaponSlotButton::BoostDisabledBackgroundColor)
-        .Field("BoostEnabledTextColor", &WeaponSlotButton::BoostEnabledTextColor)
-        .Field("BoostDisabledTextColor", &WeaponSlotButton::BoostDisabledTextColor);
+    type.Field<&WeaponSlotButton::_nameText>()
+        .Field<&WeaponSlotButton::_quantityText>()
+        .Field<&WeaponSlotButton::_boostEffectText>()
+        .Field<&WeaponSlotButton::_icon>()
+        .Field<&WeaponSlotButton::_boostTagBackground>()
+        .Field<&WeaponSlotButton::_boostTag>()
+        .Field<&WeaponSlotButton::ScaleDuration>()
+        .Field<&WeaponSlotButton::ColorFadeDuration>()
+        .Field<&WeaponSlotButton::UnselectedScale>()
+        .Field<&WeaponSlotButton::SelectedScale>()
+        .Field<&WeaponSlotButton::BoostEnabledBackgroundColor>()
+        .Field<&WeaponSlotButton::BoostDisabledBackgroundColor>()
+        .Field<&WeaponSlotButton::BoostEnabledTextColor>()
+        .Field<&WeaponSlotButton::BoostDisabledTextColor>();
 }
 TALVORAN_COMPONENT(WeaponSlotButton);
 
@@ -63,9 +63,8 @@ void WeaponSlotButton::ShowBoosted(bool boosted, bool animated) {
 }
 
 void WeaponSlotsGroup::Describe(Type<WeaponSlotsGroup>& type) {
-    type.Field("_weaponSlotButtons", &WeaponSlotsGroup::_weaponSlotButtons)
-        .Field("OnSlotSelected", &WeaponSlotsGroup::OnSlotSelected)
-        .Operation("SelectedSlotIndex", &WeaponSlotsGroup::SetSelectedSlotIndex);
+    type.Field<&WeaponSlotsGroup::_weaponSlotButtons>().Field<&WeaponSlotsGroup::OnSlotSelected>().Operation(
+        "SelectedSlotIndex", &WeaponSlotsGroup::SetSelectedSlotIndex);
 }
 TALVORAN_COMPONENT(WeaponSlotsGroup);
 

@@ -26,9 +26,7 @@ void BackButtonStack::Frame() {
         backButtonHandlers.back()->HandleBackButton();
 }
 
-void BackButtonEvent::Describe(Type<BackButtonEvent>& type) {
-    type.Field("OnBackButton", &BackButtonEvent::OnBackButton);
-}
+void BackButtonEvent::Describe(Type<BackButtonEvent>& type) { type.Field<&BackButtonEvent::OnBackButton>(); }
 TALVORAN_COMPONENT(BackButtonEvent);
 
 }  // namespace talvoran

@@ -7,16 +7,16 @@
 namespace talvoran {
 
 void ConfirmDialogUI::Describe(Type<ConfirmDialogUI>& type) {
-    type.Field("titleTxt", &ConfirmDialogUI::titleTxt)
-        .Field("messageTxt", &ConfirmDialogUI::messageTxt)
-        .Field("btn1Txt", &ConfirmDialogUI::btn1Txt)
-        .Field("btn2Txt", &ConfirmDialogUI::btn2Txt)
-        .Field("btnBigTxt", &ConfirmDialogUI::btnBigTxt)
-        .Field("normalButton", &ConfirmDialogUI::normalButton)
-        .Field("bigButton", &ConfirmDialogUI::bigButton)
-        .Field("backgroundImage", &ConfirmDialogUI::backgroundImage)
-        .Field("onShow", &ConfirmDialogUI::onShow)
-        .Field("onHide", &ConfirmDialogUI::onHide)
+    type.Field<&ConfirmDialogUI::titleTxt>()
+        .Field<&ConfirmDialogUI::messageTxt>()
+        .Field<&ConfirmDialogUI::btn1Txt>()
+        .Field<&ConfirmDialogUI::btn2Txt>()
+        .Field<&ConfirmDialogUI::btnBigTxt>()
+        .Field<&ConfirmDialogUI::normalButton>()
+        .Field<&ConfirmDialogUI::bigButton>()
+        .Field<&ConfirmDialogUI::backgroundImage>()
+        .Field<&ConfirmDialogUI::onShow>()
+        .Field<&ConfirmDialogUI::onHide>()
         .Operation("Confirm", &ConfirmDialogUI::Confirm)
         .Operation("Deny", &ConfirmDialogUI::Deny);
 }

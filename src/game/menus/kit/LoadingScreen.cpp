@@ -27,14 +27,14 @@ void OfferInterstitial() {
 }  // namespace
 
 void LoadingScreen::Describe(Type<LoadingScreen>& type) {
-    type.Field("showTime", &LoadingScreen::showTime)
-        .Field("lockTime", &LoadingScreen::lockTime)
-        .Field("showHideUI", &LoadingScreen::showHideUI)
-        .Field("panelImg", &LoadingScreen::panelImg)
-        .Field("loadingIconImg", &LoadingScreen::loadingIconImg)
-        .Field("loadingTxt", &LoadingScreen::loadingTxt)
-        .Field("bannerLoadingAd", &LoadingScreen::bannerLoadingAd)
-        .Field("showBanner", &LoadingScreen::showBanner)
+    type.Field<&LoadingScreen::showTime>()
+        .Field<&LoadingScreen::lockTime>()
+        .Field<&LoadingScreen::showHideUI>()
+        .Field<&LoadingScreen::panelImg>()
+        .Field<&LoadingScreen::loadingIconImg>()
+        .Field<&LoadingScreen::loadingTxt>()
+        .Field<&LoadingScreen::bannerLoadingAd>()
+        .Field<&LoadingScreen::showBanner>()
         .Operation("Hide", &LoadingScreen::Hide)
         .Operation("HideIfIdle", &LoadingScreen::HideIfIdle);
 }

@@ -8,8 +8,8 @@
 namespace talvoran {
 
 void SceneNavigation::Describe(Type<SceneNavigation>& type) {
-    type.Field("sceneNames", &SceneNavigation::sceneNames)
-        .Field("runAsync", &SceneNavigation::runAsync)
+    type.Field<&SceneNavigation::sceneNames>()
+        .Field<&SceneNavigation::runAsync>()
         .Operation("GoToScene", [](SceneNavigation& self, int index) { self.GoToScene(index); })
         .Operation("GoToScene", [](SceneNavigation& self, std::string scene) { self.GoToScene(scene); })
         .Operation("GoToTitle", &SceneNavigation::GoToTitle);

@@ -7,17 +7,17 @@
 namespace talvoran {
 
 void IUIShowHide::Describe(Type<IUIShowHide>& type) {
-    type.Field("onShow", &IUIShowHide::onShow)
-        .Field("onHide", &IUIShowHide::onHide)
+    type.Field<&IUIShowHide::onShow>()
+        .Field<&IUIShowHide::onHide>()
         .Operation("Show", &IUIShowHide::Show)
         .Operation("Hide", &IUIShowHide::Hide);
 }
 
 void UIScaler::Describe(Type<UIScaler>& type) {
     type.Base<IUIShowHide>()
-        .Field("startScale", &UIScaler::startScale)
-        .Field("endScale", &UIScaler::endScale)
-        .Field("transf", &UIScaler::transf)
+        .Field<&UIScaler::startScale>()
+        .Field<&UIScaler::endScale>()
+        .Field<&UIScaler::transf>()
         .Operation("SetFloatT", &UIScaler::SetFloatT);
 }
 TALVORAN_COMPONENT(UIScaler);
@@ -25,16 +25,16 @@ TALVORAN_COMPONENT(UIScaler);
 void ShowHideUIElement::Describe(Type<ShowHideUIElement>& type) {
     using Self = ShowHideUIElement;
     type.Base<IUIShowHide>()
-        .Field("checkForOutlines", &Self::checkForOutlines)
-        .Field("showOnStart", &Self::showOnStart)
-        .Field("useCanvasRenderer", &Self::useCanvasRenderer)
-        .Field("startColor", &Self::startColor)
-        .Field("endColor", &Self::endColor)
-        .Field("outlineStartColor", &Self::outlineStartColor)
-        .Field("outlineEndColor", &Self::outlineEndColor)
-        .Field("graphics", &Self::graphics)
-        .Field("canvasRenderers", &Self::canvasRenderers)
-        .Field("canvasGroups", &Self::canvasGroups)
+        .Field<&Self::checkForOutlines>()
+        .Field<&Self::showOnStart>()
+        .Field<&Self::useCanvasRenderer>()
+        .Field<&Self::startColor>()
+        .Field<&Self::endColor>()
+        .Field<&Self::outlineStartColor>()
+        .Field<&Self::outlineEndColor>()
+        .Field<&Self::graphics>()
+        .Field<&Self::canvasRenderers>()
+        .Field<&Self::canvasGroups>()
         .Operation("SetFloat", &Self::SetFloat)
         .Operation("ShowOutlines", &Self::ShowOutlines)
         .Operation("HideOutlines", &Self::HideOutlines)

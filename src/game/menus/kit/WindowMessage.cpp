@@ -9,11 +9,11 @@
 namespace talvoran {
 
 void WindowMessage::Describe(Type<WindowMessage>& type) {
-    type.Field("titleTxt", &WindowMessage::titleTxt)
-        .Field("msgTxt", &WindowMessage::msgTxt)
-        .Field("footTxt", &WindowMessage::footTxt)
-        .Field("centerIcon", &WindowMessage::centerIcon)
-        .Field("nukeSprite", &WindowMessage::nukeSprite);
+    type.Field<&WindowMessage::titleTxt>()
+        .Field<&WindowMessage::msgTxt>()
+        .Field<&WindowMessage::footTxt>()
+        .Field<&WindowMessage::centerIcon>()
+        .Field<&WindowMessage::nukeSprite>();
 }
 TALVORAN_COMPONENT(WindowMessage);
 

@@ -9,17 +9,17 @@
 namespace talvoran::ZVUI {
 
 void LayoutListItem::Describe(Type<LayoutListItem>& type) {
-    type.Field("icon", &LayoutListItem::icon)
-        .Field("background", &LayoutListItem::background)
-        .Field("title", &LayoutListItem::title)
-        .Field("message", &LayoutListItem::message)
-        .Field("startScale", &LayoutListItem::startScale)
-        .Field("useSlidePosition", &LayoutListItem::useSlidePosition)
-        .Field("onFocusOn", &LayoutListItem::onFocusOn)
-        .Field("onFocusOff", &LayoutListItem::onFocusOff)
-        .Field("onSetup", &LayoutListItem::onSetup)
-        .Field("onResetTransform", &LayoutListItem::onResetTransform)
-        .Field("onSlideDir", &LayoutListItem::onSlideDir)
+    type.Field<&LayoutListItem::icon>()
+        .Field<&LayoutListItem::background>()
+        .Field<&LayoutListItem::title>()
+        .Field<&LayoutListItem::message>()
+        .Field<&LayoutListItem::startScale>()
+        .Field<&LayoutListItem::useSlidePosition>()
+        .Field<&LayoutListItem::onFocusOn>()
+        .Field<&LayoutListItem::onFocusOff>()
+        .Field<&LayoutListItem::onSetup>()
+        .Field<&LayoutListItem::onResetTransform>()
+        .Field<&LayoutListItem::onSlideDir>()
         .Operation("OnClick", &LayoutListItem::OnClick)
         .Operation("TransformChanged", &LayoutListItem::TransformChanged);
 }
@@ -54,10 +54,10 @@ void LayoutListItem::SetSlideDirection(float direction) {
 }
 
 void UILayoutItemPosition::Describe(Type<UILayoutItemPosition>& type) {
-    type.Field("slide", &UILayoutItemPosition::slide)
-        .Field("transf", &UILayoutItemPosition::transf)
-        .Field("layoutItem", &UILayoutItemPosition::layoutItem)
-        .Field("onBegin", &UILayoutItemPosition::onBegin)
+    type.Field<&UILayoutItemPosition::slide>()
+        .Field<&UILayoutItemPosition::transf>()
+        .Field<&UILayoutItemPosition::layoutItem>()
+        .Field<&UILayoutItemPosition::onBegin>()
         .Operation("Setup", &UILayoutItemPosition::Setup)
         .Operation("SetDir", &UILayoutItemPosition::SetDir)
         .Operation("SetFloatT", &UILayoutItemPosition::SetFloatT);

@@ -4,9 +4,7 @@
 
 namespace talvoran {
 
-void ZVScrollRect::Describe(Type<ZVScrollRect>& type) {
-    type.Base<ScrollView>().Field("scrollFactor", &ZVScrollRect::scrollFactor);
-}
+void ZVScrollRect::Describe(Type<ZVScrollRect>& type) { type.Base<ScrollView>().Field<&ZVScrollRect::scrollFactor>(); }
 TALVORAN_COMPONENT(ZVScrollRect);
 
 }  // namespace talvoran

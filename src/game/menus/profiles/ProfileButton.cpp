@@ -12,16 +12,16 @@
 namespace talvoran {
 
 void ProfileButton::Describe(Type<ProfileButton>& type) {
-    type.Field("profileIdText", &ProfileButton::profileIdText)
-        .Field("moneyText", &ProfileButton::moneyText)
-        .Field("missionsCompletedText", &ProfileButton::missionsCompletedText)
-        .Field("centerText", &ProfileButton::centerText)
-        .Field("pilotIcon", &ProfileButton::pilotIcon)
-        .Field("loadingIcon", &ProfileButton::loadingIcon)
-        .Field("selectedBorder", &ProfileButton::selectedBorder)
-        .Field("deleteButton", &ProfileButton::deleteButton)
-        .Field("canvasGroup", &ProfileButton::canvasGroup)
-        .Field("unselectedAlpha", &ProfileButton::unselectedAlpha)
+    type.Field<&ProfileButton::profileIdText>()
+        .Field<&ProfileButton::moneyText>()
+        .Field<&ProfileButton::missionsCompletedText>()
+        .Field<&ProfileButton::centerText>()
+        .Field<&ProfileButton::pilotIcon>()
+        .Field<&ProfileButton::loadingIcon>()
+        .Field<&ProfileButton::selectedBorder>()
+        .Field<&ProfileButton::deleteButton>()
+        .Field<&ProfileButton::canvasGroup>()
+        .Field<&ProfileButton::unselectedAlpha>()
         .Operation("ButtonAction", &ProfileButton::ButtonAction)
         .Operation("DeleteAction", &ProfileButton::DeleteAction);
 }

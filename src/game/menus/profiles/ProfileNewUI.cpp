@@ -17,11 +17,11 @@
 namespace talvoran {
 
 void ProfileNewUI::Describe(Type<ProfileNewUI>& type) {
-    type.Field("buttons", &ProfileNewUI::buttons)
-        .Field("confirm", &ProfileNewUI::confirm)
-        .Field("chooseCont", &ProfileNewUI::chooseCont)
-        .Field("nextScene", &ProfileNewUI::nextScene)
-        .Field("onLoad", &ProfileNewUI::onLoad)
+    type.Field<&ProfileNewUI::buttons>()
+        .Field<&ProfileNewUI::confirm>()
+        .Field<&ProfileNewUI::chooseCont>()
+        .Field<&ProfileNewUI::nextScene>()
+        .Field<&ProfileNewUI::onLoad>()
         .Operation("Show", [](ProfileNewUI& self) { self.Show(); })
         .Operation("BtnAct", &ProfileNewUI::BtnAct)
         .Operation("DelectAct", &ProfileNewUI::DelectAct)

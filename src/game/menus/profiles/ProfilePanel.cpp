@@ -15,9 +15,7 @@
 namespace talvoran {
 
 void ProfilePanel::Describe(Type<ProfilePanel>& type) {
-    type.Field("buttons", &ProfilePanel::buttons)
-        .Operation("Show", &ProfilePanel::Show)
-        .Operation("Hide", &ProfilePanel::Hide);
+    type.Field<&ProfilePanel::buttons>().Operation("Show", &ProfilePanel::Show).Operation("Hide", &ProfilePanel::Hide);
 }
 TALVORAN_COMPONENT(ProfilePanel);
 
@@ -77,7 +75,7 @@ void ProfilePanel::DeleteAction(int index) {
 }
 
 void ProfileRecovery::Describe(Type<ProfileRecovery>& type) {
-    type.Field("buttons", &ProfileRecovery::buttons)
+    type.Field<&ProfileRecovery::buttons>()
         .Operation("RecoveryFromCloud", &ProfileRecovery::RecoveryFromCloud)
         .Operation("DeleteAllCloud", &ProfileRecovery::DeleteAllCloud);
 }

@@ -20,11 +20,11 @@ namespace talvoran {
 
 void CampButtom::Describe(Type<CampButtom>& type) {
     type.Base<LayoutListItem>()
-        .Field("image", &CampButtom::image)
-        .Field("lockedObjs", &CampButtom::lockedObjs)
-        .Field("unlockedObjs", &CampButtom::unlockedObjs)
-        .Field("newTagObj", &CampButtom::newTagObj)
-        .Field("mAccompTxt", &CampButtom::mAccompTxt);
+        .Field<&CampButtom::image>()
+        .Field<&CampButtom::lockedObjs>()
+        .Field<&CampButtom::unlockedObjs>()
+        .Field<&CampButtom::newTagObj>()
+        .Field<&CampButtom::mAccompTxt>();
 }
 TALVORAN_COMPONENT(CampButtom);
 
@@ -59,11 +59,11 @@ void CampButtom::Reset() {
 }
 
 void CampaignSelector::Describe(Type<CampaignSelector>& type) {
-    type.Field("layout", &CampaignSelector::layout)
-        .Field("onShow", &CampaignSelector::onShow)
-        .Field("onHide", &CampaignSelector::onHide)
-        .Field("onBack", &CampaignSelector::onBack)
-        .Field("onSelectd", &CampaignSelector::onSelectd)
+    type.Field<&CampaignSelector::layout>()
+        .Field<&CampaignSelector::onShow>()
+        .Field<&CampaignSelector::onHide>()
+        .Field<&CampaignSelector::onBack>()
+        .Field<&CampaignSelector::onSelectd>()
         .Operation("Show", &CampaignSelector::Show)
         .Operation("ShowSelectedCampaign", &CampaignSelector::ShowSelectedCampaign)
         .Operation("Reset", &CampaignSelector::Reset)

@@ -8,7 +8,7 @@
 
 namespace talvoran {
 
-void Loading::Describe(Type<Loading>& type) { type.Field("text", &Loading::text).Field("onLoad", &Loading::onLoad); }
+void Loading::Describe(Type<Loading>& type) { type.Field<&Loading::text>().Field<&Loading::onLoad>(); }
 TALVORAN_COMPONENT(Loading);
 
 void Loading::Started() {

@@ -22,21 +22,21 @@ namespace talvoran {
 
 void MissionLayoutListItem::Describe(Type<MissionLayoutListItem>& type) {
     type.Base<LayoutListItem>()
-        .Field("difficultyText", &MissionLayoutListItem::difficultyText)
-        .Field("typeTxt", &MissionLayoutListItem::typeTxt)
-        .Field("rewardTxt", &MissionLayoutListItem::rewardTxt)
-        .Field("unavailableText", &MissionLayoutListItem::unavailableText)
-        .Field("badgeImg", &MissionLayoutListItem::badgeImg)
-        .Field("badgeSprites", &MissionLayoutListItem::badgeSprites)
-        .Field("difficultyColors", &MissionLayoutListItem::difficultyColors)
-        .Field("newMissionLabel", &MissionLayoutListItem::newMissionLabel)
-        .Field("onAvailable", &MissionLayoutListItem::onAvailable)
-        .Field("onUnavailable", &MissionLayoutListItem::onUnavailable)
-        .Field("onSetupRented", &MissionLayoutListItem::onSetupRented)
-        .Field("onSetupNoRental", &MissionLayoutListItem::onSetupNoRental)
-        .Field("onMissionNotCompleted", &MissionLayoutListItem::onMissionNotCompleted)
-        .Field("onMissionCompleted", &MissionLayoutListItem::onMissionCompleted)
-        .Field("onSetupRental", &MissionLayoutListItem::onSetupRental);
+        .Field<&MissionLayoutListItem::difficultyText>()
+        .Field<&MissionLayoutListItem::typeTxt>()
+        .Field<&MissionLayoutListItem::rewardTxt>()
+        .Field<&MissionLayoutListItem::unavailableText>()
+        .Field<&MissionLayoutListItem::badgeImg>()
+        .Field<&MissionLayoutListItem::badgeSprites>()
+        .Field<&MissionLayoutListItem::difficultyColors>()
+        .Field<&MissionLayoutListItem::newMissionLabel>()
+        .Field<&MissionLayoutListItem::onAvailable>()
+        .Field<&MissionLayoutListItem::onUnavailable>()
+        .Field<&MissionLayoutListItem::onSetupRented>()
+        .Field<&MissionLayoutListItem::onSetupNoRental>()
+        .Field<&MissionLayoutListItem::onMissionNotCompleted>()
+        .Field<&MissionLayoutListItem::onMissionCompleted>()
+        .Field<&MissionLayoutListItem::onSetupRental>();
 }
 TALVORAN_COMPONENT(MissionLayoutListItem);
 

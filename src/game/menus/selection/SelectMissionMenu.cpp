@@ -27,9 +27,9 @@ constexpr const char* ViewKey = "campSelectMode";
 }  // namespace
 
 void SelectMissionSelector::Describe(Type<SelectMissionSelector>& type) {
-    type.Field("onBack", &SelectMissionSelector::onBack)
-        .Field("onCarouselSetup", &SelectMissionSelector::onCarouselSetup)
-        .Field("onCarouselSelected", &SelectMissionSelector::onCarouselSelected)
+    type.Field<&SelectMissionSelector::onBack>()
+        .Field<&SelectMissionSelector::onCarouselSetup>()
+        .Field<&SelectMissionSelector::onCarouselSelected>()
         .Operation("CampaignSelected", &SelectMissionSelector::CampaignSelected)
         .Operation("Reload", &SelectMissionSelector::Reload)
         .Operation("SetLegacyMode", &SelectMissionSelector::SetLegacyMode)
@@ -48,15 +48,15 @@ void SelectMissionSelector::SetLegacyMode() { Preferences::SetInt(ViewKey, 0); }
 void SelectMissionSelector::SetCarouselMode() { Preferences::SetInt(ViewKey, 1); }
 
 void SelectMissionMenu::Describe(Type<SelectMissionMenu>& type) {
-    type.Field("layout", &SelectMissionMenu::layout)
-        .Field("earth", &SelectMissionMenu::earth)
-        .Field("lookAt", &SelectMissionMenu::lookAt)
-        .Field("onShow", &SelectMissionMenu::onShow)
-        .Field("onHide", &SelectMissionMenu::onHide)
-        .Field("onLoading", &SelectMissionMenu::onLoading)
-        .Field("onBack", &SelectMissionMenu::onBack)
-        .Field("onShowRental", &SelectMissionMenu::onShowRental)
-        .Field("onHideRental", &SelectMissionMenu::onHideRental)
+    type.Field<&SelectMissionMenu::layout>()
+        .Field<&SelectMissionMenu::earth>()
+        .Field<&SelectMissionMenu::lookAt>()
+        .Field<&SelectMissionMenu::onShow>()
+        .Field<&SelectMissionMenu::onHide>()
+        .Field<&SelectMissionMenu::onLoading>()
+        .Field<&SelectMissionMenu::onBack>()
+        .Field<&SelectMissionMenu::onShowRental>()
+        .Field<&SelectMissionMenu::onHideRental>()
         .Operation("CampaignSelected", &SelectMissionMenu::CampaignSelected)
         .Operation("ReloadAllMissionButtons", &SelectMissionMenu::ReloadAllMissionButtons)
         .Operation("FocusedOnIndex", &SelectMissionMenu::FocusedOnIndex)

@@ -8,10 +8,8 @@
 namespace talvoran {
 
 void LangButton::Describe(Type<LangButton>& type) {
-    type.Field("text", &LangButton::text)
-        .Field("currentMark", &LangButton::currentMark)
-        .Field("onLangSelected", &LangButton::onLangSelected)
-        .Operation("OnButton", &LangButton::OnButton);
+    type.Field<&LangButton::text>().Field<&LangButton::currentMark>().Field<&LangButton::onLangSelected>().Operation(
+        "OnButton", &LangButton::OnButton);
 }
 TALVORAN_COMPONENT(LangButton);
 
@@ -26,10 +24,10 @@ void LangButton::MarkCurrent() {
 }
 
 void ChooseLanguage::Describe(Type<ChooseLanguage>& type) {
-    type.Field("canvas", &ChooseLanguage::canvas)
-        .Field("panel", &ChooseLanguage::panel)
-        .Field("btnPref", &ChooseLanguage::btnPref)
-        .Field("onLanguageChanged", &ChooseLanguage::onLanguageChanged)
+    type.Field<&ChooseLanguage::canvas>()
+        .Field<&ChooseLanguage::panel>()
+        .Field<&ChooseLanguage::btnPref>()
+        .Field<&ChooseLanguage::onLanguageChanged>()
         .Operation("Back", &ChooseLanguage::Back);
 }
 TALVORAN_COMPONENT(ChooseLanguage);

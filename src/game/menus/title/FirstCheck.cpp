@@ -47,9 +47,7 @@ void ChooseMissionFor(const std::string& scene) {
 }  // namespace
 
 void FirstCheck::Describe(Type<FirstCheck>& type) {
-    type.Field("progressBar", &FirstCheck::progressBar)
-        .Field("loadingText", &FirstCheck::loadingText)
-        .Field("profileRecovery", &FirstCheck::profileRecovery);
+    type.Field<&FirstCheck::progressBar>().Field<&FirstCheck::loadingText>().Field<&FirstCheck::profileRecovery>();
 }
 TALVORAN_COMPONENT(FirstCheck);
 

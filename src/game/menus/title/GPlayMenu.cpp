@@ -31,14 +31,14 @@ void Store(const char* key, bool value) {
 }  // namespace
 
 void GPlayMenu::Describe(Type<GPlayMenu>& type) {
-    type.Field("boxText", &GPlayMenu::boxText)
-        .Field("iconImg", &GPlayMenu::iconImg)
-        .Field("loggedSptGPlay", &GPlayMenu::loggedSptGPlay)
-        .Field("offlineSptGPlay", &GPlayMenu::offlineSptGPlay)
-        .Field("showAtStart", &GPlayMenu::showAtStart)
-        .Field("onShowMainMenu", &GPlayMenu::onShowMainMenu)
-        .Field("onShowPlayMenu", &GPlayMenu::onShowPlayMenu)
-        .Field("onHidePlayMenu", &GPlayMenu::onHidePlayMenu)
+    type.Field<&GPlayMenu::boxText>()
+        .Field<&GPlayMenu::iconImg>()
+        .Field<&GPlayMenu::loggedSptGPlay>()
+        .Field<&GPlayMenu::offlineSptGPlay>()
+        .Field<&GPlayMenu::showAtStart>()
+        .Field<&GPlayMenu::onShowMainMenu>()
+        .Field<&GPlayMenu::onShowPlayMenu>()
+        .Field<&GPlayMenu::onHidePlayMenu>()
         .Operation("Show", &GPlayMenu::Show)
         .Operation("LogIn", &GPlayMenu::LogIn)
         .Operation("CheckGplay", &GPlayMenu::CheckGplay)

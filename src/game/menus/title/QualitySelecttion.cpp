@@ -9,10 +9,10 @@
 namespace talvoran {
 
 void QualitySelecttion::Describe(Type<QualitySelecttion>& type) {
-    type.Field("toggles", &QualitySelecttion::toggles)
-        .Field("canvas", &QualitySelecttion::canvas)
-        .Field("panel", &QualitySelecttion::panel)
-        .Field("alert", &QualitySelecttion::alert)
+    type.Field<&QualitySelecttion::toggles>()
+        .Field<&QualitySelecttion::canvas>()
+        .Field<&QualitySelecttion::panel>()
+        .Field<&QualitySelecttion::alert>()
         .Operation("Back", &QualitySelecttion::Back)
         .Operation("SetLow", &QualitySelecttion::SetLow)
         .Operation("SetMedium", &QualitySelecttion::SetMedium)

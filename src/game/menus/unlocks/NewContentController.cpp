@@ -19,8 +19,7 @@
 namespace talvoran {
 
 void NewContentController::Describe(Type<NewContentController>& type) {
-    type.Field("missionWindow", &NewContentController::missionWindow)
-        .Field("airplaneWindow", &NewContentController::airplaneWindow);
+    type.Field<&NewContentController::missionWindow>().Field<&NewContentController::airplaneWindow>();
 }
 TALVORAN_COMPONENT(NewContentController);
 
@@ -100,9 +99,7 @@ Routine NewContentAnnouncer::Announce() {
 }
 
 void AlertExtraContent::Describe(Type<AlertExtraContent>& type) {
-    type.Order(1)
-        .Field("checkAfterThisMission", &AlertExtraContent::checkAfterThisMission)
-        .Field("extraMissionID", &AlertExtraContent::extraMissionID);
+    type.Order(1).Field<&AlertExtraContent::checkAfterThisMission>().Field<&AlertExtraContent::extraMissionID>();
 }
 TALVORAN_COMPONENT(AlertExtraContent);
 

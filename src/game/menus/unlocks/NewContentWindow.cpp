@@ -30,20 +30,20 @@ void SetLayerWithChildren(Object& object, int layer) {
 }  // namespace
 
 void NewContentWindow::Describe(Type<NewContentWindow>& type) {
-    type.Field("msgTitle", &NewContentWindow::msgTitle)
-        .Field("msgText", &NewContentWindow::msgText)
-        .Field("titleTxt", &NewContentWindow::titleTxt)
-        .Field("messageTxt", &NewContentWindow::messageTxt)
-        .Field("contentObj", &NewContentWindow::contentObj)
-        .Field("waitToActivate", &NewContentWindow::waitToActivate)
-        .Field("autoStart", &NewContentWindow::autoStart)
-        .Field("ignoreOldUI", &NewContentWindow::ignoreOldUI)
-        .Field("bgPos", &NewContentWindow::bgPos)
-        .Field("blackoutPos", &NewContentWindow::blackoutPos)
-        .Field("bgTexName", &NewContentWindow::bgTexName)
-        .Field("showTime", &NewContentWindow::showTime)
-        .Field("onShow", &NewContentWindow::onShow)
-        .Field("onHide", &NewContentWindow::onHide)
+    type.Field<&NewContentWindow::msgTitle>()
+        .Field<&NewContentWindow::msgText>()
+        .Field<&NewContentWindow::titleTxt>()
+        .Field<&NewContentWindow::messageTxt>()
+        .Field<&NewContentWindow::contentObj>()
+        .Field<&NewContentWindow::waitToActivate>()
+        .Field<&NewContentWindow::autoStart>()
+        .Field<&NewContentWindow::ignoreOldUI>()
+        .Field<&NewContentWindow::bgPos>()
+        .Field<&NewContentWindow::blackoutPos>()
+        .Field<&NewContentWindow::bgTexName>()
+        .Field<&NewContentWindow::showTime>()
+        .Field<&NewContentWindow::onShow>()
+        .Field<&NewContentWindow::onHide>()
         .Operation("ButtonAction", &NewContentWindow::ButtonAction)
         .Operation("Back", &NewContentWindow::Back);
 }
@@ -115,7 +115,7 @@ void NewContentWindow::Back() {
 }
 
 void NewAirplane::Describe(Type<NewAirplane>& type) {
-    type.Base<NewContentWindow>().Field("airplaneObj", &NewAirplane::airplaneObj);
+    type.Base<NewContentWindow>().Field<&NewAirplane::airplaneObj>();
 }
 TALVORAN_COMPONENT(NewAirplane);
 
@@ -148,9 +148,9 @@ Routine NewAirplane::Arrive() {
 
 void NewMission::Describe(Type<NewMission>& type) {
     type.Base<NewContentWindow>()
-        .Field("missionObj", &NewMission::missionObj)
-        .Field("earth", &NewMission::earth)
-        .Field("animationDuration", &NewMission::animationDuration);
+        .Field<&NewMission::missionObj>()
+        .Field<&NewMission::earth>()
+        .Field<&NewMission::animationDuration>();
 }
 TALVORAN_COMPONENT(NewMission);
 

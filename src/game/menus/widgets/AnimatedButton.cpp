@@ -10,13 +10,13 @@ namespace talvoran {
 
 void AnimatedButton::Describe(Type<AnimatedButton>& type) {
     type.Base<Button>()
-        .Field("animStartSpeed", &AnimatedButton::animStartSpeed)
-        .Field("animEndSpeed", &AnimatedButton::animEndSpeed)
-        .Field("useScale", &AnimatedButton::useScale)
-        .Field("waitForAnim", &AnimatedButton::waitForAnim)
-        .Field("scaleTarget", &AnimatedButton::scaleTarget)
-        .Field("onPressedScale", &AnimatedButton::onPressedScale)
-        .Field("onDownImage", &AnimatedButton::onDownImage);
+        .Field<&AnimatedButton::animStartSpeed>()
+        .Field<&AnimatedButton::animEndSpeed>()
+        .Field<&AnimatedButton::useScale>()
+        .Field<&AnimatedButton::waitForAnim>()
+        .Field<&AnimatedButton::scaleTarget>()
+        .Field<&AnimatedButton::onPressedScale>()
+        .Field<&AnimatedButton::onDownImage>();
 }
 TALVORAN_COMPONENT(AnimatedButton);
 

@@ -6,7 +6,7 @@
 namespace talvoran {
 
 void ButtonAudio::Describe(Type<ButtonAudio>& type) {
-    type.Field("Sfx", &ButtonAudio::Sfx).Operation("Play", &ButtonAudio::Play);
+    type.Field<&ButtonAudio::Sfx>().Operation("Play", &ButtonAudio::Play);
 }
 TALVORAN_COMPONENT(ButtonAudio);
 

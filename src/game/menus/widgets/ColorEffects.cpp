@@ -12,10 +12,10 @@
 namespace talvoran {
 
 void BlinkWhileEnabled::Describe(Type<BlinkWhileEnabled>& type) {
-    type.Field("Graphic", &BlinkWhileEnabled::Graphic)
-        .Field("BlinkColor", &BlinkWhileEnabled::BlinkColor)
-        .Field("BlinkDuration", &BlinkWhileEnabled::BlinkDuration)
-        .Field("BlinkEase", &BlinkWhileEnabled::BlinkEase)
+    type.Field<&BlinkWhileEnabled::Graphic>()
+        .Field<&BlinkWhileEnabled::BlinkColor>()
+        .Field<&BlinkWhileEnabled::BlinkDuration>()
+        .Field<&BlinkWhileEnabled::BlinkEase>()
         .Operation("StartBlinking", &BlinkWhileEnabled::StartBlinking)
         .Operation("StopBlinking", &BlinkWhileEnabled::StopBlinking);
 }
@@ -33,10 +33,10 @@ void BlinkWhileEnabled::StartBlinking() {
 }
 
 void TextColorLerp::Describe(Type<TextColorLerp>& type) {
-    type.Field("speed", &TextColorLerp::speed)
-        .Field("color1", &TextColorLerp::color1)
-        .Field("color2", &TextColorLerp::color2)
-        .Field("texts", &TextColorLerp::texts);
+    type.Field<&TextColorLerp::speed>()
+        .Field<&TextColorLerp::color1>()
+        .Field<&TextColorLerp::color2>()
+        .Field<&TextColorLerp::texts>();
 }
 TALVORAN_COMPONENT(TextColorLerp);
 
@@ -46,12 +46,12 @@ void TextColorLerp::Frame() {
 }
 
 void ColorFromGameMode::Describe(Type<ColorFromGameMode>& type) {
-    type.Field("materials", &ColorFromGameMode::materials)
-        .Field("sprites", &ColorFromGameMode::sprites)
-        .Field("campaign", &ColorFromGameMode::campaign)
-        .Field("survival", &ColorFromGameMode::survival)
-        .Field("freeflight", &ColorFromGameMode::freeflight)
-        .Field("landing", &ColorFromGameMode::landing);
+    type.Field<&ColorFromGameMode::materials>()
+        .Field<&ColorFromGameMode::sprites>()
+        .Field<&ColorFromGameMode::campaign>()
+        .Field<&ColorFromGameMode::survival>()
+        .Field<&ColorFromGameMode::freeflight>()
+        .Field<&ColorFromGameMode::landing>();
 }
 TALVORAN_COMPONENT(ColorFromGameMode);
 

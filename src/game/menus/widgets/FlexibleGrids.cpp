@@ -17,7 +17,7 @@ void FlexibleCellSizeGridLayoutGroup::Arrange(int axis) {
 }
 
 void FlexibleCellSizeWithAspectGridLayoutGroup::Describe(Type<FlexibleCellSizeWithAspectGridLayoutGroup>& type) {
-    type.Base<GridLayout>().Field("Aspect", &FlexibleCellSizeWithAspectGridLayoutGroup::Aspect);
+    type.Base<GridLayout>().Field<&FlexibleCellSizeWithAspectGridLayoutGroup::Aspect>();
 }
 TALVORAN_COMPONENT(FlexibleCellSizeWithAspectGridLayoutGroup);
 

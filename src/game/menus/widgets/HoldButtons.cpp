@@ -11,11 +11,11 @@
 namespace talvoran {
 
 void UIStateBtn::Describe(Type<UIStateBtn>& type) {
-    type.Field("targetImage", &UIStateBtn::targetImage)
-        .Field("normal", &UIStateBtn::normal)
-        .Field("pressed", &UIStateBtn::pressed)
-        .Field("onDown", &UIStateBtn::onDown)
-        .Field("onUp", &UIStateBtn::onUp);
+    type.Field<&UIStateBtn::targetImage>()
+        .Field<&UIStateBtn::normal>()
+        .Field<&UIStateBtn::pressed>()
+        .Field<&UIStateBtn::onDown>()
+        .Field<&UIStateBtn::onUp>();
 }
 TALVORAN_COMPONENT(UIStateBtn);
 
@@ -32,8 +32,8 @@ void UIStateBtn::OnPointerUp(const PointerEvent&) {
 }
 
 void ScrollButton::Describe(Type<ScrollButton>& type) {
-    type.Field("ScrollRect", &ScrollButton::ScrollRect)
-        .Field("Speed", &ScrollButton::Speed)
+    type.Field<&ScrollButton::ScrollRect>()
+        .Field<&ScrollButton::Speed>()
         .Operation("StartScrolling", &ScrollButton::StartScrolling)
         .Operation("StopScrolling", &ScrollButton::StopScrolling);
 }

@@ -7,8 +7,8 @@
 namespace talvoran {
 
 void PageMarker::Describe(Type<PageMarker>& type) {
-    type.Field("pagePinPref", &PageMarker::pagePinPref)
-        .Field("index", &PageMarker::index)
+    type.Field<&PageMarker::pagePinPref>()
+        .Field<&PageMarker::index>()
         .Operation("Setup", &PageMarker::Setup)
         .Operation("Next", &PageMarker::Next)
         .Operation("Previous", &PageMarker::Previous)

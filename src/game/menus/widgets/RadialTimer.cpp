@@ -12,11 +12,11 @@ void CircleArcGraphic::Describe(Type<CircleArcGraphic>& type) {
 TALVORAN_COMPONENT(CircleArcGraphic);
 
 void RadialTimer::Describe(Type<RadialTimer>& type) {
-    type.Field("_timerText", &RadialTimer::_timerText)
-        .Field("_timerFill", &RadialTimer::_timerFill)
-        .Field("Duration", &RadialTimer::Duration)
-        .Field("StartTimerOnEnable", &RadialTimer::StartTimerOnEnable)
-        .Field("OnTimeout", &RadialTimer::OnTimeout)
+    type.Field<&RadialTimer::_timerText>()
+        .Field<&RadialTimer::_timerFill>()
+        .Field<&RadialTimer::Duration>()
+        .Field<&RadialTimer::StartTimerOnEnable>()
+        .Field<&RadialTimer::OnTimeout>()
         .Operation("StartTimer", &RadialTimer::StartTimer)
         .Operation("StopTimer", &RadialTimer::StopTimer);
 }

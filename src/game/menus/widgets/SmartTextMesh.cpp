@@ -18,9 +18,9 @@ std::string TrimEnd(std::string text) {
 }  // namespace
 
 void SmartTextMesh::Describe(Type<SmartTextMesh>& type) {
-    type.Field("TheMesh", &SmartTextMesh::TheMesh)
-        .Field("UnwrappedText", &SmartTextMesh::UnwrappedText)
-        .Field("MaxWidth", &SmartTextMesh::MaxWidth)
+    type.Field<&SmartTextMesh::TheMesh>()
+        .Field<&SmartTextMesh::UnwrappedText>()
+        .Field<&SmartTextMesh::MaxWidth>()
         .Operation("SetText", &SmartTextMesh::SetText);
 }
 TALVORAN_COMPONENT(SmartTextMesh);

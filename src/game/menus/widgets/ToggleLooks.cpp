@@ -7,11 +7,11 @@
 namespace talvoran {
 
 void ToggleIcon::Describe(Type<ToggleIcon>& type) {
-    type.Field("Image", &ToggleIcon::Image)
-        .Field("Toggle", &ToggleIcon::Toggle)
-        .Field("TutorialHand", &ToggleIcon::TutorialHand)
-        .Field("OnSprite", &ToggleIcon::OnSprite)
-        .Field("OffSprite", &ToggleIcon::OffSprite)
+    type.Field<&ToggleIcon::Image>()
+        .Field<&ToggleIcon::Toggle>()
+        .Field<&ToggleIcon::TutorialHand>()
+        .Field<&ToggleIcon::OnSprite>()
+        .Field<&ToggleIcon::OffSprite>()
         .Operation("SetIcon", &ToggleIcon::SetIcon)
         .Operation("ShowTutorialHand", &ToggleIcon::ShowTutorialHand);
 }
@@ -37,10 +37,10 @@ void ToggleIcon::ShowTutorialHand() {
 }
 
 void OptionToggleGraphics::Describe(Type<OptionToggleGraphics>& type) {
-    type.Field("Toggle", &OptionToggleGraphics::Toggle)
-        .Field("DisabledColor", &OptionToggleGraphics::DisabledColor)
-        .Field("EnabledColor", &OptionToggleGraphics::EnabledColor)
-        .Field("EnabledIconColor", &OptionToggleGraphics::EnabledIconColor);
+    type.Field<&OptionToggleGraphics::Toggle>()
+        .Field<&OptionToggleGraphics::DisabledColor>()
+        .Field<&OptionToggleGraphics::EnabledColor>()
+        .Field<&OptionToggleGraphics::EnabledIconColor>();
 }
 TALVORAN_COMPONENT(OptionToggleGraphics);
 

@@ -5,14 +5,14 @@
 namespace talvoran {
 
 void ChangePitch::Describe(Type<ChangePitch>& type) {
-    type.Field("source", &ChangePitch::source)
-        .Field("startPitch", &ChangePitch::startPitch)
-        .Field("endPitch", &ChangePitch::endPitch)
-        .Field("startVolume", &ChangePitch::startVolume)
-        .Field("endVolume", &ChangePitch::endVolume)
-        .Field("time", &ChangePitch::time)
-        .Field("playOnBegin", &ChangePitch::playOnBegin)
-        .Field("easeFunc", &ChangePitch::easeFunc)
+    type.Field<&ChangePitch::source>()
+        .Field<&ChangePitch::startPitch>()
+        .Field<&ChangePitch::endPitch>()
+        .Field<&ChangePitch::startVolume>()
+        .Field<&ChangePitch::endVolume>()
+        .Field<&ChangePitch::time>()
+        .Field<&ChangePitch::playOnBegin>()
+        .Field<&ChangePitch::easeFunc>()
         .Operation("SetPitchOverTime", &ChangePitch::SetPitchOverTime)
         .Operation("SetPitchAndVolumeOverTime", &ChangePitch::SetPitchAndVolumeOverTime)
         .Operation("SetNormPitch", &ChangePitch::SetNormPitch)

@@ -16,12 +16,10 @@ bool RaiseFirst(const List<CallEvents::EventName>& events, const std::string& na
 
 }  // namespace
 
-void CallEvents::EventName::Describe(Type<EventName>& type) {
-    type.Field("name", &EventName::name).Field("evt", &EventName::evt);
-}
+void CallEvents::EventName::Describe(Type<EventName>& type) { type.Field<&EventName::name>().Field<&EventName::evt>(); }
 
 void CallEvents::Describe(Type<CallEvents>& type) {
-    type.Field("events", &CallEvents::events)
+    type.Field<&CallEvents::events>()
         .Operation("CallAll", &CallEvents::CallAll)
         .Operation("CallByName", &CallEvents::CallByName);
 }
@@ -34,7 +32,7 @@ void CallEvents::CallAll() const {
 void CallEvents::CallByName(const std::string& name) const { RaiseFirst(events, name); }
 
 void AnimEvents::Describe(Type<AnimEvents>& type) {
-    type.Field("events", &AnimEvents::events).Operation("CallEventByName", &AnimEvents::CallEventByName);
+    type.Field<&AnimEvents::events>().Operation("CallEventByName", &AnimEvents::CallEventByName);
 }
 TALVORAN_COMPONENT(AnimEvents);
 

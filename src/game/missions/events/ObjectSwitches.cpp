@@ -6,12 +6,12 @@ namespace talvoran {
 
 void SwitchObjectsActive::Describe(Type<SwitchObjectsActive>& type) {
     using Self = SwitchObjectsActive;
-    type.Field("objects", &Self::objects)
-        .Field("onActivate", &Self::onActivate)
-        .Field("onDectivate", &Self::onDectivate)
-        .Field("disablePrevious", &Self::disablePrevious)
-        .Field("loop", &Self::loop)
-        .Field("index", &Self::index)
+    type.Field<&Self::objects>()
+        .Field<&Self::onActivate>()
+        .Field<&Self::onDectivate>()
+        .Field<&Self::disablePrevious>()
+        .Field<&Self::loop>()
+        .Field<&Self::index>()
         .Operation("SetActive", &Self::SetActive)
         .Operation("SetNext", &Self::SetNext);
 }
@@ -32,11 +32,11 @@ void SwitchObjectsActive::SetNext(bool active) {
 
 void SetGOActiveSequenced::Describe(Type<SetGOActiveSequenced>& type) {
     using Self = SetGOActiveSequenced;
-    type.Field("onBegin", &Self::onBegin)
-        .Field("onNext", &Self::onNext)
-        .Field("onEnd", &Self::onEnd)
-        .Field("objects", &Self::objects)
-        .Field("startIndex", &Self::startIndex)
+    type.Field<&Self::onBegin>()
+        .Field<&Self::onNext>()
+        .Field<&Self::onEnd>()
+        .Field<&Self::objects>()
+        .Field<&Self::startIndex>()
         .Operation("Begin", &Self::Begin)
         .Operation("Next", &Self::Next)
         .Operation("SetAll", &Self::SetAll)

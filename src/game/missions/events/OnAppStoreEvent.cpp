@@ -6,7 +6,7 @@
 namespace talvoran {
 
 void OnAppStoreEvent::Describe(Type<OnAppStoreEvent>& type) {
-    type.Field("store", &OnAppStoreEvent::store).Field("action", &OnAppStoreEvent::action);
+    type.Field<&OnAppStoreEvent::store>().Field<&OnAppStoreEvent::action>();
 }
 TALVORAN_COMPONENT(OnAppStoreEvent);
 

@@ -4,7 +4,7 @@
 
 namespace talvoran {
 
-void DisableOnHeight::Describe(Type<DisableOnHeight>& type) { type.Field("height", &DisableOnHeight::height); }
+void DisableOnHeight::Describe(Type<DisableOnHeight>& type) { type.Field<&DisableOnHeight::height>(); }
 TALVORAN_COMPONENT(DisableOnHeight);
 
 void DisableOnHeight::Frame() {
@@ -12,9 +12,8 @@ void DisableOnHeight::Frame() {
 }
 
 void SetPoisition::Describe(Type<SetPoisition>& type) {
-    type.Field("target", &SetPoisition::target)
-        .Field("position", &SetPoisition::position)
-        .Operation("SetPosition", &SetPoisition::SetPosition);
+    type.Field<&SetPoisition::target>().Field<&SetPoisition::position>().Operation("SetPosition",
+                                                                                   &SetPoisition::SetPosition);
 }
 TALVORAN_COMPONENT(SetPoisition);
 
@@ -24,7 +23,7 @@ void SetPoisition::SetPosition() {
 }
 
 void TransformTracker::Describe(Type<TransformTracker>& type) {
-    type.Field("Id", &TransformTracker::Id).Field("OnTransformChanged", &TransformTracker::OnTransformChanged);
+    type.Field<&TransformTracker::Id>().Field<&TransformTracker::OnTransformChanged>();
 }
 TALVORAN_COMPONENT(TransformTracker);
 

@@ -5,9 +5,9 @@
 namespace talvoran {
 
 void RepeatEventOverTime::Describe(Type<RepeatEventOverTime>& type) {
-    type.Field("repeatEvent", &RepeatEventOverTime::repeatEvent)
-        .Field("interval", &RepeatEventOverTime::interval)
-        .Field("beginOnStart", &RepeatEventOverTime::beginOnStart)
+    type.Field<&RepeatEventOverTime::repeatEvent>()
+        .Field<&RepeatEventOverTime::interval>()
+        .Field<&RepeatEventOverTime::beginOnStart>()
         .Operation("Begin", &RepeatEventOverTime::Begin)
         .Operation("Stop", &RepeatEventOverTime::Stop);
 }
@@ -29,9 +29,8 @@ Routine RepeatEventOverTime::Repeating() {
 }
 
 void TimedCallEvent::Describe(Type<TimedCallEvent>& type) {
-    type.Field("timeInterval", &TimedCallEvent::timeInterval)
-        .Field("onCall", &TimedCallEvent::onCall)
-        .Operation("CallIfCan", &TimedCallEvent::CallIfCan);
+    type.Field<&TimedCallEvent::timeInterval>().Field<&TimedCallEvent::onCall>().Operation("CallIfCan",
+                                                                                           &TimedCallEvent::CallIfCan);
 }
 TALVORAN_COMPONENT(TimedCallEvent);
 

@@ -5,16 +5,14 @@
 
 namespace talvoran {
 
-void OnBeginDragEvent::Describe(Type<OnBeginDragEvent>& type) {
-    type.Field("onBeginDrag", &OnBeginDragEvent::onBeginDrag);
-}
+void OnBeginDragEvent::Describe(Type<OnBeginDragEvent>& type) { type.Field<&OnBeginDragEvent::onBeginDrag>(); }
 TALVORAN_COMPONENT(OnBeginDragEvent);
 
 void TouchToProceed::Describe(Type<TouchToProceed>& type) {
-    type.Field("hideOnStart", &TouchToProceed::hideOnStart)
-        .Field("delay", &TouchToProceed::delay)
-        .Field("touchText", &TouchToProceed::touchText)
-        .Field("onTouched", &TouchToProceed::onTouched)
+    type.Field<&TouchToProceed::hideOnStart>()
+        .Field<&TouchToProceed::delay>()
+        .Field<&TouchToProceed::touchText>()
+        .Field<&TouchToProceed::onTouched>()
         .Operation("Show", &TouchToProceed::Show)
         .Operation("Hide", &TouchToProceed::Hide)
         .Operation("ShowElements", &TouchToProceed::ShowElements)

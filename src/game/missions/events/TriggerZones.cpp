@@ -20,12 +20,12 @@ void ChangeAll(List<Ref<T>>& list, const Change& change) {
 }  // namespace
 
 void TriggerZoneEvent::Describe(Type<TriggerZoneEvent>& type) {
-    type.Field("filterByTag", &TriggerZoneEvent::filterByTag)
-        .Field("disableAfterEnter", &TriggerZoneEvent::disableAfterEnter)
-        .Field("disableAfterExit", &TriggerZoneEvent::disableAfterExit)
-        .Field("filterTag", &TriggerZoneEvent::filterTag)
-        .Field("onEnter", &TriggerZoneEvent::onEnter)
-        .Field("onExit", &TriggerZoneEvent::onExit);
+    type.Field<&TriggerZoneEvent::filterByTag>()
+        .Field<&TriggerZoneEvent::disableAfterEnter>()
+        .Field<&TriggerZoneEvent::disableAfterExit>()
+        .Field<&TriggerZoneEvent::filterTag>()
+        .Field<&TriggerZoneEvent::onEnter>()
+        .Field<&TriggerZoneEvent::onExit>();
 }
 TALVORAN_COMPONENT(TriggerZoneEvent);
 
@@ -37,12 +37,12 @@ void TriggerZoneEvent::Pass(const Collider& other, const Event<>& event, bool di
 
 void TriggerZoneToggle::Describe(Type<TriggerZoneToggle>& type) {
     using Self = TriggerZoneToggle;
-    type.Field("toggleOnce", &Self::toggleOnce)
-        .Field("gameObjects", &Self::gameObjects)
-        .Field("renderers", &Self::renderers)
-        .Field("tagToTest", &Self::tagToTest)
-        .Field("toggleAction", &Self::toggleAction)
-        .Field("active", &Self::active)
+    type.Field<&Self::toggleOnce>()
+        .Field<&Self::gameObjects>()
+        .Field<&Self::renderers>()
+        .Field<&Self::tagToTest>()
+        .Field<&Self::toggleAction>()
+        .Field<&Self::active>()
         .Operation("Toggle", &Self::Toggle)
         .Operation("SetAll", &Self::SetAll)
         .Operation("ToggleObjects", &Self::ToggleObjects)

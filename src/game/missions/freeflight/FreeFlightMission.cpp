@@ -6,9 +6,9 @@ namespace talvoran::FreeFlight {
 
 void FreeFlightMission::Describe(Type<FreeFlightMission>& type) {
     type.Base<Mission>()
-        .Field("onBeginMission", &FreeFlightMission::onBeginMission)
-        .Field("onCleared", &FreeFlightMission::onCleared)
-        .Field("waypoints", &FreeFlightMission::waypoints)
+        .Field<&FreeFlightMission::onBeginMission>()
+        .Field<&FreeFlightMission::onCleared>()
+        .Field<&FreeFlightMission::waypoints>()
         .Operation("WaypointReached", &FreeFlightMission::WaypointReached);
 }
 TALVORAN_COMPONENT(FreeFlightMission);

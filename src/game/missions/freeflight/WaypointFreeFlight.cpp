@@ -8,14 +8,14 @@ namespace talvoran {
 
 void WaypointFreeFlight::Describe(Type<WaypointFreeFlight>& type) {
     using Self = WaypointFreeFlight;
-    type.Field("tagColliderName", &Self::tagColliderName)
-        .Field("reachedWaypoint", &Self::reachedWaypoint)
-        .Field("onTriggerEnter", &Self::onTriggerEnter)
-        .Field("next", &Self::next)
-        .Field("meshGreen", &Self::meshGreen)
-        .Field("meshYellow", &Self::meshYellow)
-        .Field("arrow", &Self::arrow)
-        .Field("colliders", &Self::colliders)
+    type.Field<&Self::tagColliderName>()
+        .Field<&Self::reachedWaypoint>()
+        .Field<&Self::onTriggerEnter>()
+        .Field<&Self::next>()
+        .Field<&Self::meshGreen>()
+        .Field<&Self::meshYellow>()
+        .Field<&Self::arrow>()
+        .Field<&Self::colliders>()
         .Operation("Activate", &Self::Activate)
         .Operation("PreActivate", &Self::PreActivate)
         .Operation("Deactivate", &Self::Deactivate)

@@ -9,10 +9,10 @@
 namespace talvoran {
 
 void PassThrough::Describe(Type<PassThrough>& type) {
-    type.Field("difficult", &PassThrough::difficult)
-        .Field("customName", &PassThrough::customName)
-        .Field("reward", &PassThrough::reward)
-        .Field("waitToStart", &PassThrough::waitToStart);
+    type.Field<&PassThrough::difficult>()
+        .Field<&PassThrough::customName>()
+        .Field<&PassThrough::reward>()
+        .Field<&PassThrough::waitToStart>();
 }
 TALVORAN_COMPONENT(PassThrough);
 

@@ -7,12 +7,12 @@
 namespace talvoran {
 
 void PenaltyWindow::Describe(Type<PenaltyWindow>& type) {
-    type.Field("currentScoreTxt", &PenaltyWindow::currentScoreTxt)
-        .Field("penaltyTxt", &PenaltyWindow::penaltyTxt)
-        .Field("hideOnStart", &PenaltyWindow::hideOnStart)
-        .Field("showAnimTime", &PenaltyWindow::showAnimTime)
-        .Field("onShow", &PenaltyWindow::onShow)
-        .Field("onHide", &PenaltyWindow::onHide)
+    type.Field<&PenaltyWindow::currentScoreTxt>()
+        .Field<&PenaltyWindow::penaltyTxt>()
+        .Field<&PenaltyWindow::hideOnStart>()
+        .Field<&PenaltyWindow::showAnimTime>()
+        .Field<&PenaltyWindow::onShow>()
+        .Field<&PenaltyWindow::onHide>()
         .Operation("Show", [](PenaltyWindow& self) { self.Show(); })
         .Operation("Hide", &PenaltyWindow::Hide);
 }

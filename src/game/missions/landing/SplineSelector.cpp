@@ -14,10 +14,10 @@ Ref<BezierSpline> AnyOf(const List<Ref<BezierSpline>>& splines) {
 }  // namespace
 
 void SplineSelector::SplineGroup::Describe(Type<SplineGroup>& type) {
-    type.Field("keyName", &SplineGroup::keyName).Field("splines", &SplineGroup::splines);
+    type.Field<&SplineGroup::keyName>().Field<&SplineGroup::splines>();
 }
 
-void SplineSelector::Describe(Type<SplineSelector>& type) { type.Field("groups", &SplineSelector::groups); }
+void SplineSelector::Describe(Type<SplineSelector>& type) { type.Field<&SplineSelector::groups>(); }
 TALVORAN_COMPONENT(SplineSelector);
 
 List<Ref<BezierSpline>> SplineSelector::EverySplines() const {

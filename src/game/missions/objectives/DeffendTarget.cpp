@@ -20,30 +20,29 @@ void PlayOnce(AvtMessage& line) {
 }  // namespace
 
 void DamageParticles::Describe(Type<DamageParticles>& type) {
-    type.Field("particle", &DamageParticles::particle).Field("percentage", &DamageParticles::percentage);
+    type.Field<&DamageParticles::particle>().Field<&DamageParticles::percentage>();
 }
 
 void OnLifeReached::Describe(Type<OnLifeReached>& type) {
-    type.Field("amountLifeTriggered", &OnLifeReached::amountLifeTriggered)
-        .Field("onReached", &OnLifeReached::onReached);
+    type.Field<&OnLifeReached::amountLifeTriggered>().Field<&OnLifeReached::onReached>();
 }
 
 void DeffendTarget::Describe(Type<DeffendTarget>& type) {
-    type.Field("defendName", &DeffendTarget::defendName)
-        .Field("life", &DeffendTarget::life)
-        .Field("showMessage", &DeffendTarget::showMessage)
-        .Field("messages", &DeffendTarget::messages)
-        .Field("deathMessage", &DeffendTarget::deathMessage)
-        .Field("showParticle", &DeffendTarget::showParticle)
-        .Field("destroyOnPlayerCol", &DeffendTarget::destroyOnPlayerCol)
-        .Field("useArrow", &DeffendTarget::useArrow)
-        .Field("useL8nTag", &DeffendTarget::useL8nTag)
-        .Field("ignoreL8n", &DeffendTarget::ignoreL8n)
-        .Field("ignoreLifeBar", &DeffendTarget::ignoreLifeBar)
-        .Field("arrow", &DeffendTarget::arrow)
-        .Field("particles", &DeffendTarget::particles)
-        .Field("weakToMachineGun", &DeffendTarget::weakToMachineGun)
-        .Field("onLifeReacheds", &DeffendTarget::onLifeReacheds)
+    type.Field<&DeffendTarget::defendName>()
+        .Field<&DeffendTarget::life>()
+        .Field<&DeffendTarget::showMessage>()
+        .Field<&DeffendTarget::messages>()
+        .Field<&DeffendTarget::deathMessage>()
+        .Field<&DeffendTarget::showParticle>()
+        .Field<&DeffendTarget::destroyOnPlayerCol>()
+        .Field<&DeffendTarget::useArrow>()
+        .Field<&DeffendTarget::useL8nTag>()
+        .Field<&DeffendTarget::ignoreL8n>()
+        .Field<&DeffendTarget::ignoreLifeBar>()
+        .Field<&DeffendTarget::arrow>()
+        .Field<&DeffendTarget::particles>()
+        .Field<&DeffendTarget::weakToMachineGun>()
+        .Field<&DeffendTarget::onLifeReacheds>()
         .Operation("ApplyDamage", [](DeffendTarget& self, float damage) { self.ApplyDamage(ToInt(damage)); })
         .Operation("UpdateLifebar", &DeffendTarget::UpdateLifebar)
         .Operation("SetIgnoreLifebar", &DeffendTarget::SetIgnoreLifebar)

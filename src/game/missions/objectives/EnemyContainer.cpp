@@ -6,9 +6,7 @@
 namespace talvoran {
 
 void EnemyContainer::Describe(Type<EnemyContainer>& type) {
-    type.Field("templates", &EnemyContainer::templates)
-        .Field("spawnPoints", &EnemyContainer::spawnPoints)
-        .Field("isTarget", &EnemyContainer::isTarget);
+    type.Field<&EnemyContainer::templates>().Field<&EnemyContainer::spawnPoints>().Field<&EnemyContainer::isTarget>();
 }
 TALVORAN_COMPONENT(EnemyContainer);
 

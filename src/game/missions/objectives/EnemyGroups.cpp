@@ -10,11 +10,11 @@
 namespace talvoran {
 
 void PrecashedContainer::Describe(Type<PrecashedContainer>& type) {
-    type.Field("objects", &PrecashedContainer::objects)
-        .Field("msg", &PrecashedContainer::msg)
-        .Field("chanceMusic", &PrecashedContainer::chanceMusic)
-        .Field("music", &PrecashedContainer::music)
-        .Field("onActivate", &PrecashedContainer::onActivate)
+    type.Field<&PrecashedContainer::objects>()
+        .Field<&PrecashedContainer::msg>()
+        .Field<&PrecashedContainer::chanceMusic>()
+        .Field<&PrecashedContainer::music>()
+        .Field<&PrecashedContainer::onActivate>()
         .Operation("Activate", &PrecashedContainer::Activate);
 }
 
@@ -44,9 +44,9 @@ void CounterPrecashedContainer::Describe(Type<CounterPrecashedContainer>& type) 
     // Ahead of the enemies: one that is held back after its start has lost its routines and its path, or flies unseen.
     type.Base<PrecashedContainer>()
         .Order(-1)
-        .Field("repeat", &CounterPrecashedContainer::repeat)
-        .Field("triggerCount", &CounterPrecashedContainer::triggerCount)
-        .Field("currentCount", &CounterPrecashedContainer::currentCount)
+        .Field<&CounterPrecashedContainer::repeat>()
+        .Field<&CounterPrecashedContainer::triggerCount>()
+        .Field<&CounterPrecashedContainer::currentCount>()
         .Operation("CountTrigger", &CounterPrecashedContainer::CountTrigger);
 }
 TALVORAN_COMPONENT(CounterPrecashedContainer);
@@ -63,10 +63,10 @@ void CounterPrecashedContainer::CountTrigger() {
 
 void TriggerZonePrecashedContainer::Describe(Type<TriggerZonePrecashedContainer>& type) {
     type.Base<CounterPrecashedContainer>()
-        .Field("filterByTag", &TriggerZonePrecashedContainer::filterByTag)
-        .Field("executeOnEnterTrigger", &TriggerZonePrecashedContainer::executeOnEnterTrigger)
-        .Field("executeOnExitTrigger", &TriggerZonePrecashedContainer::executeOnExitTrigger)
-        .Field("filterTag", &TriggerZonePrecashedContainer::filterTag);
+        .Field<&TriggerZonePrecashedContainer::filterByTag>()
+        .Field<&TriggerZonePrecashedContainer::executeOnEnterTrigger>()
+        .Field<&TriggerZonePrecashedContainer::executeOnExitTrigger>()
+        .Field<&TriggerZonePrecashedContainer::filterTag>();
 }
 TALVORAN_COMPONENT(TriggerZonePrecashedContainer);
 
@@ -84,8 +84,8 @@ void TriggerZonePrecashedContainer::TriggerExited(Collider& other) {
 
 void TimedPrecashedContainer::Describe(Type<TimedPrecashedContainer>& type) {
     type.Base<PrecashedContainer>()
-        .Field("waitForTimer", &TimedPrecashedContainer::waitForTimer)
-        .Field("timeToSpwan", &TimedPrecashedContainer::timeToSpwan);
+        .Field<&TimedPrecashedContainer::waitForTimer>()
+        .Field<&TimedPrecashedContainer::timeToSpwan>();
 }
 TALVORAN_COMPONENT(TimedPrecashedContainer);
 

@@ -11,10 +11,10 @@
 namespace talvoran {
 
 void MissionArea::Describe(Type<MissionArea>& type) {
-    type.Field("alerts", &MissionArea::alerts)
-        .Field("missionAborted", &MissionArea::missionAborted)
-        .Field("timeToAlert", &MissionArea::timeToAlert)
-        .Field("isOut", &MissionArea::isOut);
+    type.Field<&MissionArea::alerts>()
+        .Field<&MissionArea::missionAborted>()
+        .Field<&MissionArea::timeToAlert>()
+        .Field<&MissionArea::isOut>();
 }
 TALVORAN_COMPONENT(MissionArea);
 

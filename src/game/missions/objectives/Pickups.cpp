@@ -11,10 +11,10 @@
 namespace talvoran {
 
 void Pickup::Describe(Type<Pickup>& type) {
-    type.Field("onRecharge", &Pickup::onRecharge)
-        .Field("onRespawn", &Pickup::onRespawn)
-        .Field("respawnAfterTime", &Pickup::respawnAfterTime)
-        .Field("timeToRespawn", &Pickup::timeToRespawn)
+    type.Field<&Pickup::onRecharge>()
+        .Field<&Pickup::onRespawn>()
+        .Field<&Pickup::respawnAfterTime>()
+        .Field<&Pickup::timeToRespawn>()
         .Operation("Recharge", &Pickup::Recharge);
 }
 
@@ -41,9 +41,7 @@ void AmmoRecharge::Supply() {
     if (const auto hud = HUD::Instance()) hud->RefreshWeaponVisuals();
 }
 
-void ArmourRecharge::Describe(Type<ArmourRecharge>& type) {
-    type.Base<Pickup>().Field("waitToStart", &ArmourRecharge::waitToStart);
-}
+void ArmourRecharge::Describe(Type<ArmourRecharge>& type) { type.Base<Pickup>().Field<&ArmourRecharge::waitToStart>(); }
 TALVORAN_COMPONENT(ArmourRecharge);
 
 void ArmourRecharge::Started() {

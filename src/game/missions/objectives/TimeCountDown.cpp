@@ -11,9 +11,9 @@
 namespace talvoran {
 
 void TimeCountDown::Describe(Type<TimeCountDown>& type) {
-    type.Field("minutes", &TimeCountDown::minutes)
-        .Field("seconds", &TimeCountDown::seconds)
-        .Field("mission", &TimeCountDown::mission)
+    type.Field<&TimeCountDown::minutes>()
+        .Field<&TimeCountDown::seconds>()
+        .Field<&TimeCountDown::mission>()
         .Operation("Reset", &TimeCountDown::Reset)
         .Operation("Disable", &TimeCountDown::Disable)
         .Operation("SetState", &TimeCountDown::SetState);

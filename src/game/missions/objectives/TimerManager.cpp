@@ -10,7 +10,7 @@
 namespace talvoran {
 
 void TimerManager::Describe(Type<TimerManager>& type) {
-    type.Field("_timerUI", &TimerManager::_timerUI).Field("_timerCountText", &TimerManager::_timerCountText);
+    type.Field<&TimerManager::_timerUI>().Field<&TimerManager::_timerCountText>();
 }
 TALVORAN_COMPONENT(TimerManager);
 

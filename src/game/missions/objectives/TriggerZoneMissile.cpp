@@ -12,11 +12,11 @@
 namespace talvoran {
 
 void TriggerZoneMissile::Describe(Type<TriggerZoneMissile>& type) {
-    type.Field("missile", &TriggerZoneMissile::missile)
-        .Field("launchPos", &TriggerZoneMissile::launchPos)
-        .Field("shootInterval", &TriggerZoneMissile::shootInterval)
-        .Field("warningMsg", &TriggerZoneMissile::warningMsg)
-        .Field("incomingMsg", &TriggerZoneMissile::incomingMsg)
+    type.Field<&TriggerZoneMissile::missile>()
+        .Field<&TriggerZoneMissile::launchPos>()
+        .Field<&TriggerZoneMissile::shootInterval>()
+        .Field<&TriggerZoneMissile::warningMsg>()
+        .Field<&TriggerZoneMissile::incomingMsg>()
         .Operation("Shoot", &TriggerZoneMissile::Shoot);
 }
 TALVORAN_COMPONENT(TriggerZoneMissile);

@@ -10,13 +10,13 @@
 namespace talvoran {
 
 void AvatarPlayback::Describe(Type<AvatarPlayback>& type) {
-    type.Field("avtSprites", &AvatarPlayback::avtSprites)
-        .Field("avtIcons", &AvatarPlayback::avtIcons)
-        .Field("avatarImg", &AvatarPlayback::avatarImg)
-        .Field("text", &AvatarPlayback::text)
-        .Field("canvas", &AvatarPlayback::canvas)
-        .Field("onShow", &AvatarPlayback::onShow)
-        .Field("onHide", &AvatarPlayback::onHide)
+    type.Field<&AvatarPlayback::avtSprites>()
+        .Field<&AvatarPlayback::avtIcons>()
+        .Field<&AvatarPlayback::avatarImg>()
+        .Field<&AvatarPlayback::text>()
+        .Field<&AvatarPlayback::canvas>()
+        .Field<&AvatarPlayback::onShow>()
+        .Field<&AvatarPlayback::onHide>()
         .Operation("StopAll", &AvatarPlayback::StopAll)
         .Operation("Disable", &AvatarPlayback::Disable);
 }

@@ -5,12 +5,12 @@
 namespace talvoran {
 
 void AvtMessage::Describe(Type<AvtMessage>& type) {
-    type.Field("tag", &AvtMessage::tag)
-        .Field("icon", &AvtMessage::icon)
-        .Field("audio", &AvtMessage::audio)
-        .Field("duration", &AvtMessage::duration)
-        .Field("priorityMsg", &AvtMessage::priorityMsg)
-        .Field("warningMsg", &AvtMessage::warningMsg);
+    type.Field<&AvtMessage::tag>()
+        .Field<&AvtMessage::icon>()
+        .Field<&AvtMessage::audio>()
+        .Field<&AvtMessage::duration>()
+        .Field<&AvtMessage::priorityMsg>()
+        .Field<&AvtMessage::warningMsg>();
 }
 
 }  // namespace talvoran

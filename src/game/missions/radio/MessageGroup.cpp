@@ -6,7 +6,7 @@
 
 namespace talvoran {
 
-void MessageGroup::Describe(Type<MessageGroup>& type) { type.Field("messages", &MessageGroup::messages); }
+void MessageGroup::Describe(Type<MessageGroup>& type) { type.Field<&MessageGroup::messages>(); }
 
 void MessageGroup::CreateMessages() {
     for (AvtMessage& message : messages) message.msg = Localization::GlobalStr(message.tag);

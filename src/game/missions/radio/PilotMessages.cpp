@@ -18,14 +18,14 @@ constexpr MessageGroup PilotMessages::*Groups[] = {&PilotMessages::incomingMissi
 }  // namespace
 
 void PilotMessages::Describe(Type<PilotMessages>& type) {
-    type.Field("incomingMissile", &PilotMessages::incomingMissile)
-        .Field("planeHit", &PilotMessages::planeHit)
-        .Field("planeHitHard", &PilotMessages::planeHitHard)
-        .Field("targetDestroyed", &PilotMessages::targetDestroyed)
-        .Field("playerOutsideMap", &PilotMessages::playerOutsideMap)
-        .Field("missionCompleted", &PilotMessages::missionCompleted)
-        .Field("missionFailed", &PilotMessages::missionFailed)
-        .Field("death", &PilotMessages::death);
+    type.Field<&PilotMessages::incomingMissile>()
+        .Field<&PilotMessages::planeHit>()
+        .Field<&PilotMessages::planeHitHard>()
+        .Field<&PilotMessages::targetDestroyed>()
+        .Field<&PilotMessages::playerOutsideMap>()
+        .Field<&PilotMessages::missionCompleted>()
+        .Field<&PilotMessages::missionFailed>()
+        .Field<&PilotMessages::death>();
 }
 TALVORAN_COMPONENT(PilotMessages);
 

@@ -20,9 +20,7 @@ std::string MissionText(const std::string& tag) {
 }  // namespace
 
 void TimedMessage::Describe(Type<TimedMessage>& type) {
-    type.Field("message", &TimedMessage::message)
-        .Field("useGlobalString", &TimedMessage::useGlobalString)
-        .Field("time", &TimedMessage::time);
+    type.Field<&TimedMessage::message>().Field<&TimedMessage::useGlobalString>().Field<&TimedMessage::time>();
 }
 TALVORAN_COMPONENT(TimedMessage);
 
@@ -37,9 +35,9 @@ Routine TimedMessage::WaitToPlay() {
 }
 
 void AvatarSequenceMessage::Describe(Type<AvatarSequenceMessage>& type) {
-    type.Field("messages", &AvatarSequenceMessage::messages)
-        .Field("onShow", &AvatarSequenceMessage::onShow)
-        .Field("onFinished", &AvatarSequenceMessage::onFinished)
+    type.Field<&AvatarSequenceMessage::messages>()
+        .Field<&AvatarSequenceMessage::onShow>()
+        .Field<&AvatarSequenceMessage::onFinished>()
         .Operation("Show", &AvatarSequenceMessage::Show)
         .Operation("Skip", &AvatarSequenceMessage::Skip)
         .Operation("ShowNext", &AvatarSequenceMessage::ShowNext)
@@ -86,9 +84,8 @@ Routine AvatarSequenceMessage::Showing() {
 }
 
 void GroupMessagePlayer::Describe(Type<GroupMessagePlayer>& type) {
-    type.Field("localizedStrings", &GroupMessagePlayer::localizedStrings)
-        .Field("groupMessage", &GroupMessagePlayer::groupMessage)
-        .Operation("Play", &GroupMessagePlayer::Play);
+    type.Field<&GroupMessagePlayer::localizedStrings>().Field<&GroupMessagePlayer::groupMessage>().Operation(
+        "Play", &GroupMessagePlayer::Play);
 }
 TALVORAN_COMPONENT(GroupMessagePlayer);
 
@@ -102,7 +99,7 @@ void GroupMessagePlayer::Started() {
     }
 }
 
-void PlaybackOnTrigger::Describe(Type<PlaybackOnTrigger>& type) { type.Field("msg", &PlaybackOnTrigger::msg); }
+void PlaybackOnTrigger::Describe(Type<PlaybackOnTrigger>& type) { type.Field<&PlaybackOnTrigger::msg>(); }
 TALVORAN_COMPONENT(PlaybackOnTrigger);
 
 void PlaybackOnTrigger::TriggerEntered(Collider& other) {

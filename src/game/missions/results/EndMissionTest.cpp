@@ -5,7 +5,7 @@
 
 namespace talvoran {
 
-void EndMissionTest::Describe(Type<EndMissionTest>& type) { type.Field("elements", &EndMissionTest::elements); }
+void EndMissionTest::Describe(Type<EndMissionTest>& type) { type.Field<&EndMissionTest::elements>(); }
 TALVORAN_COMPONENT(EndMissionTest);
 
 Routine EndMissionTest::Reveal() {

@@ -14,18 +14,18 @@
 namespace talvoran {
 
 void EndingSequence::Describe(Type<EndingSequence>& type) {
-    type.Field("textures", &EndingSequence::textures)
-        .Field("waitingTime", &EndingSequence::waitingTime)
-        .Field("tags", &EndingSequence::tags)
-        .Field("typingInterval", &EndingSequence::typingInterval)
-        .Field("betweenMessagesInterval", &EndingSequence::betweenMessagesInterval)
-        .Field("audioSrc", &EndingSequence::audioSrc)
-        .Field("cam", &EndingSequence::cam)
-        .Field("panel", &EndingSequence::panel)
-        .Field("panelRenderer", &EndingSequence::panelRenderer)
-        .Field("canvas", &EndingSequence::canvas)
-        .Field("texts", &EndingSequence::texts)
-        .Field("touchText", &EndingSequence::touchText);
+    type.Field<&EndingSequence::textures>()
+        .Field<&EndingSequence::waitingTime>()
+        .Field<&EndingSequence::tags>()
+        .Field<&EndingSequence::typingInterval>()
+        .Field<&EndingSequence::betweenMessagesInterval>()
+        .Field<&EndingSequence::audioSrc>()
+        .Field<&EndingSequence::cam>()
+        .Field<&EndingSequence::panel>()
+        .Field<&EndingSequence::panelRenderer>()
+        .Field<&EndingSequence::canvas>()
+        .Field<&EndingSequence::texts>()
+        .Field<&EndingSequence::touchText>();
 }
 TALVORAN_COMPONENT(EndingSequence);
 

@@ -28,13 +28,13 @@ bool CoversCountDown(const SpriteText& popup) {
 }  // namespace
 
 void ScoreManager::Describe(Type<ScoreManager>& type) {
-    type.Field("textColor", &ScoreManager::textColor)
-        .Field("comboInterval", &ScoreManager::comboInterval)
-        .Field("textScale", &ScoreManager::textScale)
-        .Field("animDuration", &ScoreManager::animDuration)
-        .Field("appearDuration", &ScoreManager::appearDuration)
-        .Field("positionPerc", &ScoreManager::positionPerc)
-        .Field("targetScale", &ScoreManager::targetScale)
+    type.Field<&ScoreManager::textColor>()
+        .Field<&ScoreManager::comboInterval>()
+        .Field<&ScoreManager::textScale>()
+        .Field<&ScoreManager::animDuration>()
+        .Field<&ScoreManager::appearDuration>()
+        .Field<&ScoreManager::positionPerc>()
+        .Field<&ScoreManager::targetScale>()
         .Operation("Scored", &ScoreManager::Scored);
 }
 TALVORAN_COMPONENT(ScoreManager);

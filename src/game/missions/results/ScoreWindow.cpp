@@ -7,11 +7,11 @@
 namespace talvoran {
 
 void ScoreWindow::Describe(Type<ScoreWindow>& type) {
-    type.Field("title", &ScoreWindow::title)
-        .Field("leftBlock", &ScoreWindow::leftBlock)
-        .Field("rightBlock", &ScoreWindow::rightBlock)
-        .Field("animator", &ScoreWindow::animator)
-        .Field("delayBtn", &ScoreWindow::delayBtn)
+    type.Field<&ScoreWindow::title>()
+        .Field<&ScoreWindow::leftBlock>()
+        .Field<&ScoreWindow::rightBlock>()
+        .Field<&ScoreWindow::animator>()
+        .Field<&ScoreWindow::delayBtn>()
         .Operation("ActivateElements", &ScoreWindow::ActivateElements)
         .Operation("Close", &ScoreWindow::Close);
 }

@@ -16,11 +16,11 @@ Vec3 Bezier::GetFirstDerivative(Vec3 p0, Vec3 p1, Vec3 p2, Vec3 p3, float t) {
     return 3 * u * u * (p1 - p0) + 6 * u * t * (p2 - p1) + 3 * t * t * (p3 - p2);
 }
 
-void Line::Describe(Type<Line>& type) { type.Field("p0", &Line::p0).Field("p1", &Line::p1); }
+void Line::Describe(Type<Line>& type) { type.Field<&Line::p0>().Field<&Line::p1>(); }
 TALVORAN_COMPONENT(Line);
 
 void BezierSpline::Describe(Type<BezierSpline>& type) {
-    type.Field("points", &BezierSpline::points).Field("modes", &BezierSpline::modes).Field("loop", &BezierSpline::loop);
+    type.Field<&BezierSpline::points>().Field<&BezierSpline::modes>().Field<&BezierSpline::loop>();
 }
 TALVORAN_COMPONENT(BezierSpline);
 

@@ -5,12 +5,12 @@
 namespace talvoran {
 
 void DistanceNorm::Describe(Type<DistanceNorm>& type) {
-    type.Field("target1", &DistanceNorm::target1)
-        .Field("target2", &DistanceNorm::target2)
-        .Field("checkInterval", &DistanceNorm::checkInterval)
-        .Field("waitToBeginCheck", &DistanceNorm::waitToBeginCheck)
-        .Field("beginAtStart", &DistanceNorm::beginAtStart)
-        .Field("onNormDistance", &DistanceNorm::onNormDistance)
+    type.Field<&DistanceNorm::target1>()
+        .Field<&DistanceNorm::target2>()
+        .Field<&DistanceNorm::checkInterval>()
+        .Field<&DistanceNorm::waitToBeginCheck>()
+        .Field<&DistanceNorm::beginAtStart>()
+        .Field<&DistanceNorm::onNormDistance>()
         .Operation("Setup", &DistanceNorm::Setup)
         .Operation("Begin", [](DistanceNorm& self) { self.Begin(); })
         .Operation("WaitAndBegin", &DistanceNorm::WaitAndBegin)

@@ -7,17 +7,17 @@ namespace talvoran {
 void InstantiateTemplateAlongSplineRuntime::Describe(Type<InstantiateTemplateAlongSplineRuntime>& type) {
     using Self = InstantiateTemplateAlongSplineRuntime;
     type.Field("template", &Self::templateObject)
-        .Field("parent", &Self::parent)
-        .Field("spline", &Self::spline)
-        .Field("easingFunc", &Self::easingFunc)
-        .Field("totalInstance", &Self::totalInstance)
+        .Field<&Self::parent>()
+        .Field<&Self::spline>()
+        .Field<&Self::easingFunc>()
+        .Field<&Self::totalInstance>()
         .Range(0, 1000)
-        .Field("invertedSplineDir", &Self::invertedSplineDir)
-        .Field("instantiateWhenCreated", &Self::instantiateWhenCreated)
-        .Field("changeScale", &Self::changeScale)
-        .Field("startScale", &Self::startScale)
-        .Field("endScale", &Self::endScale)
-        .Field("scaleEasingFunc", &Self::scaleEasingFunc)
+        .Field<&Self::invertedSplineDir>()
+        .Field<&Self::instantiateWhenCreated>()
+        .Field<&Self::changeScale>()
+        .Field<&Self::startScale>()
+        .Field<&Self::endScale>()
+        .Field<&Self::scaleEasingFunc>()
         .Operation("InstantiateAll", &Self::InstantiateAll)
         .Operation("ClearParent", &Self::ClearParent);
 }
@@ -47,10 +47,10 @@ void InstantiateTemplateAlongSplineRuntime::ClearParent() {
 }
 
 void SplineDecorator::Describe(Type<SplineDecorator>& type) {
-    type.Field("spline", &SplineDecorator::spline)
-        .Field("frequency", &SplineDecorator::frequency)
-        .Field("lookForward", &SplineDecorator::lookForward)
-        .Field("items", &SplineDecorator::items);
+    type.Field<&SplineDecorator::spline>()
+        .Field<&SplineDecorator::frequency>()
+        .Field<&SplineDecorator::lookForward>()
+        .Field<&SplineDecorator::items>();
 }
 TALVORAN_COMPONENT(SplineDecorator);
 

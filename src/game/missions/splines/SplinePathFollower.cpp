@@ -6,17 +6,17 @@ namespace talvoran {
 
 void SplinePathFollower::Describe(Type<SplinePathFollower>& type) {
     using Self = SplinePathFollower;
-    type.Field("spline", &Self::spline)
-        .Field("duration", &Self::duration)
-        .Field("lookForward", &Self::lookForward)
-        .Field("beginAtStart", &Self::beginAtStart)
-        .Field("sendDirEvent", &Self::sendDirEvent)
-        .Field("dirPrediction", &Self::dirPrediction)
-        .Field("mode", &Self::mode)
-        .Field("inverted", &Self::inverted)
-        .Field("onDir", &Self::onDir)
-        .Field("onNorm", &Self::onNorm)
-        .Field("onFinished", &Self::onFinished)
+    type.Field<&Self::spline>()
+        .Field<&Self::duration>()
+        .Field<&Self::lookForward>()
+        .Field<&Self::beginAtStart>()
+        .Field<&Self::sendDirEvent>()
+        .Field<&Self::dirPrediction>()
+        .Field<&Self::mode>()
+        .Field<&Self::inverted>()
+        .Field<&Self::onDir>()
+        .Field<&Self::onNorm>()
+        .Field<&Self::onFinished>()
         .Operation("Begin", [](Self& self) { self.Begin(); })
         .Operation("Begin", [](Self& self, float seconds) { self.Begin(seconds); })
         .Operation("Finished", &Self::Finished);

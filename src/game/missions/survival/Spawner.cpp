@@ -6,14 +6,14 @@
 namespace talvoran::Survival {
 
 void Spawner::Describe(Type<Spawner>& type) {
-    type.Field("airSpawnPoints", &Spawner::airSpawnPoints)
-        .Field("lowAltitudeSpawnPoints", &Spawner::lowAltitudeSpawnPoints)
-        .Field("growndSpawnPoints", &Spawner::growndSpawnPoints)
-        .Field("randomizeOffset", &Spawner::randomizeOffset)
-        .Field("randomRate", &Spawner::randomRate)
+    type.Field<&Spawner::airSpawnPoints>()
+        .Field<&Spawner::lowAltitudeSpawnPoints>()
+        .Field<&Spawner::growndSpawnPoints>()
+        .Field<&Spawner::randomizeOffset>()
+        .Field<&Spawner::randomRate>()
         .Min(0)
-        .Field("onSpawned", &Spawner::onSpawned)
-        .Field("finishedSpawning", &Spawner::finishedSpawning);
+        .Field<&Spawner::onSpawned>()
+        .Field<&Spawner::finishedSpawning>();
 }
 TALVORAN_COMPONENT(Spawner);
 

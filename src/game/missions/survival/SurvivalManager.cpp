@@ -14,17 +14,17 @@ namespace talvoran::Survival {
 
 void SurvivalManager::Describe(Type<SurvivalManager>& type) {
     using Self = SurvivalManager;
-    type.Field("waveGroup", &Self::waveGroup)
-        .Field("airSpawner", &Self::airSpawner)
-        .Field("onNewWave", &Self::onNewWave)
-        .Field("onWaveCleared", &Self::onWaveCleared)
-        .Field("onLastStand", &Self::onLastStand)
-        .Field("onFinished", &Self::onFinished)
-        .Field("scoreWnd", &Self::scoreWnd)
-        .Field("scoreObj", &Self::scoreObj)
-        .Field("waveProgressObj", &Self::waveProgressObj)
-        .Field("currentEnemiesText", &Self::currentEnemiesText)
-        .Field("currentWaveText", &Self::currentWaveText);
+    type.Field<&Self::waveGroup>()
+        .Field<&Self::airSpawner>()
+        .Field<&Self::onNewWave>()
+        .Field<&Self::onWaveCleared>()
+        .Field<&Self::onLastStand>()
+        .Field<&Self::onFinished>()
+        .Field<&Self::scoreWnd>()
+        .Field<&Self::scoreObj>()
+        .Field<&Self::waveProgressObj>()
+        .Field<&Self::currentEnemiesText>()
+        .Field<&Self::currentWaveText>();
 }
 TALVORAN_COMPONENT(SurvivalManager);
 

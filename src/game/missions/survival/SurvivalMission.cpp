@@ -7,10 +7,10 @@ namespace talvoran::Survival {
 
 void SurvivalMission::Describe(Type<SurvivalMission>& type) {
     type.Base<Mission>()
-        .Field("onBeginMission", &SurvivalMission::onBeginMission)
-        .Field("onCleared", &SurvivalMission::onCleared)
-        .Field("onEnemyAdded", &SurvivalMission::onEnemyAdded)
-        .Field("onEnemyKilled", &SurvivalMission::onEnemyKilled)
+        .Field<&SurvivalMission::onBeginMission>()
+        .Field<&SurvivalMission::onCleared>()
+        .Field<&SurvivalMission::onEnemyAdded>()
+        .Field<&SurvivalMission::onEnemyKilled>()
         .Operation("AddTargetFromObject", &SurvivalMission::AddTargetFromObject)
         .Operation("Cleared", &SurvivalMission::Cleared);
 }

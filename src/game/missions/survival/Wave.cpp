@@ -7,12 +7,12 @@ namespace talvoran::Survival {
 
 void Wave::WavePref::Describe(Type<WavePref>& type) {
     type.Field("template", &WavePref::templateObject)
-        .Field("spawnPosition", &WavePref::spawnPosition)
-        .Field("min", &WavePref::min)
+        .Field<&WavePref::spawnPosition>()
+        .Field<&WavePref::min>()
         .Range(0, 100)
-        .Field("max", &WavePref::max)
+        .Field<&WavePref::max>()
         .Range(0, 100)
-        .Field("ammount", &WavePref::ammount)
+        .Field<&WavePref::ammount>()
         .Range(-1, 100)
         .Require([](const WavePref& group) { return group.min <= group.max; }, "min is above max");
 }
@@ -22,9 +22,7 @@ int Wave::WavePref::GetRandomizedAmmount() {
     return ammount;
 }
 
-void Wave::Describe(Type<Wave>& type) {
-    type.Field("timeToSpawn", &Wave::timeToSpawn).Min(0).Field("wavePrefs", &Wave::wavePrefs);
-}
+void Wave::Describe(Type<Wave>& type) { type.Field<&Wave::timeToSpawn>().Min(0).Field<&Wave::wavePrefs>(); }
 
 int Wave::TotalEnemies() {
     int total = 0;
@@ -32,10 +30,10 @@ int Wave::TotalEnemies() {
     return total;
 }
 
-void WaveContainer::Describe(Type<WaveContainer>& type) { type.Field("waves", &WaveContainer::waves); }
+void WaveContainer::Describe(Type<WaveContainer>& type) { type.Field<&WaveContainer::waves>(); }
 TALVORAN_COMPONENT(WaveContainer);
 
-void WaveGroup::Describe(Type<WaveGroup>& type) { type.Field("waveContainers", &WaveGroup::waveContainers); }
+void WaveGroup::Describe(Type<WaveGroup>& type) { type.Field<&WaveGroup::waveContainers>(); }
 TALVORAN_COMPONENT(WaveGroup);
 
 }  // namespace talvoran::Survival

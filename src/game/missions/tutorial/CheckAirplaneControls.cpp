@@ -11,10 +11,10 @@ namespace talvoran {
 
 void CheckAirplaneControls::Describe(Type<CheckAirplaneControls>& type) {
     using Self = CheckAirplaneControls;
-    type.Field("onTrue", &Self::onTrue)
-        .Field("onFalse", &Self::onFalse)
-        .Field("onCalibrated", &Self::onCalibrated)
-        .Field("adjustAccel", &Self::adjustAccel)
+    type.Field<&Self::onTrue>()
+        .Field<&Self::onFalse>()
+        .Field<&Self::onCalibrated>()
+        .Field<&Self::adjustAccel>()
         .Operation("CheckIsBoosting", &Self::CheckIsBoosting)
         .Operation("CheckIsInverted", &Self::CheckIsInverted)
         .Operation("CheckIsAccelerometer", &Self::CheckIsAccelerometer)

@@ -19,12 +19,12 @@ void SetInTutorial(bool in) {
 void IngameTutorial::Describe(Type<IngameTutorial>& type) {
     // Before anything reads the current profile.
     type.Order(-45)
-        .Field("onSetup", &IngameTutorial::onSetup)
-        .Field("onStart", &IngameTutorial::onStart)
-        .Field("onFinished", &IngameTutorial::onFinished)
-        .Field("actionEvents", &IngameTutorial::actionEvents)
-        .Field("beginOnStart", &IngameTutorial::beginOnStart)
-        .Field("waitBeforeStart", &IngameTutorial::waitBeforeStart)
+        .Field<&IngameTutorial::onSetup>()
+        .Field<&IngameTutorial::onStart>()
+        .Field<&IngameTutorial::onFinished>()
+        .Field<&IngameTutorial::actionEvents>()
+        .Field<&IngameTutorial::beginOnStart>()
+        .Field<&IngameTutorial::waitBeforeStart>()
         .Operation("Begin", &IngameTutorial::Begin)
         .Operation("Finished", &IngameTutorial::Finished);
 }

@@ -11,12 +11,12 @@
 namespace talvoran {
 
 void EnemyInstancerTut::InstancePos::Describe(Type<InstancePos>& type) {
-    type.Field("origimRef", &InstancePos::origimRef).Field("pref", &InstancePos::pref);
+    type.Field<&InstancePos::origimRef>().Field<&InstancePos::pref>();
 }
 
 void EnemyInstancerTut::Describe(Type<EnemyInstancerTut>& type) {
-    type.Field("templatesToInstance", &EnemyInstancerTut::templatesToInstance)
-        .Field("onKilledAll", &EnemyInstancerTut::onKilledAll)
+    type.Field<&EnemyInstancerTut::templatesToInstance>()
+        .Field<&EnemyInstancerTut::onKilledAll>()
         .Operation("InstanceAll", &EnemyInstancerTut::InstanceAll)
         .Operation("EnemyDestroyed", &EnemyInstancerTut::EnemyDestroyed)
         .Operation("DestroyAll", &EnemyInstancerTut::DestroyAll);
@@ -53,9 +53,9 @@ void EnemyInstancerTut::DestroyAll() {
 }
 
 void SetCustomPlayerAmmo::Describe(Type<SetCustomPlayerAmmo>& type) {
-    type.Field("ammount", &SetCustomPlayerAmmo::ammount)
-        .Field("focusOnAmmo", &SetCustomPlayerAmmo::focusOnAmmo)
-        .Field("ammoFocusIndex", &SetCustomPlayerAmmo::ammoFocusIndex)
+    type.Field<&SetCustomPlayerAmmo::ammount>()
+        .Field<&SetCustomPlayerAmmo::focusOnAmmo>()
+        .Field<&SetCustomPlayerAmmo::ammoFocusIndex>()
         .Operation("SetAmmo", &SetCustomPlayerAmmo::SetAmmo);
 }
 TALVORAN_COMPONENT(SetCustomPlayerAmmo);

@@ -9,8 +9,8 @@ TALVORAN_COMPONENT(TutTouchMove);
 
 void SetParentAndPosition::Describe(Type<SetParentAndPosition>& type) {
     using Self = SetParentAndPosition;
-    type.Field("transf", &Self::transf)
-        .Field("parent", &Self::parent)
+    type.Field<&Self::transf>()
+        .Field<&Self::parent>()
         .Operation("SetPosition", &Self::SetPosition)
         .Operation("SetTransformAndParent", &Self::SetPosition);
 }
@@ -24,9 +24,9 @@ void SetParentAndPosition::SetPosition() {
 
 void SetPositionToTarget::Describe(Type<SetPositionToTarget>& type) {
     using Self = SetPositionToTarget;
-    type.Field("target", &Self::target)
-        .Field("transf", &Self::transf)
-        .Field("copyRotation", &Self::copyRotation)
+    type.Field<&Self::target>()
+        .Field<&Self::transf>()
+        .Field<&Self::copyRotation>()
         .Operation("SetTarget", &Self::SetTarget)
         .Operation("MoveToPosition", &Self::MoveToPosition);
 }
@@ -38,7 +38,7 @@ void SetPositionToTarget::MoveToPosition() {
 }
 
 void Cutscene::AnimSequence::Describe(Type<AnimSequence>& type) {
-    type.Field("animator", &AnimSequence::animator).Field("clipName", &AnimSequence::clipName);
+    type.Field<&AnimSequence::animator>().Field<&AnimSequence::clipName>();
 }
 
 void Cutscene::AnimSequence::Play() const {
@@ -47,11 +47,11 @@ void Cutscene::AnimSequence::Play() const {
 }
 
 void Cutscene::Describe(Type<Cutscene>& type) {
-    type.Field("startAnim", &Cutscene::startAnim)
-        .Field("onBegin", &Cutscene::onBegin)
-        .Field("onEnd", &Cutscene::onEnd)
-        .Field("useWaitTimeToFinish", &Cutscene::useWaitTimeToFinish)
-        .Field("waitTime", &Cutscene::waitTime)
+    type.Field<&Cutscene::startAnim>()
+        .Field<&Cutscene::onBegin>()
+        .Field<&Cutscene::onEnd>()
+        .Field<&Cutscene::useWaitTimeToFinish>()
+        .Field<&Cutscene::waitTime>()
         .Operation("Begin", &Cutscene::Begin)
         .Operation("Finished", &Cutscene::Finished);
 }

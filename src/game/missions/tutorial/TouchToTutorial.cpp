@@ -11,12 +11,12 @@
 namespace talvoran {
 
 void TouchToTutorial::Describe(Type<TouchToTutorial>& type) {
-    type.Field("fade", &TouchToTutorial::fade)
-        .Field("chooseController", &TouchToTutorial::chooseController)
-        .Field("versionTxt", &TouchToTutorial::versionTxt)
-        .Field("onShow", &TouchToTutorial::onShow)
-        .Field("onGoToTutorial", &TouchToTutorial::onGoToTutorial)
-        .Field("onLoad", &TouchToTutorial::onLoad)
+    type.Field<&TouchToTutorial::fade>()
+        .Field<&TouchToTutorial::chooseController>()
+        .Field<&TouchToTutorial::versionTxt>()
+        .Field<&TouchToTutorial::onShow>()
+        .Field<&TouchToTutorial::onGoToTutorial>()
+        .Field<&TouchToTutorial::onLoad>()
         .Operation("Show", &TouchToTutorial::Show)
         .Operation("GoToTutorial", &TouchToTutorial::GoToTutorial)
         .Operation("LoadTutorial", &TouchToTutorial::LoadTutorial);

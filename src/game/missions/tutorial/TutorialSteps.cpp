@@ -7,11 +7,11 @@ namespace talvoran::Tutorial {
 
 void TutorialActionEvent::Describe(Type<TutorialActionEvent>& type) {
     using Self = TutorialActionEvent;
-    type.Field("waitToFinish", &Self::waitToFinish)
-        .Field("waitingTime", &Self::waitingTime)
-        .Field("onSetup", &Self::onSetup)
-        .Field("onFailed", &Self::onFailed)
-        .Field("onEnd", &Self::onEnd)
+    type.Field<&Self::waitToFinish>()
+        .Field<&Self::waitingTime>()
+        .Field<&Self::onSetup>()
+        .Field<&Self::onFailed>()
+        .Field<&Self::onEnd>()
         .Operation("Begin", &Self::Begin)
         .Operation("Failed", &Self::Failed)
         .Operation("Finish", &Self::Finish)
@@ -33,14 +33,14 @@ Routine TutorialActionEvent::WaitAndFinish() {
 
 void WaitForActionEvents::Describe(Type<WaitForActionEvents>& type) {
     using Self = WaitForActionEvents;
-    type.Field("onBegin", &Self::onBegin)
-        .Field("onNextEvent", &Self::onNextEvent)
-        .Field("onFinished", &Self::onFinished)
-        .Field("events", &Self::events)
-        .Field("startIndex", &Self::startIndex)
-        .Field("getEventsFromParent", &Self::getEventsFromParent)
-        .Field("eventsParentTransform", &Self::eventsParentTransform)
-        .Field("beginOnStart", &Self::beginOnStart)
+    type.Field<&Self::onBegin>()
+        .Field<&Self::onNextEvent>()
+        .Field<&Self::onFinished>()
+        .Field<&Self::events>()
+        .Field<&Self::startIndex>()
+        .Field<&Self::getEventsFromParent>()
+        .Field<&Self::eventsParentTransform>()
+        .Field<&Self::beginOnStart>()
         .Operation("Begin", &Self::Begin)
         .Operation("FinishedEvent", &Self::FinishedEvent)
         .Operation("Finished", &Self::Finished)

@@ -12,16 +12,16 @@ namespace talvoran {
 
 void CockpitCamera::Describe(Type<CockpitCamera>& type) {
     type.Order(14)
-        .Field("defaultSensX", &CockpitCamera::defaultSensX)
-        .Field("defaultSensY", &CockpitCamera::defaultSensY)
-        .Field("aimSensitivityX", &CockpitCamera::aimSensitivityX)
-        .Field("aimSensitivityY", &CockpitCamera::aimSensitivityY)
-        .Field("minimumY", &CockpitCamera::minimumY)
-        .Field("maximumY", &CockpitCamera::maximumY)
-        .Field("aimFarthestPoint", &CockpitCamera::aimFarthestPoint)
-        .Field("aimNearestPoint", &CockpitCamera::aimNearestPoint)
-        .Field("frameCounterX", &CockpitCamera::frameCounterX)
-        .Field("frameCounterY", &CockpitCamera::frameCounterY)
+        .Field<&CockpitCamera::defaultSensX>()
+        .Field<&CockpitCamera::defaultSensY>()
+        .Field<&CockpitCamera::aimSensitivityX>()
+        .Field<&CockpitCamera::aimSensitivityY>()
+        .Field<&CockpitCamera::minimumY>()
+        .Field<&CockpitCamera::maximumY>()
+        .Field<&CockpitCamera::aimFarthestPoint>()
+        .Field<&CockpitCamera::aimNearestPoint>()
+        .Field<&CockpitCamera::frameCounterX>()
+        .Field<&CockpitCamera::frameCounterY>()
         .Operation("CameraShake", &CockpitCamera::CameraShake);
 }
 TALVORAN_COMPONENT(CockpitCamera);

@@ -8,10 +8,10 @@ namespace talvoran {
 
 void FadeInOut::Describe(Type<FadeInOut>& type) {
     type.Order(-5)
-        .Field("fadeOutTexture", &FadeInOut::fadeOutTexture)
-        .Field("fadeSpeed", &FadeInOut::fadeSpeed)
-        .Field("drawDepth", &FadeInOut::drawDepth)
-        .Field("fadeOnStart", &FadeInOut::fadeOnStart)
+        .Field<&FadeInOut::fadeOutTexture>()
+        .Field<&FadeInOut::fadeSpeed>()
+        .Field<&FadeInOut::drawDepth>()
+        .Field<&FadeInOut::fadeOnStart>()
         .Operation("fadeIn", [](FadeInOut& self) { self.fadeIn(); })
         .Operation("fadeOut", [](FadeInOut& self) { self.fadeOut(); })
         .Operation("Lockblack", &FadeInOut::Lockblack)

@@ -6,7 +6,7 @@
 namespace talvoran {
 
 void FlashFogAmbLight::Describe(Type<FlashFogAmbLight>& type) {
-    type.Field("speed", &FlashFogAmbLight::speed).Operation("Flash", &FlashFogAmbLight::Flash);
+    type.Field<&FlashFogAmbLight::speed>().Operation("Flash", &FlashFogAmbLight::Flash);
 }
 TALVORAN_COMPONENT(FlashFogAmbLight);
 

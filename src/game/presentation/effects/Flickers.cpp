@@ -7,8 +7,7 @@
 namespace talvoran {
 
 void MuzzleController::Describe(Type<MuzzleController>& type) {
-    type.Field("scaleFactor", &MuzzleController::scaleFactor)
-        .Field("rotationFactor", &MuzzleController::rotationFactor);
+    type.Field<&MuzzleController::scaleFactor>().Field<&MuzzleController::rotationFactor>();
 }
 TALVORAN_COMPONENT(MuzzleController);
 
@@ -19,10 +18,10 @@ void MuzzleController::Step() {
 }
 
 void TextureAnim::Describe(Type<TextureAnim>& type) {
-    type.Field("fps", &TextureAnim::fps)
-        .Field("interval", &TextureAnim::interval)
-        .Field("rend", &TextureAnim::rend)
-        .Field("offsets", &TextureAnim::offsets)
+    type.Field<&TextureAnim::fps>()
+        .Field<&TextureAnim::interval>()
+        .Field<&TextureAnim::rend>()
+        .Field<&TextureAnim::offsets>()
         .Operation("Play", &TextureAnim::Play);
 }
 TALVORAN_COMPONENT(TextureAnim);
@@ -41,7 +40,7 @@ Routine TextureAnim::CPlay() {
 }
 
 void TrailMove::Describe(Type<TrailMove>& type) {
-    type.Field("min", &TrailMove::min).Field("max", &TrailMove::max).Field("speed", &TrailMove::speed);
+    type.Field<&TrailMove::min>().Field<&TrailMove::max>().Field<&TrailMove::speed>();
 }
 TALVORAN_COMPONENT(TrailMove);
 

@@ -12,7 +12,7 @@ namespace talvoran {
 constexpr float HeldTimeScale = 0.00001f;
 
 void HideSlowdownAfterLoading::Describe(Type<HideSlowdownAfterLoading>& type) {
-    type.Field("waitFrames", &HideSlowdownAfterLoading::waitFrames);
+    type.Field<&HideSlowdownAfterLoading::waitFrames>();
 }
 TALVORAN_COMPONENT(HideSlowdownAfterLoading);
 

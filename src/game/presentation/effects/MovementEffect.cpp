@@ -6,11 +6,11 @@
 namespace talvoran {
 
 void MovementEffect::Describe(Type<MovementEffect>& type) {
-    type.Field("inner", &MovementEffect::inner)
-        .Field("outer", &MovementEffect::outer)
-        .Field("animName", &MovementEffect::animName)
-        .Field("startSpeed", &MovementEffect::startSpeed)
-        .Field("maxSpeed", &MovementEffect::maxSpeed)
+    type.Field<&MovementEffect::inner>()
+        .Field<&MovementEffect::outer>()
+        .Field<&MovementEffect::animName>()
+        .Field<&MovementEffect::startSpeed>()
+        .Field<&MovementEffect::maxSpeed>()
         .Operation("SetSpeed", &MovementEffect::SetSpeed)
         .Operation("AddSpeed", &MovementEffect::AddSpeed);
 }

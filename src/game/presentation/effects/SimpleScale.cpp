@@ -5,13 +5,13 @@
 namespace talvoran {
 
 void SimpleScale::Describe(Type<SimpleScale>& type) {
-    type.Field("startScale", &SimpleScale::startScale)
-        .Field("endScale", &SimpleScale::endScale)
-        .Field("totalTime", &SimpleScale::totalTime)
-        .Field("loop", &SimpleScale::loop)
-        .Field("runOnStart", &SimpleScale::runOnStart)
-        .Field("inverted", &SimpleScale::inverted)
-        .Field("target", &SimpleScale::target)
+    type.Field<&SimpleScale::startScale>()
+        .Field<&SimpleScale::endScale>()
+        .Field<&SimpleScale::totalTime>()
+        .Field<&SimpleScale::loop>()
+        .Field<&SimpleScale::runOnStart>()
+        .Field<&SimpleScale::inverted>()
+        .Field<&SimpleScale::target>()
         .Operation("Scale", &SimpleScale::Scale);
 }
 TALVORAN_COMPONENT(SimpleScale);

@@ -5,16 +5,16 @@
 namespace talvoran {
 
 void SimpleRotate::Describe(Type<SimpleRotate>& type) {
-    type.Field("speed", &SimpleRotate::speed).Field("direction", &SimpleRotate::direction);
+    type.Field<&SimpleRotate::speed>().Field<&SimpleRotate::direction>();
 }
 TALVORAN_COMPONENT(SimpleRotate);
 
 void SimpleRotateUnscaled::Describe(Type<SimpleRotateUnscaled>& type) {
-    type.Field("speed", &SimpleRotateUnscaled::speed).Field("direction", &SimpleRotateUnscaled::direction);
+    type.Field<&SimpleRotateUnscaled::speed>().Field<&SimpleRotateUnscaled::direction>();
 }
 TALVORAN_COMPONENT(SimpleRotateUnscaled);
 
-void HelicopterRotor::Describe(Type<HelicopterRotor>& type) { type.Field("Direction", &HelicopterRotor::Direction); }
+void HelicopterRotor::Describe(Type<HelicopterRotor>& type) { type.Field<&HelicopterRotor::Direction>(); }
 TALVORAN_COMPONENT(HelicopterRotor);
 
 }  // namespace talvoran

@@ -19,7 +19,7 @@ void ChangeVisibility(const Collider& visitor, const char* name, float metres) {
 }  // namespace
 
 void SkysphereFollow::Describe(Type<SkysphereFollow>& type) {
-    type.Field("target", &SkysphereFollow::target).Field("offset", &SkysphereFollow::offset);
+    type.Field<&SkysphereFollow::target>().Field<&SkysphereFollow::offset>();
 }
 TALVORAN_COMPONENT(SkysphereFollow);
 
@@ -36,7 +36,7 @@ void CloudsVisibilityController::TriggerEntered(Collider& other) { ChangeVisibil
 
 void CloudsVisibilityController::TriggerExited(Collider& other) { ChangeVisibility(other, "Normal", 150000); }
 
-void FogLayer::Describe(Type<FogLayer>& type) { type.Field("useFog", &FogLayer::useFog); }
+void FogLayer::Describe(Type<FogLayer>& type) { type.Field<&FogLayer::useFog>(); }
 TALVORAN_COMPONENT(FogLayer);
 
 void FogLayer::BeforeCameraDraws(Camera&) { revertFogState = std::exchange(Environment::current->fog, useFog); }

@@ -23,9 +23,9 @@ TALVORAN_COMPONENT(TerrainRes);
 void TerrainRes::Started() { Terrain::Active()->skippedLevels = 2; }
 
 void WaterSwapOnButton::Describe(Type<WaterSwapOnButton>& type) {
-    type.Field("waters", &WaterSwapOnButton::waters)
-        .Field("terrains", &WaterSwapOnButton::terrains)
-        .Field("text", &WaterSwapOnButton::text)
+    type.Field<&WaterSwapOnButton::waters>()
+        .Field<&WaterSwapOnButton::terrains>()
+        .Field<&WaterSwapOnButton::text>()
         .Operation("Swap", &WaterSwapOnButton::Swap);
 }
 TALVORAN_COMPONENT(WaterSwapOnButton);

@@ -8,19 +8,19 @@
 namespace talvoran {
 
 void WaterFollow::Describe(Type<WaterFollow>& type) {
-    type.Field("targetTag", &WaterFollow::targetTag)
-        .Field("transf", &WaterFollow::transf)
-        .Field("rend", &WaterFollow::rend)
-        .Field("minScale", &WaterFollow::minScale)
-        .Field("maxScale", &WaterFollow::maxScale)
-        .Field("minTiles", &WaterFollow::minTiles)
-        .Field("maxTiles", &WaterFollow::maxTiles)
-        .Field("minSpeed", &WaterFollow::minSpeed)
-        .Field("constSpeed", &WaterFollow::constSpeed)
-        .Field("scrollTexConstant", &WaterFollow::scrollTexConstant)
-        .Field("maxHeight", &WaterFollow::maxHeight)
-        .Field("yPos", &WaterFollow::yPos)
-        .Field("shiningSpeed", &WaterFollow::shiningSpeed);
+    type.Field<&WaterFollow::targetTag>()
+        .Field<&WaterFollow::transf>()
+        .Field<&WaterFollow::rend>()
+        .Field<&WaterFollow::minScale>()
+        .Field<&WaterFollow::maxScale>()
+        .Field<&WaterFollow::minTiles>()
+        .Field<&WaterFollow::maxTiles>()
+        .Field<&WaterFollow::minSpeed>()
+        .Field<&WaterFollow::constSpeed>()
+        .Field<&WaterFollow::scrollTexConstant>()
+        .Field<&WaterFollow::maxHeight>()
+        .Field<&WaterFollow::yPos>()
+        .Field<&WaterFollow::shiningSpeed>();
 }
 TALVORAN_COMPONENT(WaterFollow);
 
@@ -58,9 +58,9 @@ void WaterFollow::Step() {
 }
 
 void WaterDirectionalLight::Describe(Type<WaterDirectionalLight>& type) {
-    type.Field("rend", &WaterDirectionalLight::rend)
-        .Field("directionalLight", &WaterDirectionalLight::directionalLight)
-        .Field("matProperty", &WaterDirectionalLight::matProperty)
+    type.Field<&WaterDirectionalLight::rend>()
+        .Field<&WaterDirectionalLight::directionalLight>()
+        .Field<&WaterDirectionalLight::matProperty>()
         .Operation("Setup", &WaterDirectionalLight::Setup);
 }
 TALVORAN_COMPONENT(WaterDirectionalLight);

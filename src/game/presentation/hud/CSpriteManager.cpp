@@ -5,7 +5,7 @@
 
 namespace talvoran {
 
-void CSpriteManager::Describe(Type<CSpriteManager>& type) { type.Field("atlas", &CSpriteManager::atlas); }
+void CSpriteManager::Describe(Type<CSpriteManager>& type) { type.Field<&CSpriteManager::atlas>(); }
 TALVORAN_COMPONENT(CSpriteManager);
 
 void CSpriteManager::Created() {

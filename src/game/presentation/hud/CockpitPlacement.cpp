@@ -6,9 +6,7 @@
 
 namespace talvoran {
 
-void CockpitPlacement::Describe(Type<CockpitPlacement>& type) {
-    type.Field("cockpitPosition", &CockpitPlacement::cockpitPosition);
-}
+void CockpitPlacement::Describe(Type<CockpitPlacement>& type) { type.Field<&CockpitPlacement::cockpitPosition>(); }
 TALVORAN_COMPONENT(CockpitPlacement);
 
 void CockpitPlacement::Started() {

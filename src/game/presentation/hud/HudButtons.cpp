@@ -34,7 +34,7 @@ void CustomButton::DoStateTransition(ControlState newState, bool instant) {
 }
 
 void InputButton::Describe(Type<InputButton>& type) {
-    type.Field("_onClick", &InputButton::_onClick).Field("_onRelease", &InputButton::_onRelease);
+    type.Field<&InputButton::_onClick>().Field<&InputButton::_onRelease>();
 }
 TALVORAN_COMPONENT(InputButton);
 
@@ -51,9 +51,7 @@ void InputButton::ScaleTo(float scale) {
     _tween = Tween::ScaleTo(Owner(), Vec3(scale), 0.1f);
 }
 
-void KeyCaption::Describe(Type<KeyCaption>& type) {
-    type.Field("button", &KeyCaption::button).Field("steering", &KeyCaption::steering);
-}
+void KeyCaption::Describe(Type<KeyCaption>& type) { type.Field<&KeyCaption::button>().Field<&KeyCaption::steering>(); }
 TALVORAN_COMPONENT(KeyCaption);
 
 void KeyCaption::Created() {

@@ -7,9 +7,7 @@
 
 namespace talvoran {
 
-void MinimapMarker::Describe(Type<MinimapMarker>& type) {
-    type.Field("lockRadarDirection", &MinimapMarker::lockRadarDirection);
-}
+void MinimapMarker::Describe(Type<MinimapMarker>& type) { type.Field<&MinimapMarker::lockRadarDirection>(); }
 TALVORAN_COMPONENT(MinimapMarker);
 
 void MinimapMarker::Started() {

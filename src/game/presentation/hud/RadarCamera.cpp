@@ -10,9 +10,9 @@ namespace talvoran {
 void RadarCamera::Describe(Type<RadarCamera>& type) {
     // After the player has been put in its starting place.
     type.Order(17)
-        .Field("target", &RadarCamera::target)
-        .Field("targetCam", &RadarCamera::targetCam)
-        .Field("height", &RadarCamera::height)
+        .Field<&RadarCamera::target>()
+        .Field<&RadarCamera::targetCam>()
+        .Field<&RadarCamera::height>()
         .Operation("Starter", &RadarCamera::Starter)
         .Operation("Stop", &RadarCamera::Stop);
 }

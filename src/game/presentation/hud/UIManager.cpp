@@ -13,14 +13,14 @@ constexpr Color NameOutline{0.02f, 0.047f, 0.098f, 0.8f};
 }  // namespace
 
 void UIManager::Describe(Type<UIManager>& type) {
-    type.Field("uiText", &UIManager::uiText)
-        .Field("uiGameplay", &UIManager::uiGameplay)
-        .Field("uiHangarEnd", &UIManager::uiHangarEnd)
-        .Field("screenInput_normal", &UIManager::screenInput_normal)
-        .Field("screenInput_boost", &UIManager::screenInput_boost)
-        .Field("enemyNameColor", &UIManager::enemyNameColor)
-        .Field("enemyLifeNormColor", &UIManager::enemyLifeNormColor)
-        .Field("enemyLifeDangerColor", &UIManager::enemyLifeDangerColor)
+    type.Field<&UIManager::uiText>()
+        .Field<&UIManager::uiGameplay>()
+        .Field<&UIManager::uiHangarEnd>()
+        .Field<&UIManager::screenInput_normal>()
+        .Field<&UIManager::screenInput_boost>()
+        .Field<&UIManager::enemyNameColor>()
+        .Field<&UIManager::enemyLifeNormColor>()
+        .Field<&UIManager::enemyLifeDangerColor>()
         .Operation("DisableAll", &UIManager::DisableAll);
 }
 TALVORAN_COMPONENT(UIManager);

@@ -17,10 +17,10 @@ Anchor AnchorOf(UIScreenPosition::Orientation orientation) {
 }  // namespace
 
 void UIScreenPosition::Describe(Type<UIScreenPosition>& type) {
-    type.Field("orientation", &UIScreenPosition::orientation)
-        .Field("sizeProportion", &UIScreenPosition::sizeProportion)
-        .Field("position", &UIScreenPosition::position)
-        .Field("respectSafeArea", &UIScreenPosition::respectSafeArea);
+    type.Field<&UIScreenPosition::orientation>()
+        .Field<&UIScreenPosition::sizeProportion>()
+        .Field<&UIScreenPosition::position>()
+        .Field<&UIScreenPosition::respectSafeArea>();
 }
 
 Vec2 UIScreenPosition::Size() const {

@@ -42,12 +42,12 @@ SpriteButton& AddButton(SpriteLayer& layer, const char* picture, const char* pre
 
 void ScreenInput::Describe(Type<ScreenInput>& type) {
     type.Order(19)
-        .Field("uiGameplay", &ScreenInput::uiGameplay)
-        .Field("radarPos", &ScreenInput::radarPos)
-        .Field("minimapPos", &ScreenInput::minimapPos)
-        .Field("weaponSelector", &ScreenInput::weaponSelector)
-        .Field("weaponsPos", &ScreenInput::weaponsPos)
-        .Field("machinegunPos", &ScreenInput::machinegunPos)
+        .Field<&ScreenInput::uiGameplay>()
+        .Field<&ScreenInput::radarPos>()
+        .Field<&ScreenInput::minimapPos>()
+        .Field<&ScreenInput::weaponSelector>()
+        .Field<&ScreenInput::weaponsPos>()
+        .Field<&ScreenInput::machinegunPos>()
         .Operation("ShowMinimap", &ScreenInput::ShowMinimap)
         .Operation("HideMinimap", &ScreenInput::HideMinimap)
         .Operation("ShowCompass", &ScreenInput::ShowCompass)

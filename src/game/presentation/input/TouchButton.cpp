@@ -13,11 +13,11 @@ Rect Flipped(const Rect& rect) { return {rect.x, float(Screen::Height()) - rect.
 }  // namespace
 
 void TouchButton::Describe(Type<TouchButton>& type) {
-    type.Field("rect", &TouchButton::rect)
-        .Field("onNormal", &TouchButton::onNormal)
-        .Field("onPressed", &TouchButton::onPressed)
-        .Field("onActive", &TouchButton::onActive)
-        .Field("texture", &TouchButton::texture);
+    type.Field<&TouchButton::rect>()
+        .Field<&TouchButton::onNormal>()
+        .Field<&TouchButton::onPressed>()
+        .Field<&TouchButton::onActive>()
+        .Field<&TouchButton::texture>();
 }
 
 TouchButton::TouchButton(const Rect& place, Asset<Texture> normal, Asset<Texture> pressedPicture)

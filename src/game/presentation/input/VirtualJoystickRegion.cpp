@@ -24,10 +24,10 @@ Rect SquareAround(Vec2 center, int side) {
 }  // namespace
 
 void GUITexture::Describe(Type<GUITexture>& type) {
-    type.Field("color", &GUITexture::color)
-        .Field("pixelInset", &GUITexture::pixelInset)
-        .Field("texture", &GUITexture::texture)
-        .Field("depth", &GUITexture::depth);
+    type.Field<&GUITexture::color>()
+        .Field<&GUITexture::pixelInset>()
+        .Field<&GUITexture::texture>()
+        .Field<&GUITexture::depth>();
 }
 TALVORAN_COMPONENT(GUITexture);
 
@@ -40,10 +40,10 @@ void GUITexture::Gui() {
 
 void VirtualJoystickRegion::Describe(Type<VirtualJoystickRegion>& type) {
     type.Order(18)
-        .Field("activeColor", &VirtualJoystickRegion::activeColor)
-        .Field("inactiveColor", &VirtualJoystickRegion::inactiveColor)
-        .Field("joystick2D", &VirtualJoystickRegion::joystick2D)
-        .Field("background2D", &VirtualJoystickRegion::background2D)
+        .Field<&VirtualJoystickRegion::activeColor>()
+        .Field<&VirtualJoystickRegion::inactiveColor>()
+        .Field<&VirtualJoystickRegion::joystick2D>()
+        .Field<&VirtualJoystickRegion::background2D>()
         .Operation("OnPause", &VirtualJoystickRegion::OnPause)
         .Operation("OnUnpause", &VirtualJoystickRegion::OnUnpause)
         .Operation("EnableJoystick", &VirtualJoystickRegion::EnableJoystick)

@@ -8,8 +8,8 @@
 namespace talvoran {
 
 void SetCameraMask::Describe(Type<SetCameraMask>& type) {
-    type.Field("cam", &SetCameraMask::cam)
-        .Field("layerMask", &SetCameraMask::layerMask)
+    type.Field<&SetCameraMask::cam>()
+        .Field<&SetCameraMask::layerMask>()
         .Operation("SetMask", &SetCameraMask::SetMask)
         .Operation("SetCamStartMask", &SetCameraMask::SetCamStartMask);
 }
@@ -27,7 +27,7 @@ void SetCameraMask::SetCamStartMask() {
     if (cam) cam->layers = camStartLayer;
 }
 
-void ResizeCam::Describe(Type<ResizeCam>& type) { type.Field("targetCam", &ResizeCam::targetCam); }
+void ResizeCam::Describe(Type<ResizeCam>& type) { type.Field<&ResizeCam::targetCam>(); }
 TALVORAN_COMPONENT(ResizeCam);
 
 void ResizeCam::Started() {
@@ -36,10 +36,10 @@ void ResizeCam::Started() {
 }
 
 void CameraZoomPinch::Describe(Type<CameraZoomPinch>& type) {
-    type.Field("speed", &CameraZoomPinch::speed)
-        .Field("selectedCamera", &CameraZoomPinch::selectedCamera)
-        .Field("minPinchSpeed", &CameraZoomPinch::minPinchSpeed)
-        .Field("varianceInDistances", &CameraZoomPinch::varianceInDistances);
+    type.Field<&CameraZoomPinch::speed>()
+        .Field<&CameraZoomPinch::selectedCamera>()
+        .Field<&CameraZoomPinch::minPinchSpeed>()
+        .Field<&CameraZoomPinch::varianceInDistances>();
 }
 TALVORAN_COMPONENT(CameraZoomPinch);
 

@@ -7,9 +7,9 @@
 namespace talvoran {
 
 void FollowTargetLerp::Describe(Type<FollowTargetLerp>& type) {
-    type.Field("target", &FollowTargetLerp::target)
-        .Field("moveSpeed", &FollowTargetLerp::moveSpeed)
-        .Field("rotationSpeed", &FollowTargetLerp::rotationSpeed)
+    type.Field<&FollowTargetLerp::target>()
+        .Field<&FollowTargetLerp::moveSpeed>()
+        .Field<&FollowTargetLerp::rotationSpeed>()
         .Operation("Follow", [](FollowTargetLerp& self) { self.Follow(); })
         .Operation("ResetTransform", &FollowTargetLerp::ResetTransform)
         .Operation("ResetLocalTransform", &FollowTargetLerp::ResetLocalTransform);

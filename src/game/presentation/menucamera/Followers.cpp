@@ -8,18 +8,18 @@
 namespace talvoran {
 
 void FollowTarget::Describe(Type<FollowTarget>& type) {
-    type.Field("target", &FollowTarget::target)
-        .Field("offset", &FollowTarget::offset)
-        .Field("startNormOffset", &FollowTarget::startNormOffset)
-        .Field("endNormOffset", &FollowTarget::endNormOffset)
-        .Field("startNormRotation", &FollowTarget::startNormRotation)
-        .Field("endNormRotation", &FollowTarget::endNormRotation)
-        .Field("targetforwardOffset", &FollowTarget::targetforwardOffset)
-        .Field("startNormForwardOffset", &FollowTarget::startNormForwardOffset)
-        .Field("endNormForwardOffset", &FollowTarget::endNormForwardOffset)
-        .Field("enableOnStart", &FollowTarget::enableOnStart)
-        .Field("speed", &FollowTarget::speed)
-        .Field("easeFunc", &FollowTarget::easeFunc)
+    type.Field<&FollowTarget::target>()
+        .Field<&FollowTarget::offset>()
+        .Field<&FollowTarget::startNormOffset>()
+        .Field<&FollowTarget::endNormOffset>()
+        .Field<&FollowTarget::startNormRotation>()
+        .Field<&FollowTarget::endNormRotation>()
+        .Field<&FollowTarget::targetforwardOffset>()
+        .Field<&FollowTarget::startNormForwardOffset>()
+        .Field<&FollowTarget::endNormForwardOffset>()
+        .Field<&FollowTarget::enableOnStart>()
+        .Field<&FollowTarget::speed>()
+        .Field<&FollowTarget::easeFunc>()
         .Operation("Begin", &FollowTarget::Begin)
         .Operation("SetOffsetNorm", &FollowTarget::SetOffsetNorm);
 }
@@ -43,10 +43,8 @@ void FollowTarget::SetOffsetNorm(float t) {
 }
 
 void CamLookAt::Describe(Type<CamLookAt>& type) {
-    type.Field("target", &CamLookAt::target)
-        .Field("damping", &CamLookAt::damping)
-        .Field("offset", &CamLookAt::offset)
-        .Operation("SetTarget", &CamLookAt::SetTarget);
+    type.Field<&CamLookAt::target>().Field<&CamLookAt::damping>().Field<&CamLookAt::offset>().Operation(
+        "SetTarget", &CamLookAt::SetTarget);
 }
 TALVORAN_COMPONENT(CamLookAt);
 
@@ -56,7 +54,7 @@ void CamLookAt::LateFrame() {
     Owner().SetRotation(Slerp(Owner().Rotation(), goal, Time::Delta() * damping));
 }
 
-void CameraFollow::Describe(Type<CameraFollow>& type) { type.Field("damp", &CameraFollow::damp); }
+void CameraFollow::Describe(Type<CameraFollow>& type) { type.Field<&CameraFollow::damp>(); }
 TALVORAN_COMPONENT(CameraFollow);
 
 void CameraFollow::Frame() {

@@ -10,17 +10,17 @@
 namespace talvoran {
 
 void MouseOrbitImproved::Describe(Type<MouseOrbitImproved>& type) {
-    type.Field("target", &MouseOrbitImproved::target)
-        .Field("distance", &MouseOrbitImproved::distance)
-        .Field("xSpeed", &MouseOrbitImproved::xSpeed)
-        .Field("ySpeed", &MouseOrbitImproved::ySpeed)
-        .Field("xAutoSpeed", &MouseOrbitImproved::xAutoSpeed)
-        .Field("yMinLimit", &MouseOrbitImproved::yMinLimit)
-        .Field("yMaxLimit", &MouseOrbitImproved::yMaxLimit)
-        .Field("distanceMin", &MouseOrbitImproved::distanceMin)
-        .Field("distanceMax", &MouseOrbitImproved::distanceMax)
-        .Field("useLimitArea", &MouseOrbitImproved::useLimitArea)
-        .Field("limitAreaProp", &MouseOrbitImproved::limitAreaProp)
+    type.Field<&MouseOrbitImproved::target>()
+        .Field<&MouseOrbitImproved::distance>()
+        .Field<&MouseOrbitImproved::xSpeed>()
+        .Field<&MouseOrbitImproved::ySpeed>()
+        .Field<&MouseOrbitImproved::xAutoSpeed>()
+        .Field<&MouseOrbitImproved::yMinLimit>()
+        .Field<&MouseOrbitImproved::yMaxLimit>()
+        .Field<&MouseOrbitImproved::distanceMin>()
+        .Field<&MouseOrbitImproved::distanceMax>()
+        .Field<&MouseOrbitImproved::useLimitArea>()
+        .Field<&MouseOrbitImproved::limitAreaProp>()
         .Operation("ResetTransform", &MouseOrbitImproved::ResetTransform);
 }
 TALVORAN_COMPONENT(MouseOrbitImproved);

@@ -8,15 +8,15 @@
 namespace talvoran {
 
 void OrbitalFollow::Describe(Type<OrbitalFollow>& type) {
-    type.Field("target", &OrbitalFollow::target)
-        .Field("lookAtTarget", &OrbitalFollow::lookAtTarget)
-        .Field("useFixedUpdate", &OrbitalFollow::useFixedUpdate)
-        .Field("speed", &OrbitalFollow::speed)
-        .Field("distance", &OrbitalFollow::distance)
-        .Field("startHeading", &OrbitalFollow::startHeading)
-        .Field("startPitch", &OrbitalFollow::startPitch)
-        .Field("minPitch", &OrbitalFollow::minPitch)
-        .Field("maxPitch", &OrbitalFollow::maxPitch)
+    type.Field<&OrbitalFollow::target>()
+        .Field<&OrbitalFollow::lookAtTarget>()
+        .Field<&OrbitalFollow::useFixedUpdate>()
+        .Field<&OrbitalFollow::speed>()
+        .Field<&OrbitalFollow::distance>()
+        .Field<&OrbitalFollow::startHeading>()
+        .Field<&OrbitalFollow::startPitch>()
+        .Field<&OrbitalFollow::minPitch>()
+        .Field<&OrbitalFollow::maxPitch>()
         .Operation("SetPosition", &OrbitalFollow::SetPosition);
 }
 TALVORAN_COMPONENT(OrbitalFollow);

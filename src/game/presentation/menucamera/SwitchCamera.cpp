@@ -7,8 +7,8 @@
 namespace talvoran {
 
 void SwitchCamera::Describe(Type<SwitchCamera>& type) {
-    type.Field("cam", &SwitchCamera::cam)
-        .Field("cameraList", &SwitchCamera::cameraList)
+    type.Field<&SwitchCamera::cam>()
+        .Field<&SwitchCamera::cameraList>()
         .Operation("SwitchCam", &SwitchCamera::SwitchCam)
         .Operation("VisibilityChange", &SwitchCamera::VisibilityChange);
 }

@@ -6,22 +6,22 @@
 namespace talvoran {
 
 void MusicContainer::Describe(Type<MusicContainer>& type) {
-    type.Field("inGameMusics", &MusicContainer::inGameMusics)
-        .Field("completedMusic", &MusicContainer::completedMusic)
-        .Field("failedMusic", &MusicContainer::failedMusic);
+    type.Field<&MusicContainer::inGameMusics>()
+        .Field<&MusicContainer::completedMusic>()
+        .Field<&MusicContainer::failedMusic>();
 }
 TALVORAN_COMPONENT(MusicContainer);
 
 void MusicPackSelector::Describe(Type<MusicPackSelector>& type) {
-    type.Field("musicPack", &MusicPackSelector::musicPack).Field("music", &MusicPackSelector::music);
+    type.Field<&MusicPackSelector::musicPack>().Field<&MusicPackSelector::music>();
 }
 TALVORAN_COMPONENT(MusicPackSelector);
 
 void MusicController::Describe(Type<MusicController>& type) {
-    type.Field("musics", &MusicController::musics)
-        .Field("completedMusic", &MusicController::completedMusic)
-        .Field("failedMusic", &MusicController::failedMusic)
-        .Field("playStageMusic", &MusicController::playStageMusic)
+    type.Field<&MusicController::musics>()
+        .Field<&MusicController::completedMusic>()
+        .Field<&MusicController::failedMusic>()
+        .Field<&MusicController::playStageMusic>()
         .Operation("LoadMusics", &MusicController::LoadMusics)
         .Operation("PlayStage", &MusicController::PlayStage)
         .Operation("Play", &MusicController::Play)

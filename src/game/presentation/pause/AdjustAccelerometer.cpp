@@ -10,14 +10,14 @@
 namespace talvoran {
 
 void AdjustAccelerometer::Describe(Type<AdjustAccelerometer>& type) {
-    type.Field("areaTexture", &AdjustAccelerometer::areaTexture)
-        .Field("areaBorder", &AdjustAccelerometer::areaBorder)
-        .Field("areaProp", &AdjustAccelerometer::areaProp)
-        .Field("txtProp", &AdjustAccelerometer::txtProp)
-        .Field("btnProp", &AdjustAccelerometer::btnProp)
-        .Field("textPropSize", &AdjustAccelerometer::textPropSize)
-        .Field("textstyle", &AdjustAccelerometer::textstyle)
-        .Field("centerBtn", &AdjustAccelerometer::centerBtn)
+    type.Field<&AdjustAccelerometer::areaTexture>()
+        .Field<&AdjustAccelerometer::areaBorder>()
+        .Field<&AdjustAccelerometer::areaProp>()
+        .Field<&AdjustAccelerometer::txtProp>()
+        .Field<&AdjustAccelerometer::btnProp>()
+        .Field<&AdjustAccelerometer::textPropSize>()
+        .Field<&AdjustAccelerometer::textstyle>()
+        .Field<&AdjustAccelerometer::centerBtn>()
         .Operation("Calibrate", &AdjustAccelerometer::Calibrate);
 }
 TALVORAN_COMPONENT(AdjustAccelerometer);

@@ -10,15 +10,15 @@
 namespace talvoran {
 
 void ChooseController::Describe(Type<ChooseController>& type) {
-    type.Field("areaTexture", &ChooseController::areaTexture)
-        .Field("areaProp", &ChooseController::areaProp)
-        .Field("touchBtnProp", &ChooseController::touchBtnProp)
-        .Field("accelBtnProp", &ChooseController::accelBtnProp)
-        .Field("textAreaProp", &ChooseController::textAreaProp)
-        .Field("textProp", &ChooseController::textProp)
-        .Field("textStyle", &ChooseController::textStyle)
-        .Field("touchBtn", &ChooseController::touchBtn)
-        .Field("accelBtn", &ChooseController::accelBtn)
+    type.Field<&ChooseController::areaTexture>()
+        .Field<&ChooseController::areaProp>()
+        .Field<&ChooseController::touchBtnProp>()
+        .Field<&ChooseController::accelBtnProp>()
+        .Field<&ChooseController::textAreaProp>()
+        .Field<&ChooseController::textProp>()
+        .Field<&ChooseController::textStyle>()
+        .Field<&ChooseController::touchBtn>()
+        .Field<&ChooseController::accelBtn>()
         .Operation("Hide", &ChooseController::Hide);
 }
 TALVORAN_COMPONENT(ChooseController);

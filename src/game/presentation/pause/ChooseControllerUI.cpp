@@ -14,7 +14,7 @@ void UseControlScheme(MovementControl scheme) {
 }
 
 void ChooseControllerUI::Describe(Type<ChooseControllerUI>& type) {
-    type.Field("onBack", &ChooseControllerUI::onBack)
+    type.Field<&ChooseControllerUI::onBack>()
         .Operation("Hide", &ChooseControllerUI::Hide)
         .Operation("Back", &ChooseControllerUI::Back)
         .Operation("ChoosedTouch", &ChooseControllerUI::ChoosedTouch)

@@ -5,7 +5,7 @@
 namespace talvoran {
 
 void InGameMenu::Describe(Type<InGameMenu>& type) {
-    type.Field("canvasMenu", &InGameMenu::canvasMenu)
+    type.Field<&InGameMenu::canvasMenu>()
         .Operation("Back", &InGameMenu::Back)
         .Operation("Options", &InGameMenu::Options)
         .Operation("Quit", &InGameMenu::Quit);

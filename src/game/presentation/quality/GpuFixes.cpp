@@ -19,8 +19,8 @@ void Share(const MaterialField& material, const List<Ref<Renderer>>& renderers) 
 }  // namespace
 
 void ChangeMaterial::Describe(Type<ChangeMaterial>& type) {
-    type.Field("rend", &ChangeMaterial::rend)
-        .Field("mat", &ChangeMaterial::mat)
+    type.Field<&ChangeMaterial::rend>()
+        .Field<&ChangeMaterial::mat>()
         .Operation("Apply", &ChangeMaterial::Apply)
         .Operation("ApplyShared", &ChangeMaterial::ApplyShared);
 }
@@ -35,7 +35,7 @@ void ChangeMaterial::ApplyShared() { Share(mat, rend); }
 
 void RenderMaterialSettings::Describe(Type<RenderMaterialSettings>& type) {
     using Self = RenderMaterialSettings;
-    type.Field("renderers", &Self::renderers).Field("material", &Self::material).Field("onApply", &Self::onApply);
+    type.Field<&Self::renderers>().Field<&Self::material>().Field<&Self::onApply>();
 }
 
 void RenderMaterialSettings::Apply() const {
@@ -44,7 +44,7 @@ void RenderMaterialSettings::Apply() const {
 }
 
 void GpuSettings::Describe(Type<GpuSettings>& type) {
-    type.Field("gpuCode", &GpuSettings::gpuCode).Field("settings", &GpuSettings::settings);
+    type.Field<&GpuSettings::gpuCode>().Field<&GpuSettings::settings>();
 }
 
 bool GpuSettings::IsCurrentGPU() const {
@@ -56,9 +56,7 @@ void GpuSettings::Apply() const {
     for (const RenderMaterialSettings& each : settings) each.Apply();
 }
 
-void ChangeSettingsOnGPU::Describe(Type<ChangeSettingsOnGPU>& type) {
-    type.Field("gpuSettings", &ChangeSettingsOnGPU::gpuSettings);
-}
+void ChangeSettingsOnGPU::Describe(Type<ChangeSettingsOnGPU>& type) { type.Field<&ChangeSettingsOnGPU::gpuSettings>(); }
 TALVORAN_COMPONENT(ChangeSettingsOnGPU);
 
 void ChangeSettingsOnGPU::Started() {
@@ -68,14 +66,14 @@ void ChangeSettingsOnGPU::Started() {
 
 void PixelatedTextureFix::Describe(Type<PixelatedTextureFix>& type) {
     using Self = PixelatedTextureFix;
-    type.Field("mat", &Self::mat)
-        .Field("setupRenderers", &Self::setupRenderers)
-        .Field("swapObjects", &Self::swapObjects)
-        .Field("turnOffOcclusion", &Self::turnOffOcclusion)
-        .Field("toDisable", &Self::toDisable)
-        .Field("toEnable", &Self::toEnable)
-        .Field("renderers", &Self::renderers)
-        .Field("onUsePixFix", &Self::onUsePixFix);
+    type.Field<&Self::mat>()
+        .Field<&Self::setupRenderers>()
+        .Field<&Self::swapObjects>()
+        .Field<&Self::turnOffOcclusion>()
+        .Field<&Self::toDisable>()
+        .Field<&Self::toEnable>()
+        .Field<&Self::renderers>()
+        .Field<&Self::onUsePixFix>();
 }
 TALVORAN_COMPONENT(PixelatedTextureFix);
 

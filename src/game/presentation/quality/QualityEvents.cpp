@@ -6,10 +6,7 @@ namespace talvoran {
 
 void ChangeSettingsOnQuality::Describe(Type<ChangeSettingsOnQuality>& type) {
     using Self = ChangeSettingsOnQuality;
-    type.Field("onDefault", &Self::onDefault)
-        .Field("onLow", &Self::onLow)
-        .Field("onMedium", &Self::onMedium)
-        .Field("onHigh", &Self::onHigh);
+    type.Field<&Self::onDefault>().Field<&Self::onLow>().Field<&Self::onMedium>().Field<&Self::onHigh>();
 }
 TALVORAN_COMPONENT(ChangeSettingsOnQuality);
 
@@ -20,7 +17,7 @@ void ChangeSettingsOnQuality::Created() {
 
 void QualitySettingsShadowsEnabler::Describe(Type<QualitySettingsShadowsEnabler>& type) {
     using Self = QualitySettingsShadowsEnabler;
-    type.Field("MinimumLevel", &Self::MinimumLevel).Field("ShadowQuality", &Self::ShadowQuality);
+    type.Field<&Self::MinimumLevel>().Field<&Self::ShadowQuality>();
 }
 TALVORAN_COMPONENT(QualitySettingsShadowsEnabler);
 

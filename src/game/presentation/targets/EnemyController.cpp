@@ -24,9 +24,7 @@ constexpr float InsetDepth = 100;
 }  // namespace
 
 void EnemyController::Describe(Type<EnemyController>& type) {
-    type.Field("camObj", &EnemyController::camObj)
-        .Field("shakeDelta", &EnemyController::shakeDelta)
-        .Field("isTextTop", &EnemyController::isTextTop);
+    type.Field<&EnemyController::camObj>().Field<&EnemyController::shakeDelta>().Field<&EnemyController::isTextTop>();
 }
 TALVORAN_COMPONENT(EnemyController);
 

@@ -48,11 +48,11 @@ void ArrowPointerController::PointTotarget() {
 }
 
 void ArrowTarget::Describe(Type<ArrowTarget>& type) {
-    type.Field("distConst", &ArrowTarget::distConst)
-        .Field("maxDistance", &ArrowTarget::maxDistance)
-        .Field("endPos", &ArrowTarget::endPos)
-        .Field("startPos", &ArrowTarget::startPos)
-        .Field("move", &ArrowTarget::move);
+    type.Field<&ArrowTarget::distConst>()
+        .Field<&ArrowTarget::maxDistance>()
+        .Field<&ArrowTarget::endPos>()
+        .Field<&ArrowTarget::startPos>()
+        .Field<&ArrowTarget::move>();
 }
 TALVORAN_COMPONENT(ArrowTarget);
 

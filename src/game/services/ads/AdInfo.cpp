@@ -6,13 +6,13 @@
 namespace talvoran::AD {
 
 void AdInfo::Describe(Type<AdInfo>& type) {
-    type.Field("adType", &AdInfo::adType)
-        .Field("adAction", &AdInfo::adAction)
-        .Field("position", &AdInfo::position)
-        .Field("executeAtEnd", &AdInfo::executeAtEnd)
-        .Field("manual", &AdInfo::manual)
-        .Field("adName", &AdInfo::adName)
-        .Field("waitForIntersClosed", &AdInfo::waitForIntersClosed);
+    type.Field<&AdInfo::adType>()
+        .Field<&AdInfo::adAction>()
+        .Field<&AdInfo::position>()
+        .Field<&AdInfo::executeAtEnd>()
+        .Field<&AdInfo::manual>()
+        .Field<&AdInfo::adName>()
+        .Field<&AdInfo::waitForIntersClosed>();
 }
 
 bool AdInfo::HasPlacement() const { return !Utf8::Trim(adName).empty(); }

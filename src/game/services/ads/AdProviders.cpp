@@ -48,13 +48,13 @@ AdNetwork::BannerSize ToIronSourceBannerSize(BannerSize bannerSize) {
 }
 
 void AdsSettings::Describe(Type<AdsSettings>& type) {
-    type.Field("AppKey", &AdsSettings::AppKey)
-        .Field("UseInterstitialAsRewardedFallback", &AdsSettings::UseInterstitialAsRewardedFallback)
-        .Field("InterstitialCooldown", &AdsSettings::InterstitialCooldown)
-        .Field("InterstitialCooldownFromSessionStart", &AdsSettings::InterstitialCooldownFromSessionStart)
-        .Field("InterstitialCooldownAfterRewarded", &AdsSettings::InterstitialCooldownAfterRewarded)
-        .Field("DestroyBannerOnLowMemory", &AdsSettings::DestroyBannerOnLowMemory)
-        .Field("MinimumMemoryForBanners", &AdsSettings::MinimumMemoryForBanners);
+    type.Field<&AdsSettings::AppKey>()
+        .Field<&AdsSettings::UseInterstitialAsRewardedFallback>()
+        .Field<&AdsSettings::InterstitialCooldown>()
+        .Field<&AdsSettings::InterstitialCooldownFromSessionStart>()
+        .Field<&AdsSettings::InterstitialCooldownAfterRewarded>()
+        .Field<&AdsSettings::DestroyBannerOnLowMemory>()
+        .Field<&AdsSettings::MinimumMemoryForBanners>();
 }
 TALVORAN_COMPONENT(AdsSettings);
 

@@ -97,10 +97,10 @@ void AdmobManager::ResumeBanner() {
 }
 
 void AdBehaviour::Describe(Type<AdBehaviour>& type) {
-    type.Field("ads", &AdBehaviour::ads)
-        .Field("crvnMessagePref", &AdBehaviour::crvnMessagePref)
-        .Field("androidMessagePref", &AdBehaviour::androidMessagePref)
-        .Field("usePlatformSpecific", &AdBehaviour::usePlatformSpecific);
+    type.Field<&AdBehaviour::ads>()
+        .Field<&AdBehaviour::crvnMessagePref>()
+        .Field<&AdBehaviour::androidMessagePref>()
+        .Field<&AdBehaviour::usePlatformSpecific>();
 }
 TALVORAN_COMPONENT(AdBehaviour);
 

@@ -34,7 +34,7 @@ void RewardedADsManager::Frame() {
 }
 
 void RewardedADsStarter::Describe(Type<RewardedADsStarter>& type) {
-    type.Field("adinfo", &RewardedADsStarter::adinfo).Field("waitTime", &RewardedADsStarter::waitTime);
+    type.Field<&RewardedADsStarter::adinfo>().Field<&RewardedADsStarter::waitTime>();
 }
 TALVORAN_COMPONENT(RewardedADsStarter);
 

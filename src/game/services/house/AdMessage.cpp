@@ -14,9 +14,9 @@ void StorePage::Open() const {
 
 void AdMessage::Describe(Type<AdMessage>& type) {
     DescribePage(type);
-    type.Field("messages", &AdMessage::messages)
-        .Field("canvas", &AdMessage::canvas)
-        .Field("titleTxt", &AdMessage::titleTxt)
+    type.Field<&AdMessage::messages>()
+        .Field<&AdMessage::canvas>()
+        .Field<&AdMessage::titleTxt>()
         .Operation("Back", &AdMessage::Back)
         .Operation("CenterBtnAct", &AdMessage::CenterBtnAct);
 }
@@ -59,7 +59,7 @@ void AdMessage::OpenStoreURL() const {
 }
 
 void AdStore::Describe(Type<AdStore>& type) {
-    type.Base<AdMessage>().Field("adinfo", &AdStore::adinfo).Operation("ShowStore", &AdStore::ShowStore);
+    type.Base<AdMessage>().Field<&AdStore::adinfo>().Operation("ShowStore", &AdStore::ShowStore);
 }
 TALVORAN_COMPONENT(AdStore);
 

@@ -19,9 +19,9 @@ struct StorePage {
 
     /// For the `Describe` of a class that derives from this.
     static void DescribePage(auto& type) {
-        type.Field("playstoreURL", &StorePage::playstoreURL)
-            .Field("amazonURL", &StorePage::amazonURL)
-            .Field("isAmazonBuild", &StorePage::isAmazonBuild);
+        type.template Field<&StorePage::playstoreURL>()
+            .template Field<&StorePage::amazonURL>()
+            .template Field<&StorePage::isAmazonBuild>();
     }
 };
 

@@ -22,12 +22,12 @@ const PhaseHook serving(Phase::BeforeFirstScene, ServeTheLocalNetwork);
 }  // namespace
 
 void HouseAds::Describe(Type<HouseAds>& type) {
-    type.Field("store", &HouseAds::store)
-        .Field("pages", &HouseAds::pages)
-        .Field("pins", &HouseAds::pins)
-        .Field("opening", &HouseAds::opening)
-        .Field("window", &HouseAds::window)
-        .Field("cover", &HouseAds::cover);
+    type.Field<&HouseAds::store>()
+        .Field<&HouseAds::pages>()
+        .Field<&HouseAds::pins>()
+        .Field<&HouseAds::opening>()
+        .Field<&HouseAds::window>()
+        .Field<&HouseAds::cover>();
 }
 TALVORAN_COMPONENT(HouseAds);
 

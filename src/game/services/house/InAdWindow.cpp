@@ -9,16 +9,16 @@ namespace talvoran {
 
 void InAdWindow::Describe(Type<InAdWindow>& type) {
     DescribePage(type);
-    type.Field("areaImage", &InAdWindow::areaImage)
-        .Field("background", &InAdWindow::background)
-        .Field("promos", &InAdWindow::promos)
-        .Field("closeBtnProp", &InAdWindow::closeBtnProp)
-        .Field("heigthProp", &InAdWindow::heigthProp)
-        .Field("centerImgProp", &InAdWindow::centerImgProp)
-        .Field("btnStore", &InAdWindow::btnStore)
-        .Field("btnClose", &InAdWindow::btnClose)
-        .Field("transitionSpeed", &InAdWindow::transitionSpeed)
-        .Field("bgColor", &InAdWindow::bgColor)
+    type.Field<&InAdWindow::areaImage>()
+        .Field<&InAdWindow::background>()
+        .Field<&InAdWindow::promos>()
+        .Field<&InAdWindow::closeBtnProp>()
+        .Field<&InAdWindow::heigthProp>()
+        .Field<&InAdWindow::centerImgProp>()
+        .Field<&InAdWindow::btnStore>()
+        .Field<&InAdWindow::btnClose>()
+        .Field<&InAdWindow::transitionSpeed>()
+        .Field<&InAdWindow::bgColor>()
         .Operation("Close", &InAdWindow::Close);
 }
 TALVORAN_COMPONENT(InAdWindow);

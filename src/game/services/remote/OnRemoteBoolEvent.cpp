@@ -6,16 +6,16 @@
 namespace talvoran {
 
 void OnRemoteBoolEvent::KeyEvent::Describe(Type<KeyEvent>& type) {
-    type.Field("key", &KeyEvent::key).Field("evt", &KeyEvent::evt);
+    type.Field<&KeyEvent::key>().Field<&KeyEvent::evt>();
 }
 
 void OnRemoteBoolEvent::Describe(Type<OnRemoteBoolEvent>& type) {
     using Self = OnRemoteBoolEvent;
-    type.Field("checkOnStart", &Self::checkOnStart)
-        .Field("checkOnAwake", &Self::checkOnAwake)
-        .Field("defaultValue", &Self::defaultValue)
-        .Field("waitToCheck", &Self::waitToCheck)
-        .Field("events", &Self::events)
+    type.Field<&Self::checkOnStart>()
+        .Field<&Self::checkOnAwake>()
+        .Field<&Self::defaultValue>()
+        .Field<&Self::waitToCheck>()
+        .Field<&Self::events>()
         .Operation("Check", &Self::Check);
 }
 TALVORAN_COMPONENT(OnRemoteBoolEvent);

@@ -11,13 +11,13 @@
 namespace talvoran {
 
 void BulletController::Describe(Type<BulletController>& type) {
-    type.Field("bulletSpeed", &BulletController::bulletSpeed)
+    type.Field<&BulletController::bulletSpeed>()
         .Min(0)
-        .Field("maxDist", &BulletController::maxDist)
+        .Field<&BulletController::maxDist>()
         .Min(0)
-        .Field("damage", &BulletController::damage)
+        .Field<&BulletController::damage>()
         .Min(0)
-        .Field("bulletType", &BulletController::bulletType);
+        .Field<&BulletController::bulletType>();
 }
 TALVORAN_COMPONENT(BulletController);
 
@@ -60,14 +60,14 @@ void BulletController::Return() {
 }
 
 void AmmoPool::Describe(Type<AmmoPool>& type) {
-    type.Field("ammoHitSnds", &AmmoPool::ammoHitSnds)
-        .Field("enemyBulletAmmount", &AmmoPool::enemyBulletAmmount)
+    type.Field<&AmmoPool::ammoHitSnds>()
+        .Field<&AmmoPool::enemyBulletAmmount>()
         .Range(0, 2000)
-        .Field("enemyBulletPref", &AmmoPool::enemyBulletPref)
-        .Field("playerBulletAmmount", &AmmoPool::playerBulletAmmount)
+        .Field<&AmmoPool::enemyBulletPref>()
+        .Field<&AmmoPool::playerBulletAmmount>()
         .Range(0, 2000)
-        .Field("playerBulletPref", &AmmoPool::playerBulletPref)
-        .Field("interval", &AmmoPool::interval)
+        .Field<&AmmoPool::playerBulletPref>()
+        .Field<&AmmoPool::interval>()
         .Min(0);
 }
 TALVORAN_COMPONENT(AmmoPool);

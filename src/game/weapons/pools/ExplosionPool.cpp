@@ -8,11 +8,11 @@
 namespace talvoran {
 
 void ExplosionController::Describe(Type<ExplosionController>& type) {
-    type.Field("farSound", &ExplosionController::farSound)
-        .Field("nearSound", &ExplosionController::nearSound)
-        .Field("distance", &ExplosionController::distance)
+    type.Field<&ExplosionController::farSound>()
+        .Field<&ExplosionController::nearSound>()
+        .Field<&ExplosionController::distance>()
         .Min(0)
-        .Field("particle", &ExplosionController::particle);
+        .Field<&ExplosionController::particle>();
 }
 TALVORAN_COMPONENT(ExplosionController);
 
@@ -39,7 +39,7 @@ void ExplosionController::Stop() {
 }
 
 void ExplosionPool::Describe(Type<ExplosionPool>& type) {
-    type.Field("simpleExp", &ExplosionPool::simpleExp).Field("hugeExp", &ExplosionPool::hugeExp);
+    type.Field<&ExplosionPool::simpleExp>().Field<&ExplosionPool::hugeExp>();
 }
 TALVORAN_COMPONENT(ExplosionPool);
 

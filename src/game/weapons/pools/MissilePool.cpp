@@ -8,13 +8,13 @@
 namespace talvoran {
 
 void MissilePool::Describe(talvoran::Type<MissilePool>& type) {
-    type.Field("simpleMissilePref", &MissilePool::simpleMissilePref)
-        .Field("multiPref", &MissilePool::multiPref)
-        .Field("rocketPref", &MissilePool::rocketPref)
-        .Field("AGM_Pref", &MissilePool::AGM_Pref)
-        .Field("bombPref", &MissilePool::bombPref)
-        .Field("enemySimplePref", &MissilePool::enemySimplePref)
-        .Field("trailPref", &MissilePool::trailPref);
+    type.Field<&MissilePool::simpleMissilePref>()
+        .Field<&MissilePool::multiPref>()
+        .Field<&MissilePool::rocketPref>()
+        .Field<&MissilePool::AGM_Pref>()
+        .Field<&MissilePool::bombPref>()
+        .Field<&MissilePool::enemySimplePref>()
+        .Field<&MissilePool::trailPref>();
 }
 TALVORAN_COMPONENT(MissilePool);
 

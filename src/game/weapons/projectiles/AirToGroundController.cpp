@@ -6,7 +6,7 @@
 namespace talvoran {
 
 void AirToGroundController::Describe(Type<AirToGroundController>& type) {
-    type.Base<MissileController>().Field("camObj", &AirToGroundController::camObj);
+    type.Base<MissileController>().Field<&AirToGroundController::camObj>();
 }
 TALVORAN_COMPONENT(AirToGroundController);
 

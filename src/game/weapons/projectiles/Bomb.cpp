@@ -25,14 +25,14 @@ constexpr float BlastDepth = 5;
 
 void Bomb::Describe(Type<Bomb>& type) {
     type.Base<MissileController>()
-        .Field("camObj", &Bomb::camObj)
-        .Field("camHeigth", &Bomb::camHeigth)
-        .Field("explosionRadius", &Bomb::explosionRadius)
+        .Field<&Bomb::camObj>()
+        .Field<&Bomb::camHeigth>()
+        .Field<&Bomb::explosionRadius>()
         .Min(0)
-        .Field("animName", &Bomb::animName)
-        .Field("animObj", &Bomb::animObj)
-        .Field("launchSound", &Bomb::launchSound)
-        .Field("speed", &Bomb::speed)
+        .Field<&Bomb::animName>()
+        .Field<&Bomb::animObj>()
+        .Field<&Bomb::launchSound>()
+        .Field<&Bomb::speed>()
         .Min(0);
 }
 TALVORAN_COMPONENT(Bomb);

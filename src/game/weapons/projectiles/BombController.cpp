@@ -15,13 +15,13 @@
 namespace talvoran {
 
 void BombController::Describe(Type<BombController>& type) {
-    type.Field("damage", &BombController::damage)
+    type.Field<&BombController::damage>()
         .Min(0)
-        .Field("explosionRadius", &BombController::explosionRadius)
+        .Field<&BombController::explosionRadius>()
         .Min(0)
-        .Field("explosionTemplate", &BombController::explosionTemplate)
-        .Field("aimCameraHeight", &BombController::aimCameraHeight)
-        .Field("mask", &BombController::mask);
+        .Field<&BombController::explosionTemplate>()
+        .Field<&BombController::aimCameraHeight>()
+        .Field<&BombController::mask>();
 }
 TALVORAN_COMPONENT(BombController);
 
@@ -60,8 +60,7 @@ void BombController::Detonate(Vec3 normal) {
 }
 
 void BombCameraController::Describe(Type<BombCameraController>& type) {
-    type.Field("filterTex", &BombCameraController::filterTex)
-        .Operation("SelfDestruct", &BombCameraController::SelfDestruct);
+    type.Field<&BombCameraController::filterTex>().Operation("SelfDestruct", &BombCameraController::SelfDestruct);
 }
 TALVORAN_COMPONENT(BombCameraController);
 

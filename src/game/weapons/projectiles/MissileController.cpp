@@ -16,25 +16,25 @@ constexpr float BlastLead = 50;  ///< a hit on the player shows this far ahead, 
 }  // namespace
 
 void MissileController::Describe(Type<MissileController>& type) {
-    type.Field("onBoost", &MissileController::onBoost)
-        .Field("maxSpeed", &MissileController::maxSpeed)
+    type.Field<&MissileController::onBoost>()
+        .Field<&MissileController::maxSpeed>()
         .Min(0)
-        .Field("velocityAdd", &MissileController::velocityAdd)
+        .Field<&MissileController::velocityAdd>()
         .Min(0)
-        .Field("lifetime", &MissileController::lifetime)
+        .Field<&MissileController::lifetime>()
         .Min(0)
-        .Field("minAimDistance", &MissileController::minAimDistance)
+        .Field<&MissileController::minAimDistance>()
         .Min(0)
-        .Field("damage", &MissileController::damage)
+        .Field<&MissileController::damage>()
         .Min(0)
-        .Field("blastExplosion", &MissileController::blastExplosion)
-        .Field("blastArea", &MissileController::blastArea)
+        .Field<&MissileController::blastExplosion>()
+        .Field<&MissileController::blastArea>()
         .Min(0)
-        .Field("mask", &MissileController::mask)
-        .Field("isFreeFlight", &MissileController::isFreeFlight)
-        .Field("explosionType", &MissileController::explosionType)
-        .Field("type", &MissileController::type)
-        .Field("missile", &MissileController::missile);
+        .Field<&MissileController::mask>()
+        .Field<&MissileController::isFreeFlight>()
+        .Field<&MissileController::explosionType>()
+        .Field<&MissileController::type>()
+        .Field<&MissileController::missile>();
 }
 TALVORAN_COMPONENT(MissileController);
 

@@ -10,11 +10,11 @@
 namespace talvoran {
 
 void MissileGuided::Describe(Type<MissileGuided>& type) {
-    type.Field("speed", &MissileGuided::speed)
+    type.Field<&MissileGuided::speed>()
         .Min(0)
-        .Field("damage", &MissileGuided::damage)
+        .Field<&MissileGuided::damage>()
         .Min(0)
-        .Field("explosion", &MissileGuided::explosion)
+        .Field<&MissileGuided::explosion>()
         .Operation("Detonate", &MissileGuided::Detonate);
 }
 TALVORAN_COMPONENT(MissileGuided);

@@ -9,9 +9,9 @@ namespace talvoran {
 
 void MultiMissileController::Describe(Type<MultiMissileController>& type) {
     type.Base<MissileController>()
-        .Field("amount", &MultiMissileController::amount)
+        .Field<&MultiMissileController::amount>()
         .Range(0, 64)
-        .Field("dispatchTime", &MultiMissileController::dispatchTime)
+        .Field<&MultiMissileController::dispatchTime>()
         .Min(0);
 }
 TALVORAN_COMPONENT(MultiMissileController);

@@ -7,10 +7,10 @@
 namespace talvoran {
 
 void BombAimController::Describe(Type<BombAimController>& type) {
-    type.Field("aimPointTemplate", &BombAimController::aimPointTemplate)
-        .Field("distance", &BombAimController::distance)
+    type.Field<&BombAimController::aimPointTemplate>()
+        .Field<&BombAimController::distance>()
         .Min(0)
-        .Field("mask", &BombAimController::mask);
+        .Field<&BombAimController::mask>();
 }
 TALVORAN_COMPONENT(BombAimController);
 

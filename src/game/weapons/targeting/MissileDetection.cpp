@@ -21,13 +21,13 @@ constexpr float QuietInterval = 0.5f;
 }  // namespace
 
 void MissileDetection::Describe(Type<MissileDetection>& type) {
-    type.Field("maximumDistance", &MissileDetection::maximumDistance)
+    type.Field<&MissileDetection::maximumDistance>()
         .Min(0)
-        .Field("minimumInterval", &MissileDetection::minimumInterval)
+        .Field<&MissileDetection::minimumInterval>()
         .Min(0)
-        .Field("maximumInterval", &MissileDetection::maximumInterval)
+        .Field<&MissileDetection::maximumInterval>()
         .Min(0)
-        .Field("audioSound", &MissileDetection::audioSound);
+        .Field<&MissileDetection::audioSound>();
 }
 TALVORAN_COMPONENT(MissileDetection);
 

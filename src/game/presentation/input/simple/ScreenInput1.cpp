@@ -12,32 +12,30 @@
 
 namespace talvoran {
 
-void ScreenInput1::Look::Describe(Type<Look>& type) {
-    type.Field("normal", &Look::normal).Field("pressed", &Look::pressed);
-}
+void ScreenInput1::Look::Describe(Type<Look>& type) { type.Field<&Look::normal>().Field<&Look::pressed>(); }
 
 void ScreenInput1::Describe(Type<ScreenInput1>& type) {
     type.Order(19)
-        .Field("boost", &ScreenInput1::boost)
-        .Field("camerat", &ScreenInput1::camerat)
-        .Field("machinegun", &ScreenInput1::machinegun)
-        .Field("nextWeapon", &ScreenInput1::nextWeapon)
-        .Field("prevWeapon", &ScreenInput1::prevWeapon)
-        .Field("pause", &ScreenInput1::pause)
-        .Field("guidedMissiles", &ScreenInput1::guidedMissiles)
-        .Field("multiMissiles", &ScreenInput1::multiMissiles)
-        .Field("bomb", &ScreenInput1::bomb)
-        .Field("agm65", &ScreenInput1::agm65)
-        .Field("nuclearMissile", &ScreenInput1::nuclearMissile)
-        .Field("boostPos", &ScreenInput1::boostPos)
-        .Field("cameraPos", &ScreenInput1::cameraPos)
-        .Field("machinegunPos", &ScreenInput1::machinegunPos)
-        .Field("weaponsPos", &ScreenInput1::weaponsPos)
-        .Field("nextWeaponPos", &ScreenInput1::nextWeaponPos)
-        .Field("prevWeaponPos", &ScreenInput1::prevWeaponPos)
-        .Field("pausePos", &ScreenInput1::pausePos)
-        .Field("radarPos", &ScreenInput1::radarPos)
-        .Field("ammoStyle", &ScreenInput1::ammoStyle);
+        .Field<&ScreenInput1::boost>()
+        .Field<&ScreenInput1::camerat>()
+        .Field<&ScreenInput1::machinegun>()
+        .Field<&ScreenInput1::nextWeapon>()
+        .Field<&ScreenInput1::prevWeapon>()
+        .Field<&ScreenInput1::pause>()
+        .Field<&ScreenInput1::guidedMissiles>()
+        .Field<&ScreenInput1::multiMissiles>()
+        .Field<&ScreenInput1::bomb>()
+        .Field<&ScreenInput1::agm65>()
+        .Field<&ScreenInput1::nuclearMissile>()
+        .Field<&ScreenInput1::boostPos>()
+        .Field<&ScreenInput1::cameraPos>()
+        .Field<&ScreenInput1::machinegunPos>()
+        .Field<&ScreenInput1::weaponsPos>()
+        .Field<&ScreenInput1::nextWeaponPos>()
+        .Field<&ScreenInput1::prevWeaponPos>()
+        .Field<&ScreenInput1::pausePos>()
+        .Field<&ScreenInput1::radarPos>()
+        .Field<&ScreenInput1::ammoStyle>();
 }
 TALVORAN_COMPONENT(ScreenInput1);
 

@@ -9,9 +9,7 @@
 namespace talvoran {
 
 void TouchJoystick::Describe(Type<TouchJoystick>& type) {
-    type.Field("joyProp", &TouchJoystick::joyProp)
-        .Field("touchAreaProp", &TouchJoystick::touchAreaProp)
-        .Field("fingerID", &TouchJoystick::fingerID);
+    type.Field<&TouchJoystick::joyProp>().Field<&TouchJoystick::touchAreaProp>().Field<&TouchJoystick::fingerID>();
 }
 TALVORAN_COMPONENT(TouchJoystick);
 

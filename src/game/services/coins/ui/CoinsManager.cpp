@@ -31,14 +31,14 @@ void BlinkShortfall(Component& counter, Ref<Text> amount) {
 }
 
 void CoinsManager::Describe(Type<CoinsManager>& type) {
-    type.Field("refreshTime", &CoinsManager::refreshTime)
-        .Field("canvRends", &CoinsManager::canvRends)
-        .Field("amountTxt", &CoinsManager::amountTxt)
-        .Field("onGotCoins", &CoinsManager::onGotCoins)
-        .Field("getCoinButton", &CoinsManager::getCoinButton)
-        .Field("coinIcon", &CoinsManager::coinIcon)
-        .Field("coinAnimationEase", &CoinsManager::coinAnimationEase)
-        .Field("coinAnimationDuration", &CoinsManager::coinAnimationDuration)
+    type.Field<&CoinsManager::refreshTime>()
+        .Field<&CoinsManager::canvRends>()
+        .Field<&CoinsManager::amountTxt>()
+        .Field<&CoinsManager::onGotCoins>()
+        .Field<&CoinsManager::getCoinButton>()
+        .Field<&CoinsManager::coinIcon>()
+        .Field<&CoinsManager::coinAnimationEase>()
+        .Field<&CoinsManager::coinAnimationDuration>()
         .Operation("OnGetCoinsAct", &CoinsManager::OnGetCoinsAct)
         .Operation("OpenHardCurrencyPopup", &CoinsManager::OpenHardCurrencyPopup)
         .Operation("SetGetCoinsWithAdsButtonActive", &CoinsManager::SetGetCoinsWithAdsButtonActive);
@@ -114,9 +114,7 @@ void CoinsManager::NotEnoughCoins(int missingCoins) {
 
 void CoinsManager::OpenHardCurrencyPopup() { HardCurrencyPopupController::Show(0, nullptr, true); }
 
-void CoinsManagerHolder::Describe(Type<CoinsManagerHolder>& type) {
-    type.Field("coinsManager", &CoinsManagerHolder::coinsManager);
-}
+void CoinsManagerHolder::Describe(Type<CoinsManagerHolder>& type) { type.Field<&CoinsManagerHolder::coinsManager>(); }
 TALVORAN_COMPONENT(CoinsManagerHolder);
 
 }  // namespace talvoran

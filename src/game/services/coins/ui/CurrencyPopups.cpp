@@ -24,8 +24,8 @@ std::string Headline(int missing, const std::string& missingText) {
 }  // namespace
 
 void HardCurrencyPopupController::Describe(Type<HardCurrencyPopupController>& type) {
-    type.Field("_missingCoinsAmountText", &HardCurrencyPopupController::_missingCoinsAmountText)
-        .Field("_rewardedAdButton", &HardCurrencyPopupController::_rewardedAdButton)
+    type.Field<&HardCurrencyPopupController::_missingCoinsAmountText>()
+        .Field<&HardCurrencyPopupController::_rewardedAdButton>()
         .Operation("WatchRewardedVideo", &HardCurrencyPopupController::WatchRewardedVideo)
         .Operation("Back", &HardCurrencyPopupController::Back)
         .Operation("Close", &HardCurrencyPopupController::Close);
@@ -65,9 +65,9 @@ void HardCurrencyPopupController::Back() {
 }
 
 void SoftCurrencyPopupController::Describe(Type<SoftCurrencyPopupController>& type) {
-    type.Field("_missingMoneyAmountText", &SoftCurrencyPopupController::_missingMoneyAmountText)
-        .Field("_moneyToBuyValueText", &SoftCurrencyPopupController::_moneyToBuyValueText)
-        .Field("_hardCurrencyValueText", &SoftCurrencyPopupController::_hardCurrencyValueText)
+    type.Field<&SoftCurrencyPopupController::_missingMoneyAmountText>()
+        .Field<&SoftCurrencyPopupController::_moneyToBuyValueText>()
+        .Field<&SoftCurrencyPopupController::_hardCurrencyValueText>()
         .Operation("Buy", &SoftCurrencyPopupController::Buy)
         .Operation("Back", &SoftCurrencyPopupController::Back)
         .Operation("Close", &SoftCurrencyPopupController::Close);

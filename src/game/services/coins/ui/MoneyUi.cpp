@@ -11,8 +11,8 @@
 namespace talvoran {
 
 void MoneyUi::Describe(Type<MoneyUi>& type) {
-    type.Field("_text", &MoneyUi::_text)
-        .Field("_coinsManager", &MoneyUi::_coinsManager)
+    type.Field<&MoneyUi::_text>()
+        .Field<&MoneyUi::_coinsManager>()
         .Operation("ShowGetMoreMoney", &MoneyUi::ShowGetMoreMoney)
         .Operation("BlinkMoney", &MoneyUi::BlinkMoney);
 }
