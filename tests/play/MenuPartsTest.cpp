@@ -1,5 +1,7 @@
-// The small parts of the menus as a player meets them: the chase rig of the title's fly-past and its views.
+// The small parts of the menus as a player meets them: the chase rig of the title's fly-past, its views and the
+// cloud bank on its circuit.
 #include "engine/math/Math.h"
+#include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scenes.h"
 #include "game/missions/splines/BezierSpline.h"
@@ -74,6 +76,31 @@ TEST_F(PlayMenuParts, TheTitleKeysGoThroughTheViewsOfTheFlyPastAndTheEarGoesWith
     Tap(Key::V);
     RunFrames();
     viewing("Chase/Behind");
+}
+
+TEST_F(PlayMenuParts, InTheTitlesCloudBankTheViewsSeeAHundredMetresAndOpenAgainAfterIt) {
+    Boot();
+    const char* views[] = {"Camera", "Chase/Behind", "Chase/Beside", "FlyBy"};
+    const auto seeing = [&](float metres) {
+        for (const char* view : views)
+            if (Find<Camera>(view).farClip != metres) return false;
+        return true;
+    };
+    const Bounds bank = Find<Collider>("Cloud bank").WorldBounds();
+    const auto away = [&] { return bank.DistanceTo(Named("Flight").Position()); };
+    EXPECT_TRUE(seeing(150000));
+    int seconds = 0;
+    for (; away() > 0 && seconds < 90; ++seconds) {
+        Run(1s);
+        EXPECT_TRUE(away() < 10 || seeing(150000)) << seconds;
+    }
+    ASSERT_EQ(away(), 0) << "the circuit goes through the bank";
+    EXPECT_TRUE(seeing(100));
+    Run(2s);
+    EXPECT_EQ(away(), 0) << "for a while";
+    EXPECT_TRUE(seeing(100));
+    while (away() < 20 && seconds < 120) Run(0.5s), ++seconds;
+    EXPECT_TRUE(seeing(150000)) << "out of it";
 }
 
 TEST_F(PlayMenuParts, TheTakeOffRunKeepsToTheRunwaysCentreLine) {

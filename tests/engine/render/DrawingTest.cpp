@@ -197,6 +197,23 @@ TEST_F(Render, TheLandscapeShowsLandSeaAndSkyWhereTheyAre) {
     EXPECT_FALSE(Environment::current->fog);
 }
 
+TEST_F(Render, BehindAFarPlaneThatCutsTheFogShortTheSkyIsFog) {
+    OpenYaml(R"(
+- {name: Eye, components: {Camera: {farClip: 100}, Atmosphere: {fog: true, fogColor: "#ffffff", fogStart: 900, fogEnd: 30000}}}
+- {name: Sky, scale: 20000, components: {Sky: {sunSize: 0}}}
+)");
+    Draw();
+    // Thirty degrees up.
+    const int x = frame.width / 2, y = frame.height - 2;
+    EXPECT_COLOR(Pixel(x, y), 255, 255, 255);
+    Find<Camera>().farClip = 150000;
+    Draw();
+    EXPECT_LT(Pixel(x, y).x, 150) << "a clear sky";
+    Find<Camera>().farClip = 100;
+    Draw();
+    EXPECT_COLOR(Pixel(x, y), 255, 255, 255);
+}
+
 TEST_F(Render, TheLandShowsNoCracksWherePatchesOfOtherLevelsMeet) {
     // Rough land seen at a slant, with nothing behind it, so that whatever a crack lets through is magenta.
     OpenYaml(R"(

@@ -23,9 +23,15 @@ constexpr Ghost ghosts[] = {{0.4f, 0.035f, {1, 0.8f, 0.5f, 0.22f}},
 
 Rgba8 AddedLight(Color color) { return Pack(color * Color{color.a, color.a, color.a, 0}); }
 
+/// Whether the fog is drawn in to a far plane nearer than where it would end, so that the world stops in fog and the
+/// sky behind it is the fog too, as inside a cloud.
+bool ShutInByFog(const View& view) {
+    return view.fogRange.y > 0 && view.fogRange.x + 1 / view.fogRange.y >= view.farClip - 0.01f;
+}
+
 }  // namespace
 
-Asset<Mesh> Sky::BuildDome(Vec3 toSun) const {
+Asset<Mesh> Sky::BuildDome(Vec3 toSun, bool veiled) const {
     constexpr float elevations[] = {-90, -20, 0, 1.5f, 3, 5, 8, 11, 15, 20, 26, 32, 38, 44, 50, 58, 66, 78, 90};
     constexpr int spokes = 41;
     std::vector<Vertex> vertices;
@@ -35,9 +41,10 @@ Asset<Mesh> Sky::BuildDome(Vec3 toSun) const {
             const float haze = std::exp(-std::max(elevation, 0.0f) / 6.5f);
             const float nearSun = std::pow(Clamp01(Dot(direction, toSun)), 9.0f) * (1 - haze);
             const float height = InverseLerp(8, 65, elevation);
-            vertices.push_back({.position = direction,
-                                .color = Pack(Lerp(middle, zenith, height * (2 - height))),
-                                .uv = {Lerp(haze, 1, nearSun * glow), nearSun * nearSun * glow * 0.3f}});
+            vertices.push_back(
+                {.position = direction,
+                 .color = Pack(Lerp(middle, zenith, height * (2 - height))),
+                 .uv = veiled ? Vec2(1, 0) : Vec2(Lerp(haze, 1, nearSun * glow), nearSun * nearSun * glow * 0.3f)});
         }
     return std::make_shared<Mesh>(std::move(vertices), GridIndices(spokes, std::size(elevations)));
 }
@@ -46,10 +53,12 @@ void Sky::Draw(DrawList& list) {
     static const Material look{.shading = Shading::Sky, .doubleSided = true};
     const View& view = list.view;
     if (view.orthographic) return;
+    const bool veiled = ShutInByFog(view);
     const std::tuple wanted(zenith, middle, glow, view.toSun);
-    if (std::exchange(domeLook, wanted) != wanted || !dome) dome = BuildDome(view.toSun);
+    if (veiled && !veil) veil = BuildDome(view.toSun, true);
+    if (!veiled && (std::exchange(domeLook, wanted) != wanted || !dome)) dome = BuildDome(view.toSun, false);
     const Pose placed = Owner().WorldPose();
-    list.Add(dome, look, Pose{placed.position, {}, Vec3(std::max(placed.scale.x, 1.0f))}, color);
+    list.Add(veiled ? veil : dome, look, Pose{placed.position, {}, Vec3(std::max(placed.scale.x, 1.0f))}, color);
     DrawSun(list);
 }
 
