@@ -1,5 +1,8 @@
 #include "Bench.h"
 
+#include <GLES3/gl3.h>
+#include <sys/resource.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -21,7 +24,7 @@ BenchGame::BenchGame(const std::string& scene, const Options& options)
     engine = std::make_unique<Engine>(Engine::Options{.dataFolder = folder, .seed = 1});
     if (options.quality) Preferences::SetInt("Quality", static_cast<int>(*options.quality));
     if (options.window)
-        window = std::make_unique<Window>(Window::Options{.width = 1280, .height = 720, .offScreen = true});
+        window = std::make_unique<Window>(Window::Options{.width = 1280, .height = 720, .vsync = false});
     if (!options.boot) {
         engine->Begin(scene);
         return;
@@ -50,7 +53,10 @@ BenchGame::~BenchGame() {
 void BenchGame::RunFrame() { engine->RunFrame(FrameTime); }
 
 void BenchGame::DrawFrame() {
-    engine->RunFrame(FrameTime, [this] { window->DrawFrame(); });
+    engine->RunFrame(FrameTime, [this] {
+        window->DrawFrame();
+        glFinish();
+    });
 }
 
 Key KeyOf(const std::string& button) { return Input::CurrentBindings().buttons.at(button).at(0); }
@@ -59,6 +65,19 @@ double TimeOf(const std::function<void()>& work) {
     const auto start = std::chrono::steady_clock::now();
     work();
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+double ProcessorSeconds() {
+    rusage used{};
+    if (getrusage(RUSAGE_SELF, &used) != 0) throw std::runtime_error("the kernel does not tell the processor time");
+    const auto seconds = [](const timeval& time) { return static_cast<double>(time.tv_sec) + time.tv_usec * 1e-6; };
+    return seconds(used.ru_utime) + seconds(used.ru_stime);
+}
+
+void FrameTimes::Time(const std::function<void()>& frame) {
+    const double before = ProcessorSeconds();
+    wall.push_back(TimeOf(frame));
+    processor += ProcessorSeconds() - before;
 }
 
 double Percentile(std::vector<double> samples, double part) {

@@ -22,7 +22,7 @@ public:
 
     struct Options {
         std::optional<Quality> quality;  ///< the machine's own choice when absent
-        bool window = false;             ///< an off-screen window of 1280x720 that `DrawFrame` draws in
+        bool window = false;             ///< a window of 1280x720 on the display, without vsync, that `DrawFrame` shows
         bool boot = true;                ///< through the start-up, which chooses the mission; false opens it at once
     };
 
@@ -32,7 +32,7 @@ public:
 
     /// A frame that is not drawn.
     void RunFrame();
-    /// A frame that is drawn and shown, with everything that it takes.
+    /// A frame that is drawn and shown, with everything that it takes, until the renderer has finished it.
     void DrawFrame();
     Window& GetWindow() { return *window; }
     /// The frame that built the scene and the first one that showed it, in seconds on the wall.
@@ -48,16 +48,29 @@ private:
 Key KeyOf(const std::string& button);
 /// Seconds on the wall.
 double TimeOf(const std::function<void()>& work);
+/// Seconds of processor time that the process has used so far, on all its threads.
+double ProcessorSeconds();
+
+/// The times of a run of frames.
+struct FrameTimes {
+    std::vector<double> wall;  ///< seconds on the wall, each frame
+    double processor = 0;      ///< seconds of processor time, all frames together
+
+    /// Times one frame.
+    void Time(const std::function<void()>& frame);
+    double ProcessorPerFrame() const { return processor / static_cast<double>(wall.size()); }
+};
 /// The value below which the fraction `part` of the samples lie.
 double Percentile(std::vector<double> samples, double part);
 inline double Median(std::vector<double> samples) { return Percentile(std::move(samples), 0.5); }
 
 /// Throws for a picture of one colour, such as a black one.
 void RequirePicture(const Bitmap& picture);
-/// Frame times, in seconds, of the yardstick: hazy ground over the lower 60 % of the screen, under a cleared sky.
-std::vector<double> FloorFrames(int frames, const std::string& picture = {});
+/// Frame times of the yardstick, in a window of its own: hazy ground over the lower 60 % of the screen, under a cleared
+/// sky.
+FrameTimes FloorFrames(int frames, const std::string& picture = {});
 /// Frame times in the midst of the heaviest mission's fight, with the display, the radar and an enemy's inset.
-std::vector<double> MissionFrames(Quality quality, const std::string& picture = {});
+FrameTimes MissionFrames(Quality quality, const std::string& picture = {});
 /// The wall time of the slowest scene's load, from the frame that builds it to the first one that shows it.
 double SlowestSceneLoad(std::string& slowest);
 

@@ -1,19 +1,20 @@
 // The yardstick of the frame times: drawn with its own shaders, so that it stays the same when the engine's change.
 
 #include <GLES3/gl3.h>
+#include <SDL.h>
 
 #include <glm/mat4x4.hpp>
 #include <glm/matrix.hpp>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "Bench.h"
-#include "engine/render/Painter.h"
 #include "engine/render/Png.h"
-#include "engine/render/Window.h"
 #include "engine/system/Paths.h"
 
 namespace talvoran {
@@ -26,39 +27,36 @@ constexpr float EyeHeight = 100;   // metres
 constexpr float Pitch = 6.87f;     // degrees down: the ground ends at 60 % of the height, some 20 km away
 const Vec3 Sky(0.77f, 0.87f, 0.94f);
 
-// Two pictures, laid over x and z, and haze worked out per vertex: the ground of a landscape, as it was drawn when
+// Two pictures, laid over x and z, and haze worked out per pixel: the ground of a landscape, as it was drawn when
 // the yardstick was set.
 constexpr const char* VertexShader = R"(#version 300 es
 precision highp float;
 uniform mat4 viewProjection;
-uniform vec3 eye, tint;
+uniform vec3 eye;
 layout(location = 0) in vec3 position;
 out vec4 uv;
-out vec2 hazeDetail;
-flat out vec3 shade;
+out vec3 fromEye;
 void main() {
-    shade = tint;
-    vec3 p = position - eye;
-    gl_Position = viewProjection * vec4(p, 1.0);
-    float far = length(p);
+    fromEye = position - eye;
+    gl_Position = viewProjection * vec4(fromEye, 1.0);
     uv = position.xzxz * vec4(vec2(1.0 / 24000.0), vec2(1.0 / 140.0)) + vec4(0.5, 0.5, 0.0, 0.0);
-    float t = clamp((far - 900.0) / (30000.0 - 900.0), 0.0, 1.0);
-    hazeDetail.x = max(t * (2.0 - t), clamp(far / 28800.0 * 3.0 - 2.0, 0.0, 1.0));
-    hazeDetail.y = 0.4 * clamp(2.0 - 2.0 * far / 2600.0, 0.0, 1.0);
 }
 )";
 constexpr const char* FragmentShader = R"(#version 300 es
 precision highp float;
 uniform sampler2D colour, detail;
-uniform vec3 fogColor;
+uniform vec3 fogColor, tint;
 in vec4 uv;
-in vec2 hazeDetail;
-flat in vec3 shade;
+in vec3 fromEye;
 out vec4 result;
 void main() {
-    vec3 c = texture(colour, uv.xy).rgb * shade;
-    c += c * ((texture(detail, uv.zw).g - 0.5) * hazeDetail.y);
-    result = vec4(mix(c, fogColor, hazeDetail.x), 1.0);
+    float far = length(fromEye);
+    float t = clamp((far - 900.0) / (30000.0 - 900.0), 0.0, 1.0);
+    float haze = max(t * (2.0 - t), clamp(far / 28800.0 * 3.0 - 2.0, 0.0, 1.0));
+    float grain = 0.4 * clamp(2.0 - 2.0 * far / 2600.0, 0.0, 1.0);
+    vec3 c = texture(colour, uv.xy).rgb * tint;
+    c += c * ((texture(detail, uv.zw).g - 0.5) * grain);
+    result = vec4(mix(c, fogColor, haze), 1.0);
 }
 )";
 
@@ -72,8 +70,25 @@ GLuint Compile(GLenum kind, const char* source) {
     return shader;
 }
 
-GLuint Picture(const std::string& path, GLenum wrap) {
-    const Bitmap picture = ReadPng(Paths::Content(path));
+/// The picture shrunk by a whole factor to `size` pixels a side, each pixel the mean of those it covers.
+Bitmap Shrunk(const Bitmap& picture, int size) {
+    const int factor = picture.width / size;
+    if (picture.width != picture.height || factor < 1 || size * factor != picture.width)
+        throw std::runtime_error("the yardstick's picture cannot be shrunk to its size");
+    Bitmap small{size, size, std::vector<std::uint8_t>(static_cast<size_t>(size) * size * 4)};
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x)
+            for (int channel = 0; channel < 4; ++channel) {
+                int sum = 0;
+                for (int dy = 0; dy < factor; ++dy)
+                    for (int dx = 0; dx < factor; ++dx) sum += picture.At(x * factor + dx, y * factor + dy)[channel];
+                small.rgba[(static_cast<size_t>(y) * size + x) * 4 + channel] =
+                    static_cast<std::uint8_t>(sum / (factor * factor));
+            }
+    return small;
+}
+
+GLuint Picture(const Bitmap& picture, GLenum wrap) {
     GLuint name = 0;
     glGenTextures(1, &name);
     glBindTexture(GL_TEXTURE_2D, name);
@@ -86,16 +101,44 @@ GLuint Picture(const std::string& path, GLenum wrap) {
     return name;
 }
 
-/// Paints the whole frame over whatever the engine drew, which in an empty scene is nothing.
-class Floor final : public Overlay {
+/// A window of its own on the display, with nothing in it but the yardstick: each frame clears the sky, draws the
+/// ground in one call and is shown at once, without waiting for the display's refresh.
+class Floor {
 public:
     Floor() {
+        const char* display = std::getenv("DISPLAY");
+        if (!display || !*display) throw std::runtime_error("the frames are timed in a window: DISPLAY is not set");
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
+        const bool opened = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+        SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+        if (!opened) throw std::runtime_error(std::string("no display answers: ") + SDL_GetError());
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+        for (const SDL_GLattr bits : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
+            SDL_GL_SetAttribute(bits, 8);
+        SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+        SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 0);
+        SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, 0);
+        SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, 0);
+        window = SDL_CreateWindow("Talvoran floor", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, Width, Height,
+                                  SDL_WINDOW_OPENGL | SDL_WINDOW_SHOWN);
+        if (window) context = SDL_GL_CreateContext(window);
+        if (!context) {
+            Close();
+            throw std::runtime_error(std::string("the yardstick cannot draw with OpenGL ES 3: ") + SDL_GetError());
+        }
+        SDL_GL_SetSwapInterval(0);
+
         program = glCreateProgram();
         glAttachShader(program, Compile(GL_VERTEX_SHADER, VertexShader));
         glAttachShader(program, Compile(GL_FRAGMENT_SHADER, FragmentShader));
         glLinkProgram(program);
-        colour = Picture("art/landscapes/Canyons/colour.png", GL_MIRRORED_REPEAT);
-        detail = Picture("art/textures/ground-detail.png", GL_REPEAT);
+        GLint linked = 0;
+        glGetProgramiv(program, GL_LINK_STATUS, &linked);
+        if (!linked) throw std::runtime_error("the yardstick's shaders do not link");
+        colour = Picture(Shrunk(ReadPng(Paths::Content("art/landscapes/Canyons/colour.png")), 512), GL_MIRRORED_REPEAT);
+        detail = Picture(ReadPng(Paths::Content("art/textures/ground-detail.png")), GL_REPEAT);
 
         // The camera looks north, tilted down. Each vertex lies where a regular grid over the lower 60 % of the
         // screen, a little past its sides and bottom, meets the ground.
@@ -128,28 +171,20 @@ public:
         glBufferData(GL_ELEMENT_ARRAY_BUFFER, indices.size() * sizeof(std::uint32_t), indices.data(), GL_STATIC_DRAW);
         glEnableVertexAttribArray(0);
         glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(Vec3), nullptr);
-        glBindVertexArray(0);
 
         // From directions about the eye to clip space, as the engine's cameras do it.
         const float near = 1, far = 150000, middle = (far + near) / (far - near);
         const Vec3 right = turn * Axis::Right, up = turn * Axis::Up, forward = turn * Axis::Forward;
-        viewProjection = glm::transpose(glm::mat4(glm::vec4(right / (slope * aspect), 0), glm::vec4(up / slope, 0),
-                                                  glm::vec4(forward * middle, -2 * far * near / (far - near)),
-                                                  glm::vec4(forward, 0)));
-        ShowOverlay(true);
-    }
+        const glm::mat4 viewProjection = glm::transpose(
+            glm::mat4(glm::vec4(right / (slope * aspect), 0), glm::vec4(up / slope, 0),
+                      glm::vec4(forward * middle, -2 * far * near / (far - near)), glm::vec4(forward, 0)));
 
-    float OverlayDepth() const override { return 0; }
-
-    void Paint(Painter&) override {
+        // Nothing else draws in this context, so its state is set once.
         glViewport(0, 0, Width, Height);
-        glScissor(0, 0, Width, Height);
         glClearColor(Sky.x, Sky.y, Sky.z, 1);
-        glDepthMask(GL_TRUE);
-        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
         glEnable(GL_DEPTH_TEST);
         glEnable(GL_CULL_FACE);
-        glDisable(GL_BLEND);
+        glFrontFace(GL_CW);  // the grid's triangles turn clockwise, seen from above
         glUseProgram(program);
         glUniformMatrix4fv(glGetUniformLocation(program, "viewProjection"), 1, GL_FALSE, &viewProjection[0][0]);
         glUniform3f(glGetUniformLocation(program, "eye"), 0, EyeHeight, 0);
@@ -161,31 +196,61 @@ public:
         glBindTexture(GL_TEXTURE_2D, colour);
         glActiveTexture(GL_TEXTURE1);
         glBindTexture(GL_TEXTURE_2D, detail);
-        glBindVertexArray(layout);
+    }
+    Floor(const Floor&) = delete;
+    Floor& operator=(const Floor&) = delete;
+    ~Floor() { Close(); }
+
+    void Draw() const {
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
         glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT, nullptr);
-        glBindVertexArray(0);
-        glDisable(GL_CULL_FACE);
-        glDisable(GL_DEPTH_TEST);
+    }
+
+    /// A frame as the player sees it, until the renderer has finished it.
+    void Show() const {
+        Draw();
+        SDL_GL_SwapWindow(window);
+        glFinish();
+    }
+
+    /// A frame, read back instead of shown, the top row first.
+    Bitmap Capture() const {
+        Draw();
+        if (glGetError() != GL_NO_ERROR) throw std::runtime_error("the yardstick cannot be drawn");
+        Bitmap picture{Width, Height, std::vector<std::uint8_t>(static_cast<size_t>(Width) * Height * 4)};
+        glReadPixels(0, 0, Width, Height, GL_RGBA, GL_UNSIGNED_BYTE, picture.rgba.data());
+        for (int row = 0; row < Height / 2; ++row)
+            std::swap_ranges(picture.rgba.begin() + static_cast<std::ptrdiff_t>(row) * Width * 4,
+                             picture.rgba.begin() + static_cast<std::ptrdiff_t>(row + 1) * Width * 4,
+                             picture.rgba.end() - static_cast<std::ptrdiff_t>(row + 1) * Width * 4);
+        return picture;
     }
 
 private:
+    void Close() {
+        // The context takes its buffers, pictures and program with it.
+        if (context) SDL_GL_DeleteContext(context);
+        if (window) SDL_DestroyWindow(window);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+
+    SDL_Window* window = nullptr;
+    SDL_GLContext context = nullptr;
     GLuint program = 0, colour = 0, detail = 0, layout = 0;
     GLsizei count = 0;
-    glm::mat4 viewProjection{1};
 };
 
 }  // namespace
 
-std::vector<double> FloorFrames(int frames, const std::string& picture) {
-    BenchGame game("test/Floor", {.window = true, .boot = false});
+FrameTimes FloorFrames(int frames, const std::string& picture) {
     const Floor floor;
-    for (int frame = 0; frame < 10; ++frame) game.DrawFrame();
-    const Bitmap shown = game.GetWindow().CaptureFrame();
-    RequirePicture(shown);
+    for (int frame = 0; frame < 10; ++frame) floor.Show();
+    const Bitmap shown = floor.Capture();
     if (!picture.empty()) WritePng(picture, shown);
-    std::vector<double> times;
-    times.reserve(frames);
-    for (int frame = 0; frame < frames; ++frame) times.push_back(TimeOf([&] { game.DrawFrame(); }));
+    RequirePicture(shown);
+    FrameTimes times;
+    times.wall.reserve(frames);
+    for (int frame = 0; frame < frames; ++frame) times.Time([&] { floor.Show(); });
     return times;
 }
 

@@ -81,7 +81,7 @@ void RequirePicture(const Bitmap& picture) {
 /// The heaviest mission, flown into the fight until an enemy is locked near enough for a missile, with its inset
 /// shown. Every eighth frame is drawn on the way, so that the land and the pictures reach the window as in play. In
 /// the timed frames the player fires at it, and the first explosion of the mission falls among them.
-std::vector<double> MissionFrames(Quality quality, const std::string& picture) {
+FrameTimes MissionFrames(Quality quality, const std::string& picture) {
     BenchGame game(Mission, {.quality = quality, .window = true});
     const auto ready = [] {
         const Ref<Object> locked = LockTarget::Instance()->NearestTarget();
@@ -95,14 +95,14 @@ std::vector<double> MissionFrames(Quality quality, const std::string& picture) {
     }
     if (Deaths() > 0) throw std::runtime_error("an enemy died before the timed frames");
     const Bitmap shown = game.GetWindow().CaptureFrame();
-    RequirePicture(shown);
     if (!picture.empty()) WritePng(picture, shown);
+    RequirePicture(shown);
 
-    std::vector<double> times;
+    FrameTimes times;
     for (int frame = 0; frame < TimedFrames; ++frame) {
         if (frame == 10 || frame == 11) Input::Post(KeyEvent{KeyOf("Missile"), frame == 10});
         if (const Ref<DamageReceiver> quarry = NearestFlier()) SteerTowards(quarry->Owner().Position());
-        times.push_back(TimeOf([&] { game.DrawFrame(); }));
+        times.Time([&] { game.DrawFrame(); });
     }
     if (Deaths() == 0) throw std::runtime_error("the missile killed nothing in the timed frames");
     return times;

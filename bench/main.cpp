@@ -16,7 +16,7 @@ namespace {
 
 using namespace talvoran;
 
-void Print(const char* name, double value, int decimals) { fmt::print("{} {:.{}f}\n", name, value, decimals); }
+void Print(const std::string& name, double value, int decimals) { fmt::print("{} {:.{}f}\n", name, value, decimals); }
 
 /// The most memory that the process has held at once, in MiB.
 double PeakMemory() {
@@ -32,30 +32,43 @@ int main() {
     try {
         std::fflush(stdout);
         const std::string here = std::filesystem::read_symlink("/proc/self/exe").parent_path().string();
-        // The memory is that of the heaviest mission, which comes first. The machine is shared, so every figure of
-        // the frames is taken three times, the yardstick in between, and the best of each stands: the game flies the
-        // same each time, so its own cost and its own hitches come back in every flight, while a busy moment of the
-        // machine seldom does. The fastest yardstick is the one divided by, so a slow moment cannot flatter a ratio.
-        constexpr int FloorFrames = 150, Flights = 3;
+        // Every frame is shown in a window on the display, without vsync, and timed until the renderer has finished
+        // it, as a player's is; the processor time is that of all the process's threads over the same frames. The
+        // memory is that of the heaviest mission, which comes first. The machine is shared, so every figure of the
+        // frames is taken three times, the yardstick in between, and the best of each stands: the game flies the same
+        // each time, so its own cost and its own hitches come back in every flight, while a busy moment of the
+        // machine seldom does. The best yardstick is the one divided by, so a slow moment cannot flatter a ratio.
+        constexpr int FloorFrames = 300, Flights = 3;
         const auto hitchesOf = [](const std::vector<double>& times) { return Percentile(times, 0.99) / Median(times); };
-        double high = INFINITY, low = INFINITY, hitches = INFINITY, floor = INFINITY, memory = 0;
+        struct Best {
+            double wall = INFINITY, processor = INFINITY;
+            void Take(const FrameTimes& frames) {
+                wall = std::min(wall, Median(frames.wall));
+                processor = std::min(processor, frames.ProcessorPerFrame());
+            }
+        } high, low, floor;
+        double hitches = INFINITY, memory = 0;
         std::string floors;
         for (int flight = 0; flight < Flights; ++flight) {
-            const std::vector<double> highFrames =
-                MissionFrames(Quality::High, flight == 0 ? here + "/bench-frame.png" : "");
+            const FrameTimes highFrames = MissionFrames(Quality::High, flight == 0 ? here + "/bench-frame.png" : "");
             if (flight == 0) memory = PeakMemory();
-            high = std::min(high, Median(highFrames));
-            hitches = std::min(hitches, hitchesOf(highFrames));
-            low = std::min(low, Median(MissionFrames(Quality::Low)));
-            const double yardstick =
-                Median(talvoran::FloorFrames(FloorFrames, flight == 0 ? here + "/bench-floor.png" : ""));
-            floor = std::min(floor, yardstick);
-            floors += fmt::format("{}{:.2f}", flight == 0 ? "" : ", ", yardstick * 1000);
+            high.Take(highFrames);
+            hitches = std::min(hitches, hitchesOf(highFrames.wall));
+            low.Take(MissionFrames(Quality::Low));
+            const FrameTimes yardstick =
+                talvoran::FloorFrames(FloorFrames, flight == 0 ? here + "/bench-floor.png" : "");
+            floor.Take(yardstick);
+            floors += fmt::format("{}{:.2f}", flight == 0 ? "" : ", ", Median(yardstick.wall) * 1000);
         }
-        fmt::print(stderr, "floor {:.2f} ms (of {}); low {:.2f} ms; high {:.2f} ms\n", floor * 1000, floors, low * 1000,
-                   high * 1000);
-        Print("frame_ratio_low", low / floor, 2);
-        Print("frame_ratio_high", high / floor, 2);
+        fmt::print(stderr, "floor {:.2f} ms (of {})\n", floor.wall * 1000, floors);
+        Print("floor_ms", floor.wall * 1000, 2);
+        Print("floor_cpu_ms", floor.processor * 1000, 2);
+        for (const auto& [name, quality] : {std::pair("low", &low), std::pair("high", &high)}) {
+            Print(fmt::format("frame_ms_{}", name), quality->wall * 1000, 2);
+            Print(fmt::format("frame_cpu_ms_{}", name), quality->processor * 1000, 2);
+            Print(fmt::format("frame_ratio_{}", name), quality->wall / floor.wall, 2);
+            Print(fmt::format("cpu_ratio_{}", name), quality->processor / floor.processor, 2);
+        }
         Print("frame_p99_over_median", hitches, 2);
         Print("peak_rss_mib", memory, 0);
         std::fflush(stdout);
