@@ -4,8 +4,12 @@
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scenes.h"
+#include "engine/system/Screen.h"
+#include "engine/ui/canvas/UiRect.h"
+#include "game/menus/lists/UIListHorizontalLayout.h"
 #include "game/missions/splines/BezierSpline.h"
 #include "support/Game.h"
+#include "support/Menus.h"
 
 namespace talvoran {
 
@@ -132,6 +136,51 @@ TEST_F(PlayMenuParts, TheTakeOffRunKeepsToTheRunwaysCentreLine) {
     }
     EXPECT_GT(last, start + 0.1f) << "it ran";
     EXPECT_LT(last, 1) << "and left the ground before the far threshold";
+}
+
+TEST_F(PlayMenuParts, TheCampaignRowTurnsOneCardAtATimeAndStopsAtItsEnds) {
+    BootToMenu(*this);
+    ChooseMode(*this, "Campaign");
+    CloseAnnouncements(*this);
+    Run(1s);
+    const auto& row = Find<ZVUI::UIListHorizontalLayout>("Campaigns/View/CampaignRow/List");
+    ASSERT_GE(row.Count(), 3);
+    const auto card = [&](int index) -> Object& { return row.GetItemAt(index)->Owner(); };
+    const auto offCentre = [&](int index) {
+        return card(index).Get<UiRect>()->ScreenRect().Center().x - Screen::Width() / 2.0f;
+    };
+    const auto shown = [&] {
+        std::string active;
+        for (int index = 0; index < row.Count(); ++index) active += card(index).IsActive() ? '+' : '-';
+        return active;
+    };
+    const Vec2 middle = Screen::Size() / 2.f;
+    const std::string rest(row.Count() - 2, '-');
+    EXPECT_EQ(row.SeletedIndex(), 0);
+    EXPECT_EQ(shown(), "++" + rest);
+    Drag(middle, middle + Vec2(middle.x * 0.8f, 0));
+    Run(1s);
+    EXPECT_EQ(row.SeletedIndex(), 0) << "nothing comes before the first";
+    EXPECT_NEAR(offCentre(0), 0, 1);
+
+    Click("ScrollRight");
+    RunFrames(3);
+    EXPECT_EQ(row.SeletedIndex(), 1);
+    const Vec2 resting = row.GetItemAt(2)->listPosition;
+    EXPECT_GT(card(2).Get<UiRect>()->position.x, resting.x + 30) << "the new neighbour comes in from its side";
+    Run(1s);
+    EXPECT_EQ(card(2).Get<UiRect>()->position, resting);
+    EXPECT_NEAR(offCentre(1), 0, 1);
+    EXPECT_EQ(shown().substr(0, 3), "+++");
+
+    for (int drag = 0; drag < row.Count() + 1; ++drag) {
+        Drag(middle, middle - Vec2(middle.x * 0.8f, 0));
+        Run(1s);
+    }
+    const int last = row.Count() - 1;
+    EXPECT_EQ(row.SeletedIndex(), last);
+    EXPECT_NEAR(offCentre(last), 0, 1) << "and the last card stays in the middle";
+    EXPECT_EQ(shown(), rest + "++");
 }
 
 }  // namespace

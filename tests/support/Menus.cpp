@@ -107,11 +107,15 @@ void FocusCard(Play& play, const std::string& name) {
     // Dragged past the cards between, since a tap on one of those might rent it.
     const auto card = [&] { return row->GetItemAt(wanted)->Get<UiRect>()->ScreenRect().Center(); };
     const Vec2 middle(Screen::Size().x / 2, card().y);
-    for (int drags = 0; drags < row->Count() && std::abs(card().x - middle.x) > middle.x * 0.8f; ++drags) {
+    // A row that pages itself focuses only the card that it brings to the middle.
+    const auto far = [&] {
+        return row->useExternalSnap ? row->SeletedIndex() != wanted : std::abs(card().x - middle.x) > middle.x * 0.8f;
+    };
+    for (int drags = 0; drags < row->Count() && far(); ++drags) {
         play.Drag(middle, middle - Vec2(Sign(card().x - middle.x) * middle.x * 0.5f, 0), 1s);
         play.Run(1s);
     }
-    play.ClickAt(card());
+    if (!row->useExternalSnap) play.ClickAt(card());
     play.Run(0.7s);
 }
 

@@ -52,6 +52,12 @@ public:
     static void Describe(Type<LayoutListItem>& type);
 
 private:
+    /// A list that puts its far cards away can do so in the middle of the focus's clip: the focused card takes up its
+    /// look again when it comes back.
+    void Enabled() override {
+        if (isFocused) onFocusOn();
+    }
+
     IndexCallback callbackClicked;
     int index = 0;
     bool isFocused = false;
