@@ -1,12 +1,16 @@
 #include <algorithm>
 
 #include "engine/physics/Body.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/system/Screen.h"
 #include "game/enemies/DamageReceiver.h"
 #include "game/enemies/EnemyAI.h"
 #include "game/enemies/EnemyManager.h"
 #include "game/enemies/ProximityActivation.h"
 #include "game/enemies/air/AirplaneStates.h"
 #include "game/enemies/air/BomberAI.h"
+#include "game/enemies/deaths/CarrierController.h"
 #include "game/enemies/paths/PathFollower.h"
 #include "game/enemies/paths/Waypoints.h"
 #include "game/enemies/surface/TankAI.h"
@@ -16,6 +20,7 @@
 #include "game/flight/PlaneManager.h"
 #include "game/missions/objectives/MissionTarget.h"
 #include "game/missions/objectives/Pickups.h"
+#include "game/presentation/hud/HUD.h"
 #include "game/weapons/AirplaneCombat.h"
 #include "game/weapons/MachineGun.h"
 #include "game/weapons/WeaponManager.h"
@@ -157,6 +162,60 @@ TEST_F(PlayMissionAction, OldSchoolFliesWithTheOldLockOnWhichSeesThroughTheJamme
     Tap("Missile");
     ASSERT_EQ(MissilePool::Instance()->liveMissiles.Count(), 1);
     EXPECT_EQ(MissilePool::Instance()->liveMissiles[0]->target, target);
+}
+
+TEST_F(PlayMissionAction, OldSchoolsLabelsKeepOffTheDisplaysBoxes) {
+    TakeOff("OldSchool");
+    Run(1s);
+    const Object& player = Aircraft().Owner();
+    const List<Ref<Object>> enemies = Object::FindAllWithTag("Enemy");
+    ASSERT_FALSE(enemies.empty());
+    for (const Ref<Object>& other : enemies) {
+        other->SetPosition(player.PointToWorld({0, 0, -3000}));
+        other->Teleported();
+    }
+    const EnemyLabel& labels = Find<EnemyLabel>();
+    const Camera& view = *Camera::Main();
+    const auto showAt = [&](Vec2 pixel) {
+        Object& enemy = *enemies[0];
+        enemy.SetPosition(view.ScreenRay(pixel).At(1200));
+        enemy.Teleported();
+        Run(0.1s);
+        return labels.visibleEnemies.Contains(enemies[0]);
+    };
+    const Vec2 middle = Screen::Size() / 2.f;
+    ASSERT_TRUE(showAt(middle + Vec2(0, 120)));
+    EXPECT_TRUE(Object::Find("_TargetSprite")) << "labelled clear of the boxes";
+    // The altitude's read-out, right of the sights.
+    Rect altitude;
+    for (const Rect& box : HUD::Instance()->OwnBoxes())
+        if (box.Contains(Vec2(box.Center().x, middle.y)) && box.Center().x > middle.x) altitude = box;
+    ASSERT_GT(altitude.width, 0);
+    ASSERT_TRUE(showAt(altitude.Center() - Vec2(0, 30)));
+    EXPECT_FALSE(Object::Find("_TargetSprite")) << "in view, but not drawn over the altitude";
+}
+
+TEST_F(PlayMissionAction, OldSchoolsBombersSinkTheOldCarrierIfAllThreeGetThrough) {
+    TakeOff("OldSchool");
+    const CarrierController& carrier = Find<CarrierController>();
+    EXPECT_EQ(carrier.hitPoints, 400);
+    // Out of the gunships' reach while the bombers fly their circuit.
+    const auto waitClear = [&](auto&& done, Duration limit) {
+        return RunUntil(
+            [&] {
+                Teleport({-7000, 1500, -7000});
+                return done();
+            },
+            limit);
+    };
+    ASSERT_TRUE(waitClear([&] { return carrier.hitPoints < 400; }, 90s)) << "the first bomber's run";
+    ASSERT_TRUE(carrier.lifeSprite);
+    EXPECT_EQ(carrier.lifeSprite->Owner().name, "_CarrierLifeSprite");
+    EXPECT_FALSE(Controller().MissionEnded());
+    ASSERT_TRUE(waitClear([&] { return Controller().MissionEnded(); }, 120s)) << carrier.hitPoints;
+    EXPECT_LE(carrier.hitPoints, 0);
+    EXPECT_FALSE(Result().success);
+    EXPECT_GT(Logged("Die CarrierController"), 0);
 }
 
 TEST_F(PlayMissionAction, TheEscortOfTheDeckWatchBombersTurnsOnTheCarrierWhenTheRaidersComeIn) {

@@ -4,6 +4,7 @@
 #include "engine/scene/Type.h"
 #include "engine/system/Log.h"
 #include "game/enemies/ObjectDropper.h"
+#include "game/enemies/deaths/CarrierController.h"
 #include "game/missions/objectives/DeffendTarget.h"
 #include "game/presentation/effects/FlashFogAmbLight.h"
 #include "game/weapons/RandomVector.h"
@@ -84,6 +85,8 @@ void EnemieBomb::Collided(const Contact& contact) {
     exploded = true;
     if (const Ref<DeffendTarget> deffTgt = defended ? defended->Get<DeffendTarget>() : nullptr)
         deffTgt->ApplyDamage(damage);
+    else if (const Ref<CarrierController> carrier = defended ? defended->Get<CarrierController>() : nullptr)
+        carrier->DamageReceived(float(damage));
     if (useFlash && FlashFogAmbLight::instance) FlashFogAmbLight::instance->Flash();
     ExplosionPool::Instance()->Explode(ExplosionPool::ExplosionType::huge, Owner().Position());
     if (fire) Instantiate(fire, Owner().Position(), Quat());

@@ -35,7 +35,8 @@ private:
     List<Ref<Object>> bombs;
 };
 
-/// A bomber's bomb. It goes off on touching an object with its tag, and then always harms the defended target.
+/// A bomber's bomb. It goes off on touching an object with its tag, and then always harms the defended target, which
+/// keeps its life in a `DeffendTarget` or, on an older carrier, a `CarrierController`.
 class EnemieBomb : public Component {
 public:
     std::string targetTag;

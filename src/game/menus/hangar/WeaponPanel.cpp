@@ -5,6 +5,7 @@
 #include "engine/ui/canvas/Image.h"
 #include "engine/ui/canvas/Text.h"
 #include "game/app/AudioHolder.h"
+#include "game/app/Utilities.h"
 #include "game/localization/Localization.h"
 #include "game/menus/widgets/ScrollingInfoText.h"
 #include "game/profile/Player.h"
@@ -37,7 +38,8 @@ void WeaponPanel::Setup(std::shared_ptr<CAmmoContainer> ammo, Ref<Player> player
     _coinsManager = coinsManager;
     _weaponNameText->text = ammo->name;
     _weaponIcon->picture = ammo->iconSprite;
-    _priceText->text = Format(Localization::GlobalStr("HANG_PER_UNIT"), ammo->price);
+    // In the form of the other prices of the menus: "$2,500 / unit".
+    _priceText->text = Format(Localization::GlobalStr("HANG_PER_UNIT"), ToGameCurrencyString(ammo->price, true));
     _scrollingInfoText->SetText(ammo->discription);
     _fullDescriptionText->text = ammo->discription;
     UpdateQuantity();

@@ -5,11 +5,14 @@
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Type.h"
+#include "engine/system/Screen.h"
+#include "engine/ui/Geometry.h"
 #include "game/app/Utilities.h"
 #include "game/enemies/DamageReceiver.h"
 #include "game/enemies/EnemyAI.h"
 #include "game/flight/AirplaneMotion.h"
 #include "game/presentation/hud/CSpriteManager.h"
+#include "game/presentation/hud/HUD.h"
 #include "game/weapons/AirplaneCombat.h"
 #include "game/weapons/Sound.h"
 
@@ -109,6 +112,7 @@ void EnemyLabel::RefreshVisible() {
         if (label) label->DestroyNow();
     labels.clear();
     visibleEnemies.clear();
+    displayBoxes = HUD::Instance() ? HUD::Instance()->OwnBoxes() : List<Rect>();
     for (const Ref<Object>& enemy : enemyQueue) {
         const Ref<DamageReceiver> receiver = enemy ? enemy->Get<DamageReceiver>() : nullptr;
         if (!receiver || receiver->IsDead() || !IsTargetVisible(*enemy, maxAngle)) continue;
@@ -128,13 +132,26 @@ int EnemyLabel::CompareTargets(const Object& e1, const Object& e2) const {
 }
 
 void EnemyLabel::AddSprite(Ref<Object> enemy) {
+    const Vec3 place = GetTargetSpritePosition(*enemy) + Axis::Up * LabelRise;
+    if (CoversTheDisplay(place)) return;
     const bool held = targets.Contains(enemy);
     Object& label = CreateLabel("_TargetSprite", held ? TargetLabel : PlainLabel);
     if (held && isTargetLocked) CSpriteManager::Instance()->AddSprite(label, LabelSize, LockedLabel, false);
-    label.SetPosition(GetTargetSpritePosition(*enemy) + Axis::Up * LabelRise);
+    label.SetPosition(place);
     label.Teleported();
     labels.push_back(label);
     if (enemy == Target()) targetLabel = label;
+}
+
+bool EnemyLabel::CoversTheDisplay(Vec3 place) const {
+    const Camera& sprites = *spriteCamera;
+    const Vec2 centre(sprites.WorldToScreen(place));
+    const Vec2 half = LabelSize / 2.f * (Screen::Height() / (2 * sprites.orthographicSize));
+    const Rect square{centre.x - half.x, centre.y - half.y, 2 * half.x, 2 * half.y};
+    return std::ranges::any_of(displayBoxes, [&](const Rect& box) {
+        const Rect both = Intersection(square, box);
+        return both.width > 0 && both.height > 0;
+    });
 }
 
 bool EnemyLabel::IsTargetVisible(const Object& tgt, float visibilityAngle) const {

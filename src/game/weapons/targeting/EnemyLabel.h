@@ -53,13 +53,17 @@ private:
     void Started() override;
     void Step() override;
     void RefreshVisible();
+    /// A label is left off where it would lie on one of the display's boxes or buttons: the enemy stays in view, and
+    /// gets its label back when it has moved clear.
     void AddSprite(Ref<Object> enemy);
+    bool CoversTheDisplay(Vec3 place) const;
     void StepTarget(int direction);
     void MoveLockMarker();
     void RemoveLockMarker();
 
     Ref<Camera> cam;
     List<Ref<Object>> labels;
+    List<Rect> displayBoxes;  ///< of this step, in pixels from the bottom left
     Ref<Object> targetLabel;
     Ref<Object> lockMarker;
 };
