@@ -1,7 +1,11 @@
 // Parts of the shipped scenes that only some builds or some moments show: what the title offers by the store the game
 // is sold in, and the developer's log on the screen.
+#include <algorithm>
+
 #include "engine/input/InputEvent.h"
+#include "engine/ui/canvas/Text.h"
 #include "engine/ui/canvas/UiRect.h"
+#include "game/app/CustomLogger.h"
 #include "support/Menus.h"
 #include "support/Sortie.h"
 
@@ -51,6 +55,14 @@ TEST_F(PlayFinalParts, TheDevelopersLogOnTheScreenGoesBackThroughTheLinesThatHav
     EXPECT_NEAR(top(), frame.Max().y, 1) << "no further than the first line";
     Send(WheelEvent{-1000});
     EXPECT_NEAR(bottom(), frame.Min().y, 1) << "nor past the last";
+
+    // A long run keeps its latest lines, whole.
+    for (int line = 0; line < 3000; ++line) Log::Info("later line {}", line);
+    const std::string& shown = Find<Text>("Console/Log/Lines").text;
+    const auto count = std::ranges::count(shown, '\n');
+    EXPECT_TRUE(count >= 200 && count <= LogMessage::MaxLines) << count;
+    EXPECT_TRUE(shown.starts_with("later line ")) << shown.substr(0, 40);
+    EXPECT_TRUE(shown.ends_with("later line 2999\n"));
 }
 
 }  // namespace

@@ -22,9 +22,12 @@ inline void L(const std::string& message) { CustomLogger::Log(message); }
 inline void E(const std::string& message) { CustomLogger::Error(message); }
 }  // namespace CL
 
-/// Shows the log on the screen, for a machine that has no terminal.
+/// Shows the log on the screen, for a machine that has no terminal. It keeps the latest lines: a whole run's would grow
+/// without end, and with it the time to lay the text out.
 class LogMessage : public Component {
 public:
+    static constexpr int MaxLines = 400;
+
     Ref<Text> logText;
 
     static void Describe(Type<LogMessage>& type);
@@ -32,8 +35,10 @@ public:
 private:
     void Created() override;
     void Destroying() override;
+    void Append(std::string& shown, std::string_view line);
 
     Log::Observer m_DefaultLogHandler;
+    int lineCount = 0;  ///< in the text, as this component wrote it
 };
 
 }  // namespace talvoran
