@@ -1,5 +1,7 @@
 #include "game/missions/ConfirmDialog.h"
 
+#include <algorithm>
+
 #include "engine/render/Texture.h"
 #include "engine/scene/Type.h"
 #include "engine/system/Screen.h"
@@ -21,12 +23,29 @@ void ConfirmDialog::Describe(Type<ConfirmDialog>& type) {
 }
 TALVORAN_COMPONENT(ConfirmDialog);
 
+namespace {
+
+/// The widest 16:9 frame in the middle of the screen, in pixels from the top left: the part of the screen in which the
+/// canvas's dialogs are laid out, so that this one stands where and as they do at every shape of screen.
+Rect DialogFrame() {
+    const Vec2 screen = Screen::Size();
+    const Vec2 frame = Vec2(16, 9) * std::min(screen.x / 16, screen.y / 9);
+    return {(screen.x - frame.x) / 2, (screen.y - frame.y) / 2, frame.x, frame.y};
+}
+
+}  // namespace
+
 void ConfirmDialog::Started() {
-    bgRct = RectUtility::PropToRect(bgProp);
-    msgRct = RectUtility::PropToRect(msgProp);
-    yesRct = RectUtility::PropToRect(yesProp);
-    noRct = RectUtility::PropToRect(noProp);
-    btnStyle.fontSize = labelStyle.fontSize = std::trunc(textPropSize * Screen::Size().y);
+    const Rect frame = DialogFrame();
+    const auto place = [&](const Rect& prop) {
+        const Rect rect = RectUtility::PropToRect(prop, frame);
+        return Rect{frame.x + rect.x, frame.y + rect.y, rect.width, rect.height};
+    };
+    bgRct = place(bgProp);
+    msgRct = place(msgProp);
+    yesRct = place(yesProp);
+    noRct = place(noProp);
+    btnStyle.fontSize = labelStyle.fontSize = std::trunc(textPropSize * frame.height);
     yes = Localization::GlobalStr("MENU_YES");
     no = Localization::GlobalStr("MENU_NO");
 }

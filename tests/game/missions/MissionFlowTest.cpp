@@ -4,8 +4,11 @@
 #include "engine/scene/Scheduler.h"
 #include "engine/scene/World.h"
 #include "engine/system/Preferences.h"
+#include "engine/system/Screen.h"
 #include "engine/ui/canvas/Slider.h"
+#include "engine/ui/canvas/UiRect.h"
 #include "game/app/StateKeeper.h"
+#include "game/menus/kit/ConfirmDialogUI.h"
 #include "game/missions/tutorial/TutorialProgress.h"
 #include "game/presentation/hud/HUD.h"
 #include "game/services/coins/ui/IngameRetryCoins.h"
@@ -45,6 +48,29 @@ TEST_F(PlayPause, FreezesFlightAndSoundUntilResumedByMouseOrBackKey) {
     }
     Tap(Key::Escape);
     EXPECT_EQ(Time::Scale(), 1);
+}
+
+TEST_F(PlayPause, TheQuitQuestionStandsAsTheMenusDialogsDoOnEveryShapeOfScreen) {
+    for (const auto& [width, height] : {std::pair{1280, 720}, {1024, 768}, {2560, 1080}}) {
+        Screen::SetNextSize(width, height);
+        Restart();
+        TutorialProgress::MarkFinished();
+        BootInto("missions/FirstStrike");
+        WaitOutTheHold(*this);
+        ConfirmDialogUI::Instance().Show("", "?", "Yes", "No", nullptr, nullptr, false, -1);
+        RunFrames(2);
+        const Rect yes = Find<UiRect>("ConfirmDialogUI/Dialog/Panel/Confirm").ScreenRect();
+        const Rect no = Find<UiRect>("ConfirmDialogUI/Dialog/Panel/Deny").ScreenRect();
+        ConfirmDialogUI::Instance().Deny();
+        Tap(Key::Escape);
+        // Near the buttons' outer corners, which a dialog of another size or place would miss.
+        Click("QuitMission");
+        ClickAt(no.Max() - Vec2(8));
+        EXPECT_TRUE(Shows("Paused")) << width << "x" << height;
+        Click("QuitMission");
+        ClickAt(yes.Min() + Vec2(8));
+        EXPECT_TRUE(Reaches("TitleScreen")) << width << "x" << height;
+    }
 }
 
 TEST_F(PlayPause, LosingTheFocusPausesUnlessTheMissionHasEnded) {
