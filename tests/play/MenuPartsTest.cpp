@@ -5,6 +5,7 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/Scenes.h"
 #include "engine/system/Screen.h"
+#include "engine/ui/Geometry.h"
 #include "engine/ui/canvas/UiRect.h"
 #include "game/menus/lists/UIListHorizontalLayout.h"
 #include "game/missions/splines/BezierSpline.h"
@@ -181,6 +182,29 @@ TEST_F(PlayMenuParts, TheCampaignRowTurnsOneCardAtATimeAndStopsAtItsEnds) {
     EXPECT_EQ(row.SeletedIndex(), last);
     EXPECT_NEAR(offCentre(last), 0, 1) << "and the last card stays in the middle";
     EXPECT_EQ(shown(), rest + "++");
+}
+
+TEST_F(PlayMenuParts, TheCampaignRowsArrowsKeepOffTheCardsOnEveryShapeOfScreen) {
+    for (const auto& [width, height] : {std::pair{1280, 720}, {1024, 768}, {2560, 1080}}) {
+        Screen::SetNextSize(width, height);
+        Restart();
+        BootToMenu(*this);
+        ChooseMode(*this, "Campaign");
+        CloseAnnouncements(*this);
+        for (int page = 0; page < 2; ++page) {
+            Run(1s);
+            const auto& row = Find<ZVUI::UIListHorizontalLayout>("Campaigns/View/CampaignRow/List");
+            for (const char* arrow : {"ScrollLeft", "ScrollRight"})
+                for (int index = 0; index < row.Count(); ++index) {
+                    const Object& card = row.GetItemAt(index)->Owner();
+                    if (!card.IsActive()) continue;
+                    const Rect both = Intersection(Find<UiRect>(arrow).ScreenRect(), card.Get<UiRect>()->ScreenRect());
+                    EXPECT_TRUE(both.width <= 0 || both.height <= 0)
+                        << arrow << " on card " << index << " at " << width;
+                }
+            Click("ScrollRight");
+        }
+    }
 }
 
 }  // namespace
