@@ -58,11 +58,17 @@ void Trail::Draw(DrawList& list) {
         Color tint = Along(colorOverLife, age / time, Color()) * color * look.color;
         tint.a *= std::sqrt(width / drawnWidth);
 
-        const Vec3 heading = next.position - points[i == 0 ? 0 : i - 1].position;
-        const Vec3 side =
-            Normalized(Cross(heading, view.orthographic ? view.forward : position - view.eye)) * (drawnWidth / 2);
+        const Vec3 heading = Normalized(next.position - points[i == 0 ? 0 : i - 1].position);
+        const Vec3 ray = view.orthographic ? view.forward : position - view.eye;
+        const Vec3 across = Cross(heading, Normalized(ray));
+        // A flat band shows its edges where it passes the camera, or points at it: there it fades, and the puffs
+        // that go with it give the smoke its body.
+        if (!view.orthographic) tint.a *= NearFade(width, Length(ray));
+        tint.a *= Lerp(0.3f, 1, InverseLerp(0.1f, 0.6f, Length(across)));
+        const Vec3 side = Normalized(across) * (drawnWidth / 2);
+        const float glow = look.shading == Shading::Additive ? 1 : 0;
         const Rung rung{position - side, position + side,
-                        list.Shade(tint, look.shading == Shading::Additive, look.fog ? position : view.eye)};
+                        list.Shade(InLight(view, look, tint, glow), glow, look.fog ? position : view.eye)};
         if (i > 0) {
             list.AddCorner(last.left, {0, 0.5f}, last.color);
             list.AddCorner(rung.left, {0, 0.5f}, rung.color);
