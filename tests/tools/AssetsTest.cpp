@@ -162,7 +162,7 @@ TEST_F(Assets, ShippedLoopsComeRoundWithoutASeam) {
 
 TEST_F(Assets, ModelsKeepToTheirTriangleBudgets) {
     for (const auto& [folder, budget] :
-         {std::pair{"art/aircraft", 2500u}, {"art/enemies", 1200u}, {"art/props", 30u}}) {
+         {std::pair{"art/aircraft", 2500u}, {"art/enemies", 1200u}, {"art/trees", 160u}, {"art/props", 30u}}) {
         const auto names = Paths::ListContent(folder, ".glb");
         EXPECT_FALSE(names.empty()) << folder;
         for (const std::string& name : names) {

@@ -6,6 +6,8 @@
 
 namespace talvoran {
 
+struct View;
+
 /// A renderer that ages with game time, after everything has moved and just before the frame is drawn.
 class Effect : public Renderer {
 public:
@@ -15,6 +17,11 @@ protected:
     void Enabled() override;
     void Disabled() override;
     virtual void Advance(float seconds) = 0;
+
+    /// A colour as smoke shows it in this view: lit by the sun on it and by the sky round it, for which the haze's
+    /// colour stands, so that it darkens at dusk and at night as the world does. The share that glows keeps its own
+    /// colour, and so do effects whose material is not lit.
+    static Color InLight(const View& view, const Material& look, Color color, float glow);
 
     /// Whether a move within one frame is too long to have been flown.
     static bool IsJump(float metres, float seconds) { return !(metres <= 60 + 3000 * seconds); }

@@ -180,7 +180,8 @@ void ParticleSystem::Draw(DrawList& list) {
             }
         }
         const float glow = Along(glowOverLife, particle.age, look.shading == Shading::Additive ? 1.0f : 0.0f);
-        list.AddQuad(particle.position, right, up, list.Shade(tint, glow, look.fog ? particle.position : view.eye));
+        list.AddQuad(particle.position, right, up,
+                     list.Shade(InLight(view, look, tint, glow), glow, look.fog ? particle.position : view.eye));
     }
 }
 

@@ -5,6 +5,15 @@
 #include "engine/scene/Type.h"
 
 namespace talvoran {
+namespace {
+
+float DistanceToSegment(Vec3 point, Vec3 a, Vec3 b) {
+    const Vec3 along = b - a;
+    const float squared = Dot(along, along);
+    return Distance(point, squared > 0 ? a + along * Clamp01(Dot(point - a, along) / squared) : a);
+}
+
+}  // namespace
 
 void Trail::Disabled() {
     Clear();
@@ -45,7 +54,7 @@ void Trail::Draw(DrawList& list) {
         Rgba8 color;
     } last{};
     for (size_t i = 0; i < points.size(); ++i) {
-        const Point& next = points[std::min(i + 1, points.size() - 1)];
+        const Point &next = points[std::min(i + 1, points.size() - 1)], &previous = points[i == 0 ? 0 : i - 1];
         Vec3 position = points[i].position;
         const float age = static_cast<float>(clock - points[i].time);
         if (age > time)
@@ -58,11 +67,19 @@ void Trail::Draw(DrawList& list) {
         Color tint = Along(colorOverLife, age / time, Color()) * color * look.color;
         tint.a *= std::sqrt(width / drawnWidth);
 
-        const Vec3 heading = next.position - points[i == 0 ? 0 : i - 1].position;
-        const Vec3 side =
-            Normalized(Cross(heading, view.orthographic ? view.forward : position - view.eye)) * (drawnWidth / 2);
+        const Vec3 heading = Normalized(next.position - previous.position);
+        const Vec3 ray = view.orthographic ? view.forward : position - view.eye;
+        const Vec3 across = Cross(heading, Normalized(ray));
+        // A flat band shows its edges where it passes the camera, or points at it: there it fades, and the puffs
+        // that go with it give the smoke its body. A stretch that passes close by between its ends fades at both.
+        if (!view.orthographic)
+            tint.a *= NearFade(width, std::min({Length(ray), DistanceToSegment(view.eye, previous.position, position),
+                                                DistanceToSegment(view.eye, position, next.position)}));
+        tint.a *= Lerp(0.3f, 1, InverseLerp(0.1f, 0.6f, Length(across)));
+        const Vec3 side = Normalized(across) * (drawnWidth / 2);
+        const float glow = look.shading == Shading::Additive ? 1 : 0;
         const Rung rung{position - side, position + side,
-                        list.Shade(tint, look.shading == Shading::Additive, look.fog ? position : view.eye)};
+                        list.Shade(InLight(view, look, tint, glow), glow, look.fog ? position : view.eye)};
         if (i > 0) {
             list.AddCorner(last.left, {0, 0.5f}, last.color);
             list.AddCorner(rung.left, {0, 0.5f}, rung.color);

@@ -7,7 +7,8 @@
 namespace talvoran {
 
 /// A ribbon along its object's recent path, turned to the camera. The material's picture lies across it; without
-/// one its edges are soft. It starts afresh when the object is activated or jumps.
+/// one its edges are soft. Close to the camera and seen end on it fades. It starts afresh when the object is
+/// activated or jumps.
 class Trail : public Effect {
 public:
     float time = 1;                                                   ///< seconds that a point lasts
@@ -18,6 +19,9 @@ public:
     bool emitting = true;
 
     void Clear() { points.clear(); }
+    /// How much of a stretch of this width shows at a distance from the camera: none at twice its width, all of
+    /// it from eight times on.
+    static float NearFade(float width, float distance) { return InverseLerp(2 * width, 8 * width, distance); }
 
     Bounds WorldBounds() const override;
     void Draw(DrawList& list) override;

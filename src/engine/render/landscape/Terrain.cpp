@@ -16,6 +16,8 @@ PerRun<std::vector<Terrain*>> terrains;
 /// Pixels, on a screen 720 high, by which a patch may stray before its quarters take over.
 float Tolerance() { return Graphics::ByQuality(32.0f, 9.0f, 6.0f); }
 float DetailReach() { return Graphics::ByQuality(900.0f, 1800.0f, 2600.0f); }
+/// Metres within which the ground is sharpened further; Low goes without.
+float NearDetailReach() { return Graphics::ByQuality(0.0f, 250.0f, 400.0f); }
 
 }  // namespace
 
@@ -129,7 +131,8 @@ void Terrain::Dress() {
     nearLook.shading = Shading::Ground;
     nearLook.main.scale = 1.0f / Vec2(size.x, size.z);
     nearLook.Map("_Detail").scale = Vec2(1 / detailSize);
-    nearLook.SetVector("_Params", {1 / DetailReach(), detailStrength, 1 / (1.2f * size.x), 0});
+    const float near = NearDetailReach();
+    nearLook.SetVector("_Params", {1 / DetailReach(), detailStrength, 1 / (1.2f * size.x), near > 0 ? 1 / near : 0});
     farLook = nearLook;
     farLook.slots.clear();
 }

@@ -1,5 +1,7 @@
 #include "game/weapons/pools/ExplosionPool.h"
 
+#include "engine/math/Random.h"
+#include "engine/physics/Physics.h"
 #include "engine/render/effects/ParticleSystem.h"
 #include "engine/scene/Type.h"
 #include "game/flight/AirplaneMotion.h"
@@ -12,7 +14,14 @@ void ExplosionController::Describe(Type<ExplosionController>& type) {
         .Field<&ExplosionController::nearSound>()
         .Field<&ExplosionController::distance>()
         .Min(0)
-        .Field<&ExplosionController::particle>();
+        .Field<&ExplosionController::particle>()
+        .Field<&ExplosionController::onLand>()
+        .Field<&ExplosionController::onWater>()
+        .Field<&ExplosionController::surfaceReach>()
+        .Min(0)
+        .Field<&ExplosionController::surfaceTime>()
+        .Min(0)
+        .Field<&ExplosionController::surfaces>();
 }
 TALVORAN_COMPONENT(ExplosionController);
 
@@ -32,6 +41,17 @@ void ExplosionController::Play(Vec3 position) {
         cacheAudioSource->Play();
     }
     if (particle) particle->Play();
+    LeaveOnSurface(position);
+}
+
+void ExplosionController::LeaveOnSurface(Vec3 position) const {
+    if (surfaceReach <= 0 || (!onLand && !onWater)) return;
+    const auto hit = Physics::Raycast(position + Axis::Up * surfaceReach, -Axis::Up, 2 * surfaceReach, surfaces);
+    if (!hit) return;
+    const Ref<Object> left = hit->collider->Owner().tag == "water" ? onWater : onLand;
+    if (!left) return;
+    const Vec3 place(position.x, hit->point.y, position.z);
+    Instantiate(left, place, Euler(0, Random::Range(0.0f, 360.0f), 0))->Destroy(surfaceTime);
 }
 
 void ExplosionController::Stop() {

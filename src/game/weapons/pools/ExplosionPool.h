@@ -1,18 +1,26 @@
 #pragma once
 
 #include "engine/audio/AudioSource.h"
+#include "engine/scene/Layers.h"
 #include "engine/scene/SceneSingle.h"
 
 namespace talvoran {
 
 class ParticleSystem;
 
-/// One explosion, which sounds different from afar.
+/// One explosion, which sounds different from afar. Where it goes off at the ground or the water it may leave
+/// something behind there: a burning wreck on land, spray and foam on the water.
 class ExplosionController : public Component {
 public:
     Asset<AudioClip> farSound, nearSound;
     float distance = 0;  ///< metres from the player beyond which it is far
     Ref<ParticleSystem> particle;
+
+    /// Each made anew where the explosion meets the surface, and left there for `surfaceTime`.
+    Ref<Object> onLand, onWater;
+    float surfaceReach = 0;  ///< metres above or below the surface within which it meets it; 0 never does
+    float surfaceTime = 30;  ///< seconds
+    LayerMask surfaces;      ///< what counts as land or water; water carries the tag "water"
 
     /// Shows nothing before the component has started.
     void Play(Vec3 position);
@@ -22,6 +30,7 @@ public:
 
 private:
     void Started() override;
+    void LeaveOnSurface(Vec3 position) const;
 
     Ref<AudioSource> cacheAudioSource;
     bool ready = false;
