@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/render/Camera.h"
+#include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
 #include "engine/system/Screen.h"
 
@@ -68,8 +69,15 @@ void Compositor::Draw(Camera& camera) {
     for (Renderer* renderer : Renderer::All())
         if (camera.layers.Has(renderer->Owner().layer)) Guard(renderer, "drawing", [&] { renderer->Draw(list); });
     list.Sort();
-    if (camera.clear == Camera::Clear::Color)
+    // A sky dome covers every pixel of the view, so the colour beneath it need not be cleared: on a software renderer
+    // that clear costs as much as a tenth of a frame.
+    const bool skyCovers = std::ranges::any_of(list.Items(), [](const DrawList::Item& item) {
+        return item.material && item.material->shading == Shading::Sky;
+    });
+    if (camera.clear == Camera::Clear::Color && !skyCovers)
         device.Clear(clip, camera.background);
+    else if (camera.clear == Camera::Clear::Color)
+        device.Clear(clip, {});
     else if (camera.clear == Camera::Clear::Depth && !list.Items().empty())
         device.Clear(clip, {});
     device.Draw(list, area, clip);
