@@ -69,16 +69,16 @@ void Compositor::Draw(Camera& camera) {
     for (Renderer* renderer : Renderer::All())
         if (camera.layers.Has(renderer->Owner().layer)) Guard(renderer, "drawing", [&] { renderer->Draw(list); });
     list.Sort();
-    // A sky dome covers every pixel of the view, so the colour beneath it need not be cleared: on a software renderer
-    // that clear costs as much as a tenth of a frame.
+    // A sky dome covers every pixel of the view, so the colour beneath it need not be cleared: a software renderer
+    // spends some 3 ms of processor time clearing the colour of a whole picture.
     const bool skyCovers = std::ranges::any_of(list.Items(), [](const DrawList::Item& item) {
         return item.material && item.material->shading == Shading::Sky;
     });
-    if (camera.clear == Camera::Clear::Color && !skyCovers)
+    const bool clearsColour = camera.clear == Camera::Clear::Color && !skyCovers;
+    const bool clearsDepth = camera.clear == Camera::Clear::Color || !list.Items().empty();
+    if (clearsColour)
         device.Clear(clip, camera.background);
-    else if (camera.clear == Camera::Clear::Color)
-        device.Clear(clip, {});
-    else if (camera.clear == Camera::Clear::Depth && !list.Items().empty())
+    else if (camera.clear != Camera::Clear::Nothing && clearsDepth)
         device.Clear(clip, {});
     device.Draw(list, area, clip);
     list.Clear();
