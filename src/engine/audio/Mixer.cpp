@@ -26,12 +26,14 @@ ALuint Decode(const std::filesystem::path& file) {
         Log::Error("Cannot play {}: not a mono or stereo sound", file.string());
         return 0;
     }
-    std::vector<float> samples(sound.frames() * sound.channels());
+    // Sixteen bits a sample, as the files hold them: a tune decoded to floats would take twice the memory, both here
+    // and in the copy that the output keeps.
+    std::vector<short> samples(sound.frames() * sound.channels());
     samples.resize(sound.readf(samples.data(), sound.frames()) * sound.channels());
     ALuint buffer = 0;
     alGenBuffers(1, &buffer);
-    alBufferData(buffer, sound.channels() == 1 ? AL_FORMAT_MONO_FLOAT32 : AL_FORMAT_STEREO_FLOAT32, samples.data(),
-                 static_cast<ALsizei>(samples.size() * sizeof(float)), sound.samplerate());
+    alBufferData(buffer, sound.channels() == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, samples.data(),
+                 static_cast<ALsizei>(samples.size() * sizeof(short)), sound.samplerate());
     return buffer;
 }
 

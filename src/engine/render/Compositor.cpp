@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/render/Camera.h"
+#include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
 #include "engine/system/Screen.h"
 
@@ -68,9 +69,16 @@ void Compositor::Draw(Camera& camera) {
     for (Renderer* renderer : Renderer::All())
         if (camera.layers.Has(renderer->Owner().layer)) Guard(renderer, "drawing", [&] { renderer->Draw(list); });
     list.Sort();
-    if (camera.clear == Camera::Clear::Color)
+    // A sky dome covers every pixel of the view, so the colour beneath it need not be cleared: a software renderer
+    // spends some 3 ms of processor time clearing the colour of a whole picture.
+    const bool skyCovers = std::ranges::any_of(list.Items(), [](const DrawList::Item& item) {
+        return item.material && item.material->shading == Shading::Sky;
+    });
+    const bool clearsColour = camera.clear == Camera::Clear::Color && !skyCovers;
+    const bool clearsDepth = camera.clear == Camera::Clear::Color || !list.Items().empty();
+    if (clearsColour)
         device.Clear(clip, camera.background);
-    else if (camera.clear == Camera::Clear::Depth && !list.Items().empty())
+    else if (camera.clear != Camera::Clear::Nothing && clearsDepth)
         device.Clear(clip, {});
     device.Draw(list, area, clip);
     list.Clear();

@@ -22,7 +22,7 @@ enum class Shading {
     // The landscape's own.
     Ground,
     Water,
-    Sky,
+    Sky,  ///< a dome round the eye, which covers all of its view: nothing is cleared beneath it
     Shadow,
 };
 

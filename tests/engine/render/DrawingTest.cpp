@@ -214,6 +214,27 @@ TEST_F(Render, BehindAFarPlaneThatCutsTheFogShortTheSkyIsFog) {
     EXPECT_COLOR(Pixel(x, y), 255, 255, 255);
 }
 
+// The colour under a sky is not cleared, so whatever was drawn before would show through any gap in it.
+TEST_F(Render, ASkyCoversEveryPixelWhereverTheCameraLooks) {
+    OpenYaml(R"(
+- {name: Eye, components: {Camera: {background: "#ff00ff"}}}
+- {name: Sky, scale: 20000, components: {Sky: {sunSize: 0}}}
+- {name: Wall, position: [0, 0, 20], scale: 100, components: {MeshRenderer: {mesh: quad, material: {shading: Unlit, color: "#ff0000"}}}}
+)");
+    Draw();
+    EXPECT_COLOR(Pixel(frame.width / 2, frame.height / 2), 255, 0, 0);
+    Named("Wall").SetActive(false);
+    for (const Vec3& look : {Vec3(0, 0, 0), Vec3(-90, 0, 0), Vec3(90, 0, 0), Vec3(20, 135, 30)}) {
+        Named("Eye").SetEuler(look);
+        Draw();
+        int left = 0;
+        for (int y = 0; y < frame.height; ++y)
+            for (int x = 0; x < frame.width; ++x)
+                left += Distance(Pixel(x, y), Vec3(255, 0, 255)) < 40 || Distance(Pixel(x, y), Vec3(255, 0, 0)) < 40;
+        EXPECT_EQ(left, 0) << look.x << ' ' << look.y;
+    }
+}
+
 TEST_F(Render, TheLandShowsNoCracksWherePatchesOfOtherLevelsMeet) {
     // Rough land seen at a slant, with nothing behind it, so that whatever a crack lets through is magenta.
     OpenYaml(R"(

@@ -1,5 +1,7 @@
 #include "game/presentation/quality/GpuFixes.h"
 
+#include <algorithm>
+
 #include "engine/render/Camera.h"
 #include "engine/scene/Type.h"
 #include "engine/system/Device.h"
@@ -48,8 +50,8 @@ void GpuSettings::Describe(Type<GpuSettings>& type) {
 }
 
 bool GpuSettings::IsCurrentGPU() const {
-    constexpr const char* GPU_NAMES[] = {"mali-400", "sgx 540"};
-    return Utf8::ToLower(Device::GraphicsName()).find(GPU_NAMES[static_cast<int>(gpuCode)]) != std::string::npos;
+    const auto chip = std::ranges::find(GPU_NAMES, gpuCode, &GpuEnumName::code);
+    return chip != std::end(GPU_NAMES) && Utf8::ToLower(Device::GraphicsName()).find(chip->name) != std::string::npos;
 }
 
 void GpuSettings::Apply() const {
@@ -73,7 +75,9 @@ void PixelatedTextureFix::Describe(Type<PixelatedTextureFix>& type) {
         .Field<&Self::toDisable>()
         .Field<&Self::toEnable>()
         .Field<&Self::renderers>()
-        .Field<&Self::onUsePixFix>();
+        .Field<&Self::onUsePixFix>()
+        .Field<&Self::keepOldWater>()
+        .Field<&Self::waterFixPref>();
 }
 TALVORAN_COMPONENT(PixelatedTextureFix);
 

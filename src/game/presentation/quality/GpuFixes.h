@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "engine/render/Renderer.h"
 
 namespace talvoran {
@@ -27,9 +29,19 @@ struct RenderMaterialSettings {
     static void Describe(Type<RenderMaterialSettings>& type);
 };
 
+/// A graphics chip that scenes can adapt to, and what its device name contains, in lower case.
+struct GpuEnumName {
+    enum class GpuCodes { MALI_400 = 0, POWERVR_SGX540 = 1 };
+
+    GpuCodes code;
+    std::string_view name;
+};
+
 /// The materials that one graphics chip needs.
 struct GpuSettings {
-    enum class GpuCodes { MALI_400, POWERVR_SGX540 };
+    using GpuCodes = GpuEnumName::GpuCodes;
+    static constexpr GpuEnumName GPU_NAMES[] = {{GpuCodes::MALI_400, "mali-400"},
+                                                {GpuCodes::POWERVR_SGX540, "sgx 540"}};
 
     GpuCodes gpuCode = GpuCodes::MALI_400;
     List<RenderMaterialSettings> settings;
@@ -61,6 +73,9 @@ public:
     List<Ref<Object>> toDisable, toEnable;
     List<Ref<Renderer>> renderers;
     Event<> onUsePixFix;
+    /// Read from data that sets them, to no effect.
+    bool keepOldWater = false;
+    Ref<Object> waterFixPref;
 
     static void Describe(Type<PixelatedTextureFix>& type);
 
