@@ -15,6 +15,10 @@ void Fill(GLenum target, GLuint buffer, std::span<const T> values, GLenum usage)
     glBufferData(target, static_cast<GLsizeiptr>(values.size_bytes()), values.data(), usage);
 }
 
+/// A software renderer starts on its queued work only when it is handed over, so a long frame is handed over in parts
+/// while it is being made: each one costs the renderer a pass over the picture's tiles.
+constexpr int drawsPerFlush = 256;
+
 void Enable(GLenum capability, bool on) { on ? glEnable(capability) : glDisable(capability); }
 
 /// The rows of a picture that changes, with alpha multiplied in.
@@ -116,8 +120,18 @@ void Device::Draw(const DrawList& list, Area area, Area clip) {
         if (item.material && item.material != applied) Apply(*item.material, list.view);
         applied = item.material;
         item.mesh ? DrawMesh(item) : DrawQuads(item, list.view);
+        Counted();
     }
     glDisable(GL_STENCIL_TEST);
+    // The renderer's threads can draw this view while the next one is made.
+    glFlush();
+    unflushed = 0;
+}
+
+void Device::Counted() {
+    if (++unflushed < drawsPerFlush) return;
+    glFlush();
+    unflushed = 0;
 }
 
 void Device::DrawMesh(const DrawList::Item& item) {
@@ -161,6 +175,7 @@ void Device::DrawFlat(const Texture* texture, std::span<const QuadVertex> triang
     glBindVertexArray(quadLayout);
     Fill(GL_ARRAY_BUFFER, corners, triangles, GL_STREAM_DRAW);
     glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(triangles.size()));
+    Counted();
 }
 
 void Device::Apply(const Material& material, const View& view) {

@@ -63,6 +63,8 @@ private:
     void Bind(const std::shared_ptr<const Mesh>& mesh);
     void Apply(const Material& material, const View& view);
     void DrawMesh(const DrawList::Item& item);
+    /// Counts a drawing call, and hands what has queued up to the renderer's threads every so often.
+    void Counted();
     void DrawQuads(const DrawList::Item& item, const View& view);
 
     std::map<std::pair<Shader, unsigned>, std::unique_ptr<Pipeline>> pipelines;
@@ -71,6 +73,7 @@ private:
     Buffer instances, corners, quadIndices;
     VertexArray quadLayout;
     size_t indexedCorners = 0;
+    int unflushed = 0;  ///< drawing calls since the renderer was last given its work
     GLsync frameBefore = nullptr, lastFrame = nullptr;
     std::uint64_t frames = 0;  ///< ended so far
 };
