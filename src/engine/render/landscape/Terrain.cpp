@@ -95,33 +95,68 @@ void Terrain::Build(Patch& patch) const {
     for (int z = 0; z < side; ++z)
         for (int x = 0; x < side; ++x)
             vertices.push_back({Point(patch.column + x * patch.stride, patch.row + z * patch.stride)});
-    std::array<std::vector<std::uint32_t>, 5> pieces{GridIndices(side, side)};
 
-    // A skirt hangs from each edge, to fill the cracks beside patches of other levels.
-    const float drop = 1.5f * patch.stride * size.x / (heights->Side() - 1);
+    // A skirt hangs from each edge, to fill the cracks beside patches of other levels. A coarser neighbour's edge
+    // runs straight between every so many of this one's vertices, so the skirt reaches as far down as this edge
+    // strays from any of those lines; a finer neighbour's own skirt fills the crack on its side.
+    const float sea = seaLevel - Owner().Position().y;
+    const auto height = [&](int column, int row) { return std::max(heights->At(column, row) * size.y, sea); };
+    const int span = cells * patch.stride;
+    const auto dropOf = [&](int column, int row, int across, int along) {
+        float drop = 0;
+        for (int coarse = 2 * patch.stride; coarse < heights->Side(); coarse *= 2)
+            for (int cell = 0; cell <= span; cell += patch.stride) {
+                const int from = cell / coarse * coarse, to = from + coarse;
+                const float line = Lerp(height(column + from * across, row + from * along),
+                                        height(column + to * across, row + to * along),
+                                        static_cast<float>(cell - from) / static_cast<float>(coarse));
+                drop = std::max(drop, std::abs(height(column + cell * across, row + cell * along) - line));
+            }
+        return drop + 1;  // metres, so that rounding leaves no seam
+    };
+    const std::array drops{dropOf(patch.column, patch.row, 1, 0), dropOf(patch.column + span, patch.row, 0, 1),
+                           dropOf(patch.column, patch.row + span, 1, 0), dropOf(patch.column, patch.row, 0, 1)};
+    std::array<std::vector<std::uint32_t>, 4> skirts;
     std::uint32_t at = 0;
     for (int edge = 0; edge < 4; ++edge) {
         const int step = std::array{1, side, -1, -side}[edge];
         for (int cell = 0; cell <= cells; ++cell) {
             const std::uint32_t top = at + cell * step, hem = vertices.size();
-            vertices.push_back({vertices[top].position - Axis::Up * drop});
-            if (cell > 0)
-                pieces[edge + 1].insert(pieces[edge + 1].end(), {hem - 1, top - step, top, hem - 1, top, hem});
+            vertices.push_back({vertices[top].position - Axis::Up * drops[edge]});
+            if (cell > 0) skirts[edge].insert(skirts[edge].end(), {hem - 1, top - step, top, hem - 1, top, hem});
         }
         at += cells * step;
     }
 
-    const float sea = seaLevel - Owner().Position().y;
+    // The skirts stand once before the land and once after it, so that the land and any skirts that it needs are one
+    // run of indices, with one skirt too many at most.
     std::vector<std::uint32_t> dry;
-    for (size_t piece = 0; piece < pieces.size(); ++piece) {
+    const auto add = [&](const std::vector<std::uint32_t>& piece) {
         const auto first = static_cast<std::uint32_t>(dry.size());
-        for (auto triangle = pieces[piece].begin(); triangle != pieces[piece].end(); triangle += 3)
+        for (auto triangle = piece.begin(); triangle != piece.end(); triangle += 3)
             if (std::any_of(triangle, triangle + 3,
                             [&](std::uint32_t corner) { return vertices[corner].position.y > sea; }))
                 dry.insert(dry.end(), triangle, triangle + 3);
-        patch.parts[piece] = {first, static_cast<std::uint32_t>(dry.size()) - first};
-    }
+        return DrawList::Part{first, static_cast<std::uint32_t>(dry.size()) - first};
+    };
+    for (int edge = 0; edge < 4; ++edge) patch.before[edge] = add(skirts[edge]);
+    patch.land = add(GridIndices(side, side));
+    for (int edge = 0; edge < 4; ++edge) patch.after[edge] = add(skirts[edge]);
     patch.mesh = std::make_shared<Mesh>(std::move(vertices), std::move(dry));
+}
+
+DrawList::Part Terrain::Patch::With(unsigned skirts) const {
+    // Skirts `before` from `first` on, and `after` up to `last`.
+    DrawList::Part best = {0, ~0u};
+    for (int first = 0; first <= 4; ++first)
+        for (int last = 0; last <= 4; ++last) {
+            const unsigned covered = (0xfu << first & 0xfu) | (0xfu >> (4 - last));
+            if ((skirts & ~covered) != 0) continue;
+            const std::uint32_t from = first < 4 ? before[first].first : land.first;
+            const std::uint32_t to = last > 0 ? after[last - 1].first + after[last - 1].count : land.first + land.count;
+            if (to - from < best.count) best = {from, to - from};
+        }
+    return best;
 }
 
 void Terrain::Dress() {
@@ -149,18 +184,18 @@ void Terrain::Draw(DrawList& list) {
         }
 
     // Beside a patch of its own level the edges meet exactly. Elsewhere, whether the neighbour is finer, coarser or
-    // not drawn at all, a skirt fills the crack.
+    // not drawn at all, a skirt fills the crack. A patch and its skirts are one drawing call.
     for (const Shown& each : shown) {
-        Patch& patch = *each.patch;
-        const Material& look = each.distance < DetailReach() ? nearLook : farLook;
-        list.Add(patch.mesh, look, each.pose, color, 0, patch.parts[0]);
+        const Patch& patch = *each.patch;
         const int span = PatchCells() * patch.stride;
         const int neighbours[4][2] = {{0, -span}, {span, 0}, {0, span}, {-span, 0}};
+        unsigned skirts = 0;
         for (int edge = 0; edge < 4; ++edge)
-            if (patch.parts[edge + 1].count > 0 &&
-                !shownKeys.contains(
+            if (!shownKeys.contains(
                     Key(each.copy, patch.column + neighbours[edge][0], patch.row + neighbours[edge][1], patch.stride)))
-                list.Add(patch.mesh, look, each.pose, color, 0, patch.parts[edge + 1]);
+                skirts |= 1u << edge;
+        if (const DrawList::Part part = patch.With(skirts); part.count > 0)
+            list.Add(patch.mesh, each.distance < DetailReach() ? nearLook : farLook, each.pose, color, 0, part);
     }
 }
 
