@@ -62,20 +62,40 @@ Vec3 Terrain::Point(int column, int row) const {
 Terrain::Patch Terrain::Survey(int column, int row, int stride) const {
     const int span = PatchCells() * stride;
     const float sea = seaLevel - Owner().Position().y;
+    const float cell = size.x / static_cast<float>(heights->Side() - 1);
+    const auto point = [&](int x, int z) {
+        return Vec3(static_cast<float>(x) * cell, std::max(heights->At(column + x, row + z) * size.y, sea),
+                    static_cast<float>(z) * cell);
+    };
+    // How little a height moves a point of a triangle's plane: the cosine of its slope.
+    const auto flatness = [&](Vec3 a, Vec3 b, Vec3 c) { return std::abs(Normalized(glm::cross(b - a, c - a)).y); };
     Patch patch{column, row, stride};
     float lowest = size.y, highest = 0;
-    // Each level is compared with the next finer one, whose own error then adds to it in part.
+    // Each level is compared with the next finer one, whose own error then adds to it in part. A vertex that the
+    // coarser level leaves out lies off its edge by a height; the land strays from it by that height times the
+    // cosine of the flatter of the two triangles beside that edge, so that a cliff, whose every outline the coarser
+    // level still follows closely, is not counted as if it were flat land pulled up by the height of the cliff.
     const int step = std::max(stride / 2, 1);
     for (int z = 0; z <= span; z += step)
         for (int x = 0; x <= span; x += step) {
             const int across = x % stride, along = z % stride;
             const float height = heights->At(column + x, row + z) * size.y;
+            lowest = std::min(lowest, height);
+            highest = std::max(highest, height);
+            if (across == 0 && along == 0) continue;
+            const Vec3 a = point(x + across, z - along), b = point(x - across, z + along);
+            // The third corners of the triangles on either side of the edge from a to b.
+            const Vec3 one = across && along ? point(x - step, z - step)
+                             : across       ? point(x - step, z + stride)
+                                            : point(x + stride, z - step);
+            const Vec3 other = across && along ? point(x + step, z + step)
+                               : across       ? point(x + step, z - stride)
+                                              : point(x - stride, z + step);
             const float coarse = (heights->At(column + x + across, row + z - along) +
                                   heights->At(column + x - across, row + z + along)) /
                                  2 * size.y;
-            patch.error = std::max(patch.error, std::abs(std::max(height, sea) - std::max(coarse, sea)));
-            lowest = std::min(lowest, height);
-            highest = std::max(highest, height);
+            patch.error = std::max(patch.error, std::abs(std::max(height, sea) - std::max(coarse, sea)) *
+                                                    std::max(flatness(a, b, one), flatness(a, b, other)));
         }
     for (int quarter = 0; stride > 1 && quarter < 4; ++quarter) {
         const Patch& finer =
