@@ -59,6 +59,39 @@ struct Device::Pipeline {
     const GLint viewProjection = At("viewProjection"), eye = At("eye"), toSun = At("toSun"), sunColor = At("sunColor");
     const GLint ambient = At("ambient"), fogColor = At("fogColor"), fogRange = At("fogRange"), params = At("params");
     const GLint tiling[2] = {At("firstTiling"), At("secondTiling")};
+
+    /// Gives a value to the program in use, unless it has it already: most materials of a view share their light.
+    void Set(GLint location, const Vec4& value) {
+        if (location < 0) return;
+        const auto [known, made] = values.try_emplace(location, value);
+        if (!made && known->second == value) return;
+        known->second = value;
+        glUniform4fv(location, 1, &value.x);
+    }
+    void Set(GLint location, const Vec3& value) {
+        if (location < 0) return;
+        const auto [known, made] = values.try_emplace(location, Vec4(value, 0));
+        if (!made && Vec3(known->second) == value) return;
+        known->second = Vec4(value, 0);
+        glUniform3fv(location, 1, &value.x);
+    }
+    void Set(GLint location, const Vec2& value) {
+        if (location < 0) return;
+        const auto [known, made] = values.try_emplace(location, Vec4(value, 0, 0));
+        if (!made && Vec2(known->second) == value) return;
+        known->second = Vec4(value, 0, 0);
+        glUniform2fv(location, 1, &value.x);
+    }
+    void SetProjection(const Mat4& matrix) {
+        if (std::exchange(projected, true) && projection == matrix) return;
+        projection = matrix;
+        glUniformMatrix4fv(viewProjection, 1, GL_FALSE, &matrix[0][0]);
+    }
+
+    // What the program has been given.
+    std::unordered_map<GLint, Vec4> values{};
+    Mat4 projection{1};
+    bool projected = false;
 };
 
 Device::Device() {
@@ -187,15 +220,15 @@ void Device::Apply(const Material& material, const View& view) {
     const auto found = material.slots.find(shader == Shader::Water ? "_BumpMap" : "_Detail");
     const Material::Slot* second =
         landscape && found != material.slots.end() && found->second.texture ? &found->second : nullptr;
-    const Pipeline& pipeline = Use(
+    Pipeline& pipeline = Use(
         shader, (material.main.texture ? unsigned{Textured} : 0) | (second ? unsigned{Detailed} : 0), view.projection);
 
     const auto lay = [&](int unit, const Material::Slot& slot, GLenum wrap) {
         if (slot.texture)
             Bind(unit, *slot.texture, wrap, landscape ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR_MIPMAP_LINEAR);
         // Pictures are stored from the top down. On a landscape their rows run along z as they are.
-        landscape ? glUniform4f(pipeline.tiling[unit], slot.scale.x, slot.scale.y, slot.offset.x, slot.offset.y)
-                  : glUniform4f(pipeline.tiling[unit], slot.scale.x, -slot.scale.y, slot.offset.x, 1 - slot.offset.y);
+        pipeline.Set(pipeline.tiling[unit], landscape ? Vec4(slot.scale, slot.offset)
+                                                      : Vec4(slot.scale.x, -slot.scale.y, slot.offset.x, 1 - slot.offset.y));
     };
     lay(0, material.main, landscape ? GL_MIRRORED_REPEAT : GL_REPEAT);
     if (second) lay(1, *second, GL_REPEAT);
@@ -204,13 +237,13 @@ void Device::Apply(const Material& material, const View& view) {
     if (landscape) params = material.GetVector("_Params");
     const Vec3 lightDirection = material.GetVector("_LightDir");
     const Vec3 toSun = lightDirection == Vec3(0) ? view.toSun : -Normalized(lightDirection);
-    glUniform4fv(pipeline.params, 1, &params.x);
-    glUniform3fv(pipeline.eye, 1, &view.eye.x);
-    glUniform3fv(pipeline.toSun, 1, &toSun.x);
-    glUniform3fv(pipeline.sunColor, 1, &view.sunColor.x);
-    glUniform3fv(pipeline.ambient, 1, &view.ambient.x);
-    glUniform3fv(pipeline.fogColor, 1, &view.fogColor.x);
-    glUniform2f(pipeline.fogRange, view.fogRange.x, material.fog ? view.fogRange.y : 0);
+    pipeline.Set(pipeline.params, params);
+    pipeline.Set(pipeline.eye, view.eye);
+    pipeline.Set(pipeline.toSun, toSun);
+    pipeline.Set(pipeline.sunColor, view.sunColor);
+    pipeline.Set(pipeline.ambient, view.ambient);
+    pipeline.Set(pipeline.fogColor, view.fogColor);
+    pipeline.Set(pipeline.fogRange, Vec2(view.fogRange.x, material.fog ? view.fogRange.y : 0));
 
     Enable(GL_BLEND, seeThrough);
     Enable(GL_CULL_FACE, !material.doubleSided);
@@ -219,15 +252,15 @@ void Device::Apply(const Material& material, const View& view) {
     glDepthRangef(shading == Shading::Sky ? 1 : 0, 1);
 }
 
-const Device::Pipeline& Device::Use(Shader shader, unsigned features, const Mat4& projection) {
+Device::Pipeline& Device::Use(Shader shader, unsigned features, const Mat4& projection) {
     std::unique_ptr<Pipeline>& pipeline = pipelines[{shader, features}];
     if (!pipeline) {
         pipeline.reset(new Pipeline{Program(VertexSource(shader, features), FragmentSource(shader, features))});
         glUseProgram(pipeline->program);
         glUniform1i(pipeline->At("second"), 1);
     }
-    glUseProgram(pipeline->program);
-    glUniformMatrix4fv(pipeline->viewProjection, 1, GL_FALSE, &projection[0][0]);
+    if (std::exchange(used, pipeline.get()) != pipeline.get()) glUseProgram(pipeline->program);
+    pipeline->SetProjection(projection);
     return *pipeline;
 }
 

@@ -57,7 +57,7 @@ private:
         std::vector<Version> versions;  ///< the one drawn with first
     };
 
-    const Pipeline& Use(Shader shader, unsigned features, const Mat4& projection);
+    Pipeline& Use(Shader shader, unsigned features, const Mat4& projection);
     TextureCopy::Version& VersionToDraw(TextureCopy& copy, const Texture& texture) const;
     void Bind(int unit, const Texture& texture, GLenum wrap, GLenum filter);
     void Bind(const std::shared_ptr<const Mesh>& mesh);
@@ -68,6 +68,7 @@ private:
     void DrawQuads(const DrawList::Item& item, const View& view);
 
     std::map<std::pair<Shader, unsigned>, std::unique_ptr<Pipeline>> pipelines;
+    const Pipeline* used = nullptr;  ///< the program in use
     std::unordered_map<const Mesh*, MeshCopy> meshes;
     std::unordered_map<const void*, TextureCopy> textures;
     Buffer instances, corners, quadIndices;
