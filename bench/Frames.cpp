@@ -1,6 +1,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <functional>
+#include <map>
 #include <sstream>
 
 #include "Bench.h"
@@ -16,10 +18,10 @@
 #include "engine/render/landscape/Sky.h"
 #include "engine/render/landscape/Terrain.h"
 #include "engine/render/landscape/Water.h"
-#include "game/presentation/hud/RadarCamera.h"
 #include "game/enemies/DamageReceiver.h"
 #include "game/enemies/EnemyAI.h"
 #include "game/flight/AirplaneMotion.h"
+#include "game/presentation/hud/RadarCamera.h"
 #include "game/presentation/targets/EnemyController.h"
 #include "game/weapons/targeting/LockTarget.h"
 
@@ -77,19 +79,25 @@ void SwitchOffAll() {
 void SwitchOff() {
     const char* names = std::getenv("TALVORAN_BENCH_WITHOUT");
     std::istringstream list(names ? names : "");
+    const std::map<std::string, std::function<void()>> parts = {
+        {"land", SwitchOffAll<Terrain>},
+        {"scatter", SwitchOffAll<Scatter>},
+        {"clouds", SwitchOffAll<Clouds>},
+        {"sky", SwitchOffAll<Sky>},
+        {"water", SwitchOffAll<Water>},
+        {"models", SwitchOffAll<MeshRenderer>},
+        {"effects", SwitchOffAll<Effect>},
+        {"inset",
+         [] {
+             for (const Ref<EnemyController>& inset : FindComponents<EnemyController>())
+                 inset->camObj->Get<Camera>()->layers = LayerMask(0);
+         }},
+        {"radar", [] { RadarCamera::Instance()->targetCam->layers = LayerMask(0); }},
+    };
     for (std::string name; std::getline(list, name, ',');) {
-        if (name == "land") SwitchOffAll<Terrain>();
-        else if (name == "scatter") SwitchOffAll<Scatter>();
-        else if (name == "clouds") SwitchOffAll<Clouds>();
-        else if (name == "sky") SwitchOffAll<Sky>();
-        else if (name == "water") SwitchOffAll<Water>();
-        else if (name == "models") SwitchOffAll<MeshRenderer>();
-        else if (name == "effects") SwitchOffAll<Effect>();
-        else if (name == "inset")
-            for (const Ref<EnemyController>& inset : FindComponents<EnemyController>())
-                inset->camObj->Get<Camera>()->layers = LayerMask(0);
-        else if (name == "radar") RadarCamera::Instance()->targetCam->layers = LayerMask(0);
-        else throw std::runtime_error("no such part of the scene: " + name);
+        const auto part = parts.find(name);
+        if (part == parts.end()) throw std::runtime_error("no such part of the scene: " + name);
+        part->second();
     }
 }
 

@@ -60,27 +60,16 @@ struct Device::Pipeline {
     const GLint ambient = At("ambient"), fogColor = At("fogColor"), fogRange = At("fogRange"), params = At("params");
     const GLint tiling[2] = {At("firstTiling"), At("secondTiling")};
 
-    /// Gives a value to the program in use, unless it has it already: most materials of a view share their light.
-    void Set(GLint location, const Vec4& value) {
+    /// Gives a value of so many components to the program in use, unless it has it already: most materials of a view
+    /// share their light.
+    void Set(GLint location, const Vec4& value, int components = 4) {
         if (location < 0) return;
         const auto [known, made] = values.try_emplace(location, value);
         if (!made && known->second == value) return;
         known->second = value;
-        glUniform4fv(location, 1, &value.x);
-    }
-    void Set(GLint location, const Vec3& value) {
-        if (location < 0) return;
-        const auto [known, made] = values.try_emplace(location, Vec4(value, 0));
-        if (!made && Vec3(known->second) == value) return;
-        known->second = Vec4(value, 0);
-        glUniform3fv(location, 1, &value.x);
-    }
-    void Set(GLint location, const Vec2& value) {
-        if (location < 0) return;
-        const auto [known, made] = values.try_emplace(location, Vec4(value, 0, 0));
-        if (!made && Vec2(known->second) == value) return;
-        known->second = Vec4(value, 0, 0);
-        glUniform2fv(location, 1, &value.x);
+        if (components == 2) glUniform2fv(location, 1, &value.x);
+        if (components == 3) glUniform3fv(location, 1, &value.x);
+        if (components == 4) glUniform4fv(location, 1, &value.x);
     }
     void SetProjection(const Mat4& matrix) {
         if (std::exchange(projected, true) && projection == matrix) return;
@@ -227,8 +216,9 @@ void Device::Apply(const Material& material, const View& view) {
         if (slot.texture)
             Bind(unit, *slot.texture, wrap, landscape ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR_MIPMAP_LINEAR);
         // Pictures are stored from the top down. On a landscape their rows run along z as they are.
-        pipeline.Set(pipeline.tiling[unit], landscape ? Vec4(slot.scale, slot.offset)
-                                                      : Vec4(slot.scale.x, -slot.scale.y, slot.offset.x, 1 - slot.offset.y));
+        pipeline.Set(pipeline.tiling[unit], landscape
+                                                ? Vec4(slot.scale, slot.offset)
+                                                : Vec4(slot.scale.x, -slot.scale.y, slot.offset.x, 1 - slot.offset.y));
     };
     lay(0, material.main, landscape ? GL_MIRRORED_REPEAT : GL_REPEAT);
     if (second) lay(1, *second, GL_REPEAT);
@@ -238,12 +228,12 @@ void Device::Apply(const Material& material, const View& view) {
     const Vec3 lightDirection = material.GetVector("_LightDir");
     const Vec3 toSun = lightDirection == Vec3(0) ? view.toSun : -Normalized(lightDirection);
     pipeline.Set(pipeline.params, params);
-    pipeline.Set(pipeline.eye, view.eye);
-    pipeline.Set(pipeline.toSun, toSun);
-    pipeline.Set(pipeline.sunColor, view.sunColor);
-    pipeline.Set(pipeline.ambient, view.ambient);
-    pipeline.Set(pipeline.fogColor, view.fogColor);
-    pipeline.Set(pipeline.fogRange, Vec2(view.fogRange.x, material.fog ? view.fogRange.y : 0));
+    for (const auto& [location, value] :
+         {std::pair(pipeline.eye, view.eye), std::pair(pipeline.toSun, toSun),
+          std::pair(pipeline.sunColor, view.sunColor), std::pair(pipeline.ambient, view.ambient),
+          std::pair(pipeline.fogColor, view.fogColor)})
+        pipeline.Set(location, Vec4(value, 0), 3);
+    pipeline.Set(pipeline.fogRange, Vec4(view.fogRange.x, material.fog ? view.fogRange.y : 0, 0, 0), 2);
 
     Enable(GL_BLEND, seeThrough);
     Enable(GL_CULL_FACE, !material.doubleSided);

@@ -86,11 +86,11 @@ Terrain::Patch Terrain::Survey(int column, int row, int stride) const {
             const Vec3 a = point(x + across, z - along), b = point(x - across, z + along);
             // The third corners of the triangles on either side of the edge from a to b.
             const Vec3 one = across && along ? point(x - step, z - step)
-                             : across       ? point(x - step, z + stride)
-                                            : point(x + stride, z - step);
+                             : across        ? point(x - step, z + stride)
+                                             : point(x + stride, z - step);
             const Vec3 other = across && along ? point(x + step, z + step)
-                               : across       ? point(x + step, z - stride)
-                                              : point(x - stride, z + step);
+                               : across        ? point(x + step, z - stride)
+                                               : point(x - stride, z + step);
             const float coarse = (heights->At(column + x + across, row + z - along) +
                                   heights->At(column + x - across, row + z + along)) /
                                  2 * size.y;
