@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 
 #include "engine/input/Bindings.h"
@@ -74,10 +75,17 @@ double ProcessorSeconds() {
     return seconds(used.ru_utime) + seconds(used.ru_stime);
 }
 
+double ThreadSeconds() {
+    timespec used{};
+    if (clock_gettime(CLOCK_THREAD_CPUTIME_ID, &used) != 0) throw std::runtime_error("no processor time of a thread");
+    return static_cast<double>(used.tv_sec) + static_cast<double>(used.tv_nsec) * 1e-9;
+}
+
 void FrameTimes::Time(const std::function<void()>& frame) {
-    const double before = ProcessorSeconds();
+    const double before = ProcessorSeconds(), gameBefore = ThreadSeconds();
     wall.push_back(TimeOf(frame));
     processor += ProcessorSeconds() - before;
+    game += ThreadSeconds() - gameBefore;
 }
 
 double Percentile(std::vector<double> samples, double part) {

@@ -50,15 +50,19 @@ Key KeyOf(const std::string& button);
 double TimeOf(const std::function<void()>& work);
 /// Seconds of processor time that the process has used so far, on all its threads.
 double ProcessorSeconds();
+/// Seconds of processor time that the calling thread has used so far.
+double ThreadSeconds();
 
 /// The times of a run of frames.
 struct FrameTimes {
     std::vector<double> wall;  ///< seconds on the wall, each frame
     double processor = 0;      ///< seconds of processor time, all frames together
+    double game = 0;           ///< seconds of processor time of the game's own thread, all frames together
 
     /// Times one frame.
     void Time(const std::function<void()>& frame);
     double ProcessorPerFrame() const { return processor / static_cast<double>(wall.size()); }
+    double GamePerFrame() const { return game / static_cast<double>(wall.size()); }
 };
 /// The value below which the fraction `part` of the samples lie.
 double Percentile(std::vector<double> samples, double part);

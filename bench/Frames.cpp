@@ -1,15 +1,27 @@
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <functional>
+#include <map>
+#include <sstream>
 
 #include "Bench.h"
 #include "engine/input/Bindings.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputEvent.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/Window.h"
+#include "engine/render/effects/Effect.h"
+#include "engine/render/landscape/Clouds.h"
+#include "engine/render/landscape/Scatter.h"
+#include "engine/render/landscape/Sky.h"
 #include "engine/render/landscape/Terrain.h"
+#include "engine/render/landscape/Water.h"
 #include "game/enemies/DamageReceiver.h"
 #include "game/enemies/EnemyAI.h"
 #include "game/flight/AirplaneMotion.h"
+#include "game/presentation/hud/RadarCamera.h"
 #include "game/presentation/targets/EnemyController.h"
 #include "game/weapons/targeting/LockTarget.h"
 
@@ -57,6 +69,38 @@ Ref<DamageReceiver> NearestFlier() {
     return nearest;
 }
 
+template <class T>
+void SwitchOffAll() {
+    for (const Ref<T>& each : FindComponents<T>()) each->SetEnabled(false);
+}
+
+/// Leaves out of the timed frames the parts of the scene named in TALVORAN_BENCH_WITHOUT, separated by commas: land,
+/// scatter, clouds, sky, water, models, effects, inset, radar. The land still answers heights while it is not drawn.
+void SwitchOff() {
+    const char* names = std::getenv("TALVORAN_BENCH_WITHOUT");
+    std::istringstream list(names ? names : "");
+    const std::map<std::string, std::function<void()>> parts = {
+        {"land", SwitchOffAll<Terrain>},
+        {"scatter", SwitchOffAll<Scatter>},
+        {"clouds", SwitchOffAll<Clouds>},
+        {"sky", SwitchOffAll<Sky>},
+        {"water", SwitchOffAll<Water>},
+        {"models", SwitchOffAll<MeshRenderer>},
+        {"effects", SwitchOffAll<Effect>},
+        {"inset",
+         [] {
+             for (const Ref<EnemyController>& inset : FindComponents<EnemyController>())
+                 inset->camObj->Get<Camera>()->layers = LayerMask(0);
+         }},
+        {"radar", [] { RadarCamera::Instance()->targetCam->layers = LayerMask(0); }},
+    };
+    for (std::string name; std::getline(list, name, ',');) {
+        const auto part = parts.find(name);
+        if (part == parts.end()) throw std::runtime_error("no such part of the scene: " + name);
+        part->second();
+    }
+}
+
 int Deaths() {
     int dead = 0;
     for (const Ref<DamageReceiver>& enemy : FindComponents<DamageReceiver>(Include::Inactive)) dead += enemy->IsDead();
@@ -97,6 +141,7 @@ FrameTimes MissionFrames(Quality quality, const std::string& picture) {
     const Bitmap shown = game.GetWindow().CaptureFrame();
     if (!picture.empty()) WritePng(picture, shown);
     RequirePicture(shown);
+    SwitchOff();
 
     FrameTimes times;
     for (int frame = 0; frame < TimedFrames; ++frame) {

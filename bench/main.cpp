@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -38,13 +39,17 @@ int main() {
         // frames is taken three times, the yardstick in between, and the best of each stands: the game flies the same
         // each time, so its own cost and its own hitches come back in every flight, while a busy moment of the
         // machine seldom does. The best yardstick is the one divided by, so a slow moment cannot flatter a ratio.
-        constexpr int FloorFrames = 300, Flights = 3;
+        // TALVORAN_BENCH_FLIGHTS sets how many, and TALVORAN_BENCH_FRAMES_ONLY leaves out all but the frames.
+        constexpr int FloorFrames = 300;
+        const char* flights = std::getenv("TALVORAN_BENCH_FLIGHTS");
+        const int Flights = flights ? std::max(std::atoi(flights), 1) : 3;
         const auto hitchesOf = [](const std::vector<double>& times) { return Percentile(times, 0.99) / Median(times); };
         struct Best {
-            double wall = INFINITY, processor = INFINITY;
+            double wall = INFINITY, processor = INFINITY, game = INFINITY;
             void Take(const FrameTimes& frames) {
                 wall = std::min(wall, Median(frames.wall));
                 processor = std::min(processor, frames.ProcessorPerFrame());
+                game = std::min(game, frames.GamePerFrame());
             }
         } high, low, floor;
         double hitches = INFINITY, memory = 0;
@@ -64,6 +69,8 @@ int main() {
         Print("floor_ms", floor.wall * 1000, 2);
         Print("floor_cpu_ms", floor.processor * 1000, 2);
         for (const auto& [name, quality] : {std::pair("low", &low), std::pair("high", &high)}) {
+            fmt::print(stderr, "{}: the game's own thread {:.2f} ms a frame, the renderer's threads {:.2f}\n", name,
+                       quality->game * 1000, (quality->processor - quality->game) * 1000);
             Print(fmt::format("frame_ms_{}", name), quality->wall * 1000, 2);
             Print(fmt::format("frame_cpu_ms_{}", name), quality->processor * 1000, 2);
             Print(fmt::format("frame_ratio_{}", name), quality->wall / floor.wall, 2);
@@ -72,6 +79,7 @@ int main() {
         Print("frame_p99_over_median", hitches, 2);
         Print("peak_rss_mib", memory, 0);
         std::fflush(stdout);
+        if (std::getenv("TALVORAN_BENCH_FRAMES_ONLY")) return Log::ErrorCount() == 0 ? 0 : 1;
 
         std::string slowest;
         const double load = SlowestSceneLoad(slowest);

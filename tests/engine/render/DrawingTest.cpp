@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/MeshRenderer.h"
@@ -236,20 +238,25 @@ TEST_F(Render, ASkyCoversEveryPixelWhereverTheCameraLooks) {
 }
 
 TEST_F(Render, TheLandShowsNoCracksWherePatchesOfOtherLevelsMeet) {
-    // Rough land seen at a slant, with nothing behind it, so that whatever a crack lets through is magenta.
-    OpenYaml(R"(
-- {name: Eye, position: [0, 2500, -9000], rotation: [30, 0, 0], components: {Camera: {background: "#ff00ff"}}}
+    // Rough land seen at a slant, with nothing behind it, so that whatever a crack lets through is magenta: once within
+    // the land, and once across its northern edge into its mirror image, whose patches are turned over.
+    for (const auto& [eye, surround] :
+         {std::pair("[0, 2500, -9000]", "false"), std::pair("[3000, 1800, 8500]", "true")}) {
+        OpenYaml(fmt::format(R"(
+- {{name: Eye, position: {}, rotation: [30, 0, 0], components: {{Camera: {{background: "#ff00ff"}}}}}}
 - name: Land
   layer: Ground
   position: [-12000, -200, -12000]
   components:
-    Terrain: {heights: art/landscapes/Canyons/height.png, size: [24000, 2000, 24000], surround: false, material: {texture: art/landscapes/Canyons/colour.png}}
-)");
-    Draw();
-    int cracks = 0;
-    for (int y = 0; y < 500; ++y)
-        for (int x = 0; x < 1280; ++x) cracks += Distance(Pixel(x, y), Vec3(255, 0, 255)) < 40;
-    EXPECT_EQ(cracks, 0);
+    Terrain: {{heights: art/landscapes/Canyons/height.png, size: [24000, 2000, 24000], surround: {}, material: {{texture: art/landscapes/Canyons/colour.png}}}}
+)",
+                             eye, surround));
+        Draw();
+        int cracks = 0;
+        for (int y = 0; y < 500; ++y)
+            for (int x = 0; x < 1280; ++x) cracks += Distance(Pixel(x, y), Vec3(255, 0, 255)) < 40;
+        EXPECT_EQ(cracks, 0) << "seen from " << eye;
+    }
 }
 
 TEST_F(Play, BadModelsAndMaterialsAreReported) {

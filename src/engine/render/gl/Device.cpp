@@ -15,6 +15,10 @@ void Fill(GLenum target, GLuint buffer, std::span<const T> values, GLenum usage)
     glBufferData(target, static_cast<GLsizeiptr>(values.size_bytes()), values.data(), usage);
 }
 
+/// A software renderer starts on its queued work only when it is handed over, so a long frame is handed over in parts
+/// while it is being made: each one costs the renderer a pass over the picture's tiles.
+constexpr int drawsPerFlush = 256;
+
 void Enable(GLenum capability, bool on) { on ? glEnable(capability) : glDisable(capability); }
 
 /// The rows of a picture that changes, with alpha multiplied in.
@@ -55,6 +59,28 @@ struct Device::Pipeline {
     const GLint viewProjection = At("viewProjection"), eye = At("eye"), toSun = At("toSun"), sunColor = At("sunColor");
     const GLint ambient = At("ambient"), fogColor = At("fogColor"), fogRange = At("fogRange"), params = At("params");
     const GLint tiling[2] = {At("firstTiling"), At("secondTiling")};
+
+    /// Gives a value of so many components to the program in use, unless it has it already: most materials of a view
+    /// share their light.
+    void Set(GLint location, const Vec4& value, int components = 4) {
+        if (location < 0) return;
+        const auto [known, made] = values.try_emplace(location, value);
+        if (!made && known->second == value) return;
+        known->second = value;
+        if (components == 2) glUniform2fv(location, 1, &value.x);
+        if (components == 3) glUniform3fv(location, 1, &value.x);
+        if (components == 4) glUniform4fv(location, 1, &value.x);
+    }
+    void SetProjection(const Mat4& matrix) {
+        if (std::exchange(projected, true) && projection == matrix) return;
+        projection = matrix;
+        glUniformMatrix4fv(viewProjection, 1, GL_FALSE, &matrix[0][0]);
+    }
+
+    // What the program has been given.
+    std::unordered_map<GLint, Vec4> values{};
+    Mat4 projection{1};
+    bool projected = false;
 };
 
 Device::Device() {
@@ -116,8 +142,18 @@ void Device::Draw(const DrawList& list, Area area, Area clip) {
         if (item.material && item.material != applied) Apply(*item.material, list.view);
         applied = item.material;
         item.mesh ? DrawMesh(item) : DrawQuads(item, list.view);
+        Counted();
     }
     glDisable(GL_STENCIL_TEST);
+    // The renderer's threads can draw this view while the next one is made.
+    glFlush();
+    unflushed = 0;
+}
+
+void Device::Counted() {
+    if (++unflushed < drawsPerFlush) return;
+    glFlush();
+    unflushed = 0;
 }
 
 void Device::DrawMesh(const DrawList::Item& item) {
@@ -161,6 +197,7 @@ void Device::DrawFlat(const Texture* texture, std::span<const QuadVertex> triang
     glBindVertexArray(quadLayout);
     Fill(GL_ARRAY_BUFFER, corners, triangles, GL_STREAM_DRAW);
     glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(triangles.size()));
+    Counted();
 }
 
 void Device::Apply(const Material& material, const View& view) {
@@ -172,15 +209,16 @@ void Device::Apply(const Material& material, const View& view) {
     const auto found = material.slots.find(shader == Shader::Water ? "_BumpMap" : "_Detail");
     const Material::Slot* second =
         landscape && found != material.slots.end() && found->second.texture ? &found->second : nullptr;
-    const Pipeline& pipeline = Use(
+    Pipeline& pipeline = Use(
         shader, (material.main.texture ? unsigned{Textured} : 0) | (second ? unsigned{Detailed} : 0), view.projection);
 
     const auto lay = [&](int unit, const Material::Slot& slot, GLenum wrap) {
         if (slot.texture)
             Bind(unit, *slot.texture, wrap, landscape ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR_MIPMAP_LINEAR);
         // Pictures are stored from the top down. On a landscape their rows run along z as they are.
-        landscape ? glUniform4f(pipeline.tiling[unit], slot.scale.x, slot.scale.y, slot.offset.x, slot.offset.y)
-                  : glUniform4f(pipeline.tiling[unit], slot.scale.x, -slot.scale.y, slot.offset.x, 1 - slot.offset.y);
+        pipeline.Set(pipeline.tiling[unit], landscape
+                                                ? Vec4(slot.scale, slot.offset)
+                                                : Vec4(slot.scale.x, -slot.scale.y, slot.offset.x, 1 - slot.offset.y));
     };
     lay(0, material.main, landscape ? GL_MIRRORED_REPEAT : GL_REPEAT);
     if (second) lay(1, *second, GL_REPEAT);
@@ -189,13 +227,13 @@ void Device::Apply(const Material& material, const View& view) {
     if (landscape) params = material.GetVector("_Params");
     const Vec3 lightDirection = material.GetVector("_LightDir");
     const Vec3 toSun = lightDirection == Vec3(0) ? view.toSun : -Normalized(lightDirection);
-    glUniform4fv(pipeline.params, 1, &params.x);
-    glUniform3fv(pipeline.eye, 1, &view.eye.x);
-    glUniform3fv(pipeline.toSun, 1, &toSun.x);
-    glUniform3fv(pipeline.sunColor, 1, &view.sunColor.x);
-    glUniform3fv(pipeline.ambient, 1, &view.ambient.x);
-    glUniform3fv(pipeline.fogColor, 1, &view.fogColor.x);
-    glUniform2f(pipeline.fogRange, view.fogRange.x, material.fog ? view.fogRange.y : 0);
+    pipeline.Set(pipeline.params, params);
+    for (const auto& [location, value] :
+         {std::pair(pipeline.eye, view.eye), std::pair(pipeline.toSun, toSun),
+          std::pair(pipeline.sunColor, view.sunColor), std::pair(pipeline.ambient, view.ambient),
+          std::pair(pipeline.fogColor, view.fogColor)})
+        pipeline.Set(location, Vec4(value, 0), 3);
+    pipeline.Set(pipeline.fogRange, Vec4(view.fogRange.x, material.fog ? view.fogRange.y : 0, 0, 0), 2);
 
     Enable(GL_BLEND, seeThrough);
     Enable(GL_CULL_FACE, !material.doubleSided);
@@ -204,15 +242,15 @@ void Device::Apply(const Material& material, const View& view) {
     glDepthRangef(shading == Shading::Sky ? 1 : 0, 1);
 }
 
-const Device::Pipeline& Device::Use(Shader shader, unsigned features, const Mat4& projection) {
+Device::Pipeline& Device::Use(Shader shader, unsigned features, const Mat4& projection) {
     std::unique_ptr<Pipeline>& pipeline = pipelines[{shader, features}];
     if (!pipeline) {
         pipeline.reset(new Pipeline{Program(VertexSource(shader, features), FragmentSource(shader, features))});
         glUseProgram(pipeline->program);
         glUniform1i(pipeline->At("second"), 1);
     }
-    glUseProgram(pipeline->program);
-    glUniformMatrix4fv(pipeline->viewProjection, 1, GL_FALSE, &projection[0][0]);
+    if (std::exchange(used, pipeline.get()) != pipeline.get()) glUseProgram(pipeline->program);
+    pipeline->SetProjection(projection);
     return *pipeline;
 }
 

@@ -57,20 +57,24 @@ private:
         std::vector<Version> versions;  ///< the one drawn with first
     };
 
-    const Pipeline& Use(Shader shader, unsigned features, const Mat4& projection);
+    Pipeline& Use(Shader shader, unsigned features, const Mat4& projection);
     TextureCopy::Version& VersionToDraw(TextureCopy& copy, const Texture& texture) const;
     void Bind(int unit, const Texture& texture, GLenum wrap, GLenum filter);
     void Bind(const std::shared_ptr<const Mesh>& mesh);
     void Apply(const Material& material, const View& view);
     void DrawMesh(const DrawList::Item& item);
+    /// Counts a drawing call, and hands what has queued up to the renderer's threads every so often.
+    void Counted();
     void DrawQuads(const DrawList::Item& item, const View& view);
 
     std::map<std::pair<Shader, unsigned>, std::unique_ptr<Pipeline>> pipelines;
+    const Pipeline* used = nullptr;  ///< the program in use
     std::unordered_map<const Mesh*, MeshCopy> meshes;
     std::unordered_map<const void*, TextureCopy> textures;
     Buffer instances, corners, quadIndices;
     VertexArray quadLayout;
     size_t indexedCorners = 0;
+    int unflushed = 0;  ///< drawing calls since the renderer was last given its work
     GLsync frameBefore = nullptr, lastFrame = nullptr;
     std::uint64_t frames = 0;  ///< ended so far
 };

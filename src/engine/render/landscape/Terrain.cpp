@@ -64,20 +64,40 @@ Vec3 Terrain::Point(int column, int row) const {
 Terrain::Patch Terrain::Survey(int column, int row, int stride) const {
     const int span = PatchCells() * stride;
     const float sea = seaLevel - Owner().Position().y;
+    const float cell = size.x / static_cast<float>(heights->Side() - 1);
+    const auto point = [&](int x, int z) {
+        return Vec3(static_cast<float>(x) * cell, std::max(heights->At(column + x, row + z) * size.y, sea),
+                    static_cast<float>(z) * cell);
+    };
+    // How little a height moves a point of a triangle's plane: the cosine of its slope.
+    const auto flatness = [&](Vec3 a, Vec3 b, Vec3 c) { return std::abs(Normalized(glm::cross(b - a, c - a)).y); };
     Patch patch{column, row, stride};
     float lowest = size.y, highest = 0;
-    // Each level is compared with the next finer one, whose own error then adds to it in part.
+    // Each level is compared with the next finer one, whose own error then adds to it in part. A vertex that the
+    // coarser level leaves out lies off its edge by a height; the land strays from it by that height times the
+    // cosine of the flatter of the two triangles beside that edge, so that a cliff, whose every outline the coarser
+    // level still follows closely, is not counted as if it were flat land pulled up by the height of the cliff.
     const int step = std::max(stride / 2, 1);
     for (int z = 0; z <= span; z += step)
         for (int x = 0; x <= span; x += step) {
             const int across = x % stride, along = z % stride;
             const float height = heights->At(column + x, row + z) * size.y;
+            lowest = std::min(lowest, height);
+            highest = std::max(highest, height);
+            if (across == 0 && along == 0) continue;
+            const Vec3 a = point(x + across, z - along), b = point(x - across, z + along);
+            // The third corners of the triangles on either side of the edge from a to b.
+            const Vec3 one = across && along ? point(x - step, z - step)
+                             : across        ? point(x - step, z + stride)
+                                             : point(x + stride, z - step);
+            const Vec3 other = across && along ? point(x + step, z + step)
+                               : across        ? point(x + step, z - stride)
+                                               : point(x - stride, z + step);
             const float coarse = (heights->At(column + x + across, row + z - along) +
                                   heights->At(column + x - across, row + z + along)) /
                                  2 * size.y;
-            patch.error = std::max(patch.error, std::abs(std::max(height, sea) - std::max(coarse, sea)));
-            lowest = std::min(lowest, height);
-            highest = std::max(highest, height);
+            patch.error = std::max(patch.error, std::abs(std::max(height, sea) - std::max(coarse, sea)) *
+                                                    std::max(flatness(a, b, one), flatness(a, b, other)));
         }
     for (int quarter = 0; stride > 1 && quarter < 4; ++quarter) {
         const Patch& finer =
@@ -97,33 +117,68 @@ void Terrain::Build(Patch& patch) const {
     for (int z = 0; z < side; ++z)
         for (int x = 0; x < side; ++x)
             vertices.push_back({Point(patch.column + x * patch.stride, patch.row + z * patch.stride)});
-    std::array<std::vector<std::uint32_t>, 5> pieces{GridIndices(side, side)};
 
-    // A skirt hangs from each edge, to fill the cracks beside patches of other levels.
-    const float drop = 1.5f * patch.stride * size.x / (heights->Side() - 1);
+    // A skirt hangs from each edge, to fill the cracks beside patches of other levels. A coarser neighbour's edge
+    // runs straight between every so many of this one's vertices, so the skirt reaches as far down as this edge
+    // strays from any of those lines; a finer neighbour's own skirt fills the crack on its side.
+    const float sea = seaLevel - Owner().Position().y;
+    const auto height = [&](int column, int row) { return std::max(heights->At(column, row) * size.y, sea); };
+    const int span = cells * patch.stride;
+    const auto dropOf = [&](int column, int row, int across, int along) {
+        float drop = 0;
+        for (int coarse = 2 * patch.stride; coarse < heights->Side(); coarse *= 2)
+            for (int cell = 0; cell <= span; cell += patch.stride) {
+                const int from = cell / coarse * coarse, to = from + coarse;
+                const float line = Lerp(height(column + from * across, row + from * along),
+                                        height(column + to * across, row + to * along),
+                                        static_cast<float>(cell - from) / static_cast<float>(coarse));
+                drop = std::max(drop, std::abs(height(column + cell * across, row + cell * along) - line));
+            }
+        return drop + 1;  // metres, so that rounding leaves no seam
+    };
+    const std::array drops{dropOf(patch.column, patch.row, 1, 0), dropOf(patch.column + span, patch.row, 0, 1),
+                           dropOf(patch.column, patch.row + span, 1, 0), dropOf(patch.column, patch.row, 0, 1)};
+    std::array<std::vector<std::uint32_t>, 4> skirts;
     std::uint32_t at = 0;
     for (int edge = 0; edge < 4; ++edge) {
         const int step = std::array{1, side, -1, -side}[edge];
         for (int cell = 0; cell <= cells; ++cell) {
             const std::uint32_t top = at + cell * step, hem = vertices.size();
-            vertices.push_back({vertices[top].position - Axis::Up * drop});
-            if (cell > 0)
-                pieces[edge + 1].insert(pieces[edge + 1].end(), {hem - 1, top - step, top, hem - 1, top, hem});
+            vertices.push_back({vertices[top].position - Axis::Up * drops[edge]});
+            if (cell > 0) skirts[edge].insert(skirts[edge].end(), {hem - 1, top - step, top, hem - 1, top, hem});
         }
         at += cells * step;
     }
 
-    const float sea = seaLevel - Owner().Position().y;
+    // The skirts stand once before the land and once after it, so that the land and any skirts that it needs are one
+    // run of indices, with one skirt too many at most.
     std::vector<std::uint32_t> dry;
-    for (size_t piece = 0; piece < pieces.size(); ++piece) {
+    const auto add = [&](const std::vector<std::uint32_t>& piece) {
         const auto first = static_cast<std::uint32_t>(dry.size());
-        for (auto triangle = pieces[piece].begin(); triangle != pieces[piece].end(); triangle += 3)
+        for (auto triangle = piece.begin(); triangle != piece.end(); triangle += 3)
             if (std::any_of(triangle, triangle + 3,
                             [&](std::uint32_t corner) { return vertices[corner].position.y > sea; }))
                 dry.insert(dry.end(), triangle, triangle + 3);
-        patch.parts[piece] = {first, static_cast<std::uint32_t>(dry.size()) - first};
-    }
+        return DrawList::Part{first, static_cast<std::uint32_t>(dry.size()) - first};
+    };
+    for (int edge = 0; edge < 4; ++edge) patch.before[edge] = add(skirts[edge]);
+    patch.land = add(GridIndices(side, side));
+    for (int edge = 0; edge < 4; ++edge) patch.after[edge] = add(skirts[edge]);
     patch.mesh = std::make_shared<Mesh>(std::move(vertices), std::move(dry));
+}
+
+DrawList::Part Terrain::Patch::With(unsigned skirts) const {
+    // Skirts `before` from `first` on, and `after` up to `last`.
+    DrawList::Part best = {0, ~0u};
+    for (int first = 0; first <= 4; ++first)
+        for (int last = 0; last <= 4; ++last) {
+            const unsigned covered = (0xfu << first & 0xfu) | (0xfu >> (4 - last));
+            if ((skirts & ~covered) != 0) continue;
+            const std::uint32_t from = first < 4 ? before[first].first : land.first;
+            const std::uint32_t to = last > 0 ? after[last - 1].first + after[last - 1].count : land.first + land.count;
+            if (to - from < best.count) best = {from, to - from};
+        }
+    return best;
 }
 
 void Terrain::Dress() {
@@ -152,18 +207,18 @@ void Terrain::Draw(DrawList& list) {
         }
 
     // Beside a patch of its own level the edges meet exactly. Elsewhere, whether the neighbour is finer, coarser or
-    // not drawn at all, a skirt fills the crack.
+    // not drawn at all, a skirt fills the crack. A patch and its skirts are one drawing call.
     for (const Shown& each : shown) {
-        Patch& patch = *each.patch;
-        const Material& look = each.distance < DetailReach() ? nearLook : farLook;
-        list.Add(patch.mesh, look, each.pose, color, 0, patch.parts[0]);
+        const Patch& patch = *each.patch;
         const int span = PatchCells() * patch.stride;
         const int neighbours[4][2] = {{0, -span}, {span, 0}, {0, span}, {-span, 0}};
+        unsigned skirts = 0;
         for (int edge = 0; edge < 4; ++edge)
-            if (patch.parts[edge + 1].count > 0 &&
-                !shownKeys.contains(
+            if (!shownKeys.contains(
                     Key(each.copy, patch.column + neighbours[edge][0], patch.row + neighbours[edge][1], patch.stride)))
-                list.Add(patch.mesh, look, each.pose, color, 0, patch.parts[edge + 1]);
+                skirts |= 1u << edge;
+        if (const DrawList::Part part = patch.With(skirts); part.count > 0)
+            list.Add(patch.mesh, each.distance < DetailReach() ? nearLook : farLook, each.pose, color, 0, part);
     }
 }
 

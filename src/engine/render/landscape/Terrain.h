@@ -44,8 +44,12 @@ private:
         Bounds bounds;
         std::vector<Patch> quarters;
         Asset<Mesh> mesh;  ///< made when first seen
-        /// Of the mesh: the land, then the skirts along its south, east, north and west edges.
-        std::array<DrawList::Part, 5> parts;
+        /// Of the mesh: the skirts along its south, east, north and west edges, the land, and the skirts again.
+        std::array<DrawList::Part, 4> before, after;
+        DrawList::Part land;
+
+        /// The shortest run of the mesh with the land and the skirts of these edges, one bit for each.
+        DrawList::Part With(unsigned skirts) const;
     };
     /// A patch that this view shows, in one of the copies round the land.
     struct Shown {
