@@ -514,6 +514,36 @@ TEST_P(PlayLanguages, EveryMissionShowsEveryTextWholeInItsCardBriefingFlightAndR
             }
 }
 
+TEST_P(PlayLanguages, TheNamesOfTheGlobesPointsKeepApartAtEveryCardOfEveryCampaign) {
+    BootToMenu(*this);
+    const Content content = *GameContentController::GetContent();
+    for (const Ref<Campaign>& campaign : content.campaigns)
+        Profile().campaignsCompleted.push_back(campaign->campaign_name);
+    ChooseMode(*this, Localization::GlobalStr("MENU_CAMPAIGN"));
+    for (int index = 0; index < FindComponent<ZVUI::UIListHorizontalLayout>()->Count(); ++index) {
+        CloseAnnouncements(*this);
+        const std::string name = FindComponent<ZVUI::UIListHorizontalLayout>()->GetItemAt(index)->title->text;
+        ChooseCampaign(*this, name);
+        const Ref<ZVUI::UIListHorizontalLayout> row = FindComponent<ZVUI::UIListHorizontalLayout>();
+        for (int card = 0; card < row->Count(); ++card) {
+            Run(3s);  // the globe turns the card's point to its spot
+            std::vector<ShownText> names;
+            for (const ShownText& shown : WorldTexts())
+                if (shown.object && shown.object->name == "PinName") names.push_back(shown);
+            EXPECT_FALSE(names.empty()) << name << ", card " << card << ": the focused point is named";
+            for (const ShownText& one : names)
+                for (const ShownText& other : names) {
+                    const Rect both = Intersection(one.letters, other.letters);
+                    EXPECT_FALSE(&one < &other && both.width > 0 && both.height > 0)
+                        << name << ", card " << card << ": \"" << one.text << "\" runs into \"" << other.text << '"';
+                }
+            Click("ScrollRight");
+        }
+        Click("Back");
+        Run(1s);
+    }
+}
+
 std::string NameOf(const testing::TestParamInfo<Setting>& info) {
     std::string name = info.param.language;
     std::erase(name, '-');
