@@ -201,12 +201,17 @@ void ExpectArrowsClearOfTheCards(Play& play, const ZVUI::UIListHorizontalLayout&
 
 const std::pair<int, int> shapesOfScreen[] = {{1280, 720}, {1024, 768}, {2560, 1080}};
 
+/// Starts again on a screen of this size, and opens the campaigns from the title.
+void OpenTheCampaignsAt(Play& play, int width, int height) {
+    Screen::SetNextSize(width, height);
+    play.Restart();
+    BootToMenu(play);
+    ChooseMode(play, "Campaign");
+}
+
 TEST_F(PlayMenuParts, TheCampaignRowsArrowsKeepOffTheCardsOnEveryShapeOfScreen) {
     for (const auto& [width, height] : shapesOfScreen) {
-        Screen::SetNextSize(width, height);
-        Restart();
-        BootToMenu(*this);
-        ChooseMode(*this, "Campaign");
+        OpenTheCampaignsAt(*this, width, height);
         CloseAnnouncements(*this);
         for (int page = 0; page < 2; ++page) {
             Run(1s);
@@ -219,10 +224,7 @@ TEST_F(PlayMenuParts, TheCampaignRowsArrowsKeepOffTheCardsOnEveryShapeOfScreen) 
 
 TEST_F(PlayMenuParts, TheMissionRowsArrowsTurnItACardAtATimeWithTheFocusInTheMiddleOnEveryShapeOfScreen) {
     for (const auto& [width, height] : shapesOfScreen) {
-        Screen::SetNextSize(width, height);
-        Restart();
-        BootToMenu(*this);
-        ChooseMode(*this, "Campaign");
+        OpenTheCampaignsAt(*this, width, height);
         ChooseCampaign(*this, "The Halcyon Isles");
         Run(1s);
         const auto& row = Find<ZVUI::UIListHorizontalLayout>("Carousel/View/CardRow/List");
