@@ -158,6 +158,23 @@ public:
         Look(screen);
     }
 
+    /// Opens the missions of each campaign in turn, every one of them open for the while, and comes back from each.
+    void InEveryCampaign(const std::function<void(const std::string& name)>& look) {
+        const List<std::string> completed = Profile().campaignsCompleted;
+        for (const Ref<Campaign>& campaign : GameContentController::GetContent()->campaigns)
+            Profile().campaignsCompleted.push_back(campaign->campaign_name);
+        ChooseMode(*this, Localization::GlobalStr("MENU_CAMPAIGN"));
+        for (int index = 0; index < FindComponent<ZVUI::UIListHorizontalLayout>()->Count(); ++index) {
+            CloseAnnouncements(*this);
+            const std::string name = FindComponent<ZVUI::UIListHorizontalLayout>()->GetItemAt(index)->title->text;
+            ChooseCampaign(*this, name);
+            look(name);
+            Click("Back");
+            Run(1s);
+        }
+        Profile().campaignsCompleted = completed;
+    }
+
     /// Brings each card of the row to the middle in turn, and leaves the first there. Returns its title.
     std::string LookAlongTheRow(const std::string& screen) {
         const Ref<ZVUI::UIListHorizontalLayout> row = FindComponent<ZVUI::UIListHorizontalLayout>();
@@ -457,19 +474,7 @@ void PlayLanguages::WalkThroughTheGame() {
 TEST_P(PlayLanguages, EveryMissionShowsEveryTextWholeInItsCardBriefingFlightAndResults) {
     BootToMenu(*this);
     const Content content = *GameContentController::GetContent();  // the catalogue outlives the scene that holds it
-    const List<std::string> completed = Profile().campaignsCompleted;
-    for (const Ref<Campaign>& campaign : content.campaigns)
-        Profile().campaignsCompleted.push_back(campaign->campaign_name);
-    ChooseMode(*this, Localization::GlobalStr("MENU_CAMPAIGN"));
-    for (int index = 0; index < FindComponent<ZVUI::UIListHorizontalLayout>()->Count(); ++index) {
-        CloseAnnouncements(*this);
-        const std::string name = FindComponent<ZVUI::UIListHorizontalLayout>()->GetItemAt(index)->title->text;
-        ChooseCampaign(*this, name);
-        LookAlongTheRow("the missions of " + name);
-        Click("Back");
-        Run(1s);
-    }
-    Profile().campaignsCompleted = completed;
+    InEveryCampaign([&](const std::string& name) { LookAlongTheRow("the missions of " + name); });
 
     using Mode = StateKeeper::gameMode;
     const std::pair<Mode, const List<Ref<Campaign>>&> modes[] = {{Mode::CAMPAIGN, content.campaigns},
@@ -512,6 +517,27 @@ TEST_P(PlayLanguages, EveryMissionShowsEveryTextWholeInItsCardBriefingFlightAndR
                 Controller().MissionInstantCompleted();
                 SeeTheResults(name);
             }
+}
+
+TEST_P(PlayLanguages, TheNamesOfTheGlobesPointsKeepApartAtEveryCardOfEveryCampaign) {
+    BootToMenu(*this);
+    InEveryCampaign([&](const std::string& name) {
+        const Ref<ZVUI::UIListHorizontalLayout> row = FindComponent<ZVUI::UIListHorizontalLayout>();
+        for (int card = 0; card < row->Count(); ++card) {
+            Run(3s);  // the globe turns the card's point to its spot
+            std::vector<ShownText> names;
+            for (const ShownText& shown : WorldTexts())
+                if (shown.object && shown.object->name == "PinName") names.push_back(shown);
+            EXPECT_FALSE(names.empty()) << name << ", card " << card << ": the focused point is named";
+            for (const ShownText& one : names)
+                for (const ShownText& other : names) {
+                    const Rect both = Intersection(one.letters, other.letters);
+                    EXPECT_FALSE(&one < &other && both.width > 0 && both.height > 0)
+                        << name << ", card " << card << ": \"" << one.text << "\" runs into \"" << other.text << '"';
+                }
+            Click("ScrollRight");
+        }
+    });
 }
 
 std::string NameOf(const testing::TestParamInfo<Setting>& info) {

@@ -1,5 +1,9 @@
 // The small parts of the menus as a player meets them: the chase rig of the title's fly-past, its views and the
 // cloud bank on its circuit.
+#include <algorithm>
+#include <string>
+#include <utility>
+
 #include "engine/math/Math.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
@@ -184,26 +188,72 @@ TEST_F(PlayMenuParts, TheCampaignRowTurnsOneCardAtATimeAndStopsAtItsEnds) {
     EXPECT_EQ(shown(), rest + "++");
 }
 
+/// Neither arrow of the row stands on a card that shows.
+void ExpectArrowsClearOfTheCards(Play& play, const ZVUI::UIListHorizontalLayout& row, const std::string& where) {
+    for (const char* arrow : {"ScrollLeft", "ScrollRight"})
+        for (int index = 0; index < row.Count(); ++index) {
+            const Object& card = row.GetItemAt(index)->Owner();
+            if (!card.IsActive()) continue;
+            const Rect both = Intersection(play.Find<UiRect>(arrow).ScreenRect(), card.Get<UiRect>()->ScreenRect());
+            EXPECT_TRUE(both.width <= 0 || both.height <= 0) << arrow << " on card " << index << " at " << where;
+        }
+}
+
+const std::pair<int, int> shapesOfScreen[] = {{1280, 720}, {1024, 768}, {2560, 1080}};
+
+/// Starts again on a screen of this size, and opens the campaigns from the title.
+void OpenTheCampaignsAt(Play& play, int width, int height) {
+    Screen::SetNextSize(width, height);
+    play.Restart();
+    BootToMenu(play);
+    ChooseMode(play, "Campaign");
+}
+
 TEST_F(PlayMenuParts, TheCampaignRowsArrowsKeepOffTheCardsOnEveryShapeOfScreen) {
-    for (const auto& [width, height] : {std::pair{1280, 720}, {1024, 768}, {2560, 1080}}) {
-        Screen::SetNextSize(width, height);
-        Restart();
-        BootToMenu(*this);
-        ChooseMode(*this, "Campaign");
+    for (const auto& [width, height] : shapesOfScreen) {
+        OpenTheCampaignsAt(*this, width, height);
         CloseAnnouncements(*this);
         for (int page = 0; page < 2; ++page) {
             Run(1s);
-            const auto& row = Find<ZVUI::UIListHorizontalLayout>("Campaigns/View/CampaignRow/List");
-            for (const char* arrow : {"ScrollLeft", "ScrollRight"})
-                for (int index = 0; index < row.Count(); ++index) {
-                    const Object& card = row.GetItemAt(index)->Owner();
-                    if (!card.IsActive()) continue;
-                    const Rect both = Intersection(Find<UiRect>(arrow).ScreenRect(), card.Get<UiRect>()->ScreenRect());
-                    EXPECT_TRUE(both.width <= 0 || both.height <= 0)
-                        << arrow << " on card " << index << " at " << width;
-                }
+            ExpectArrowsClearOfTheCards(*this, Find<ZVUI::UIListHorizontalLayout>("Campaigns/View/CampaignRow/List"),
+                                        std::to_string(width));
             Click("ScrollRight");
         }
+    }
+}
+
+TEST_F(PlayMenuParts, TheMissionRowsArrowsTurnItACardAtATimeWithTheFocusInTheMiddleOnEveryShapeOfScreen) {
+    for (const auto& [width, height] : shapesOfScreen) {
+        OpenTheCampaignsAt(*this, width, height);
+        ChooseCampaign(*this, "The Halcyon Isles");
+        Run(1s);
+        const auto& row = Find<ZVUI::UIListHorizontalLayout>("Carousel/View/CardRow/List");
+        ASSERT_GE(row.Count(), 4);
+        const Rect screen{0, 0, Screen::Size().x, Screen::Size().y};
+        const auto expectFocusInTheMiddle = [&](int wanted, const std::string& where) {
+            ASSERT_EQ(row.SeletedIndex(), wanted) << where;
+            const Rect card = row.GetItemAt(wanted)->Get<UiRect>()->ScreenRect();
+            EXPECT_NEAR(card.Center().x, Screen::Width() / 2.0f, 1) << where;
+            EXPECT_EQ(Intersection(card, screen), card) << where;
+            ExpectArrowsClearOfTheCards(*this, row, where);
+        };
+        const std::string size = std::to_string(width) + "x" + std::to_string(height);
+        expectFocusInTheMiddle(0, size);
+
+        PressPointer(PointOn("ScrollRight"));
+        Run(2s);
+        ReleasePointer();
+        Run(1s);
+        expectFocusInTheMiddle(1, size + ", held");
+        const int last = row.Count() - 1;
+        for (int tap = 2; tap <= last + 1; ++tap) {
+            Click("ScrollRight");
+            Run(1s);
+            expectFocusInTheMiddle(std::min(tap, last), size + ", tap " + std::to_string(tap));
+        }
+        Click("ScrollLeft");
+        Run(1s);
+        expectFocusInTheMiddle(last - 1, size + ", back");
     }
 }
 

@@ -120,6 +120,20 @@ TEST_F(PlayModes, ThePilotSurvivesEveryWave) {
     }
 }
 
+TEST_F(PlayModes, TheReadoutsOfWavesAndCoursesLeaveTheResultsTheScreen) {
+    for (const char* scene : {"missions/IslandSiege", "missions/SoundSprint"}) {
+        Restart();
+        BootInto(scene);
+        Open(scene);
+        Run(3s);
+        const Object& readouts = Named("Readouts");
+        EXPECT_TRUE(readouts.IsActive()) << scene;
+        GameController::Instance()->MissionInstantCompleted();
+        ASSERT_TRUE(RunUntil([] { return bool(Object::Find("Prompt")); }, 10s)) << scene;
+        EXPECT_FALSE(readouts.IsActive()) << scene;
+    }
+}
+
 TEST_F(PlayModes, ACourseGivesARankAndASlowerRunLeavesTheBestTime) {
     const auto fly = [&](const std::string& scene, bool boosting) {
         Restart();

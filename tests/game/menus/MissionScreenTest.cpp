@@ -173,26 +173,20 @@ TEST_F(PlayMissionScreen, ARentedMissionIsPaidOnceAndNotWithoutCoins) {
     EXPECT_EQ(FindComponent<ZVUI::UIListHorizontalLayout>()->SeletedIndex(), 2);
 }
 
-TEST_F(PlayMissionScreen, HeldArrowsRunTheRowOfCardsAlongAndStopAtItsEnds) {
+TEST_F(PlayMissionScreen, TheArrowsFocusTheCardThatTheyBringToTheMiddleAndATapThereChoosesIt) {
+    Complete(901, 3);
     OpenNorth();
+    CloseAnnouncements(*this);
+    const auto& row = Find<ZVUI::UIListHorizontalLayout>("Carousel/View/CardRow/List");
+    Click("ScrollLeft");
     Run(1s);
-    const auto middle = [this] { return &Find<UiRect>("Carousel/View/CardRow/List/Cards"); };
-    const float start = middle()->position.x;
-    PressPointer(PointOn("ScrollRight"));
-    Run(0.5s);
-    const float held = middle()->position.x;
-    Run(0.5s);
-    ReleasePointer();
-    EXPECT_LT(middle()->position.x, held);
-    EXPECT_LT(held, start);
-    const float released = middle()->position.x;
+    EXPECT_EQ(row.SeletedIndex(), 0) << "nothing comes before the first";
+    Click("ScrollRight");
     Run(1s);
-    EXPECT_EQ(middle()->position.x, released) << "the row stays where it was left";
-
-    PressPointer(PointOn("ScrollLeft"));
-    Run(3s);
-    ReleasePointer();
-    EXPECT_NEAR(middle()->position.x, start, 1) << "back at the first card, and no further";
+    ASSERT_EQ(row.SeletedIndex(), 1);
+    ClickText("Sortie 2");
+    WaitForScene(*this, "HangarScreen");
+    EXPECT_EQ(ContainerPlayers::CurrentSelected()->NextMissionID(), 902);
 }
 
 TEST_F(PlayMissionScreen, EachDifficultyHasItsOwnColourOnTheCardsAndOnTheGlobe) {

@@ -35,7 +35,7 @@ protected:
         const Ref<Object> strip = Object::Find("Strip");
         return strip && strip->IsActive();
     }
-    static int Page() { return FindComponent<ScrollSnap>()->CurrentIndex(); }
+    int Page() { return Find<ScrollSnap>("Popup/Panel/Pager").CurrentIndex(); }
     static bool PinLit(int page) { return Object::Find("Pins")->Child(page).Get<Toggle>()->IsOn(); }
 };
 

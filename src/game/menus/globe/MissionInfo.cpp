@@ -52,6 +52,7 @@ void MissionInfo::Describe(Type<MissionInfo>& type) {
         .Field<&MissionInfo::difficultyColors>()
         .Field<&MissionInfo::pinName>()
         .Field<&MissionInfo::rimFacing>()
+        .Field<&MissionInfo::nameFacing>()
         .Field<&MissionInfo::headerShare>()
         .Field<&MissionInfo::spotRend>()
         .Field<&MissionInfo::thumb>()
@@ -97,12 +98,12 @@ void MissionInfo::Frame() {
     if (!earth || !camera) return;
     const Vec3 centre = earth->Owner().Position();
     const Vec3 screen = camera->WorldToScreen(Owner().Position());
-    const bool facing =
-        Dot(Normalized(Owner().Position() - centre), Normalized(camera->Owner().Position() - centre)) >= rimFacing;
-    const bool open = facing && screen.y < Screen::Size().y * (1 - headerShare) && !Canvas::GraphicAt(Vec2(screen));
+    const float facing = Dot(Normalized(Owner().Position() - centre), Normalized(camera->Owner().Position() - centre));
+    const bool open =
+        facing >= rimFacing && screen.y < Screen::Size().y * (1 - headerShare) && !Canvas::GraphicAt(Vec2(screen));
     if (const Ref<Renderer> plate = mapSpot->Get<Renderer>()) plate->SetEnabled(open);
     spotRend->SetEnabled(open);
-    if (pinName) pinName->TheMesh->SetEnabled(open && !showingDialog);
+    if (pinName) pinName->TheMesh->SetEnabled(open && facing >= nameFacing && !showingDialog);
 }
 
 void MissionInfo::ShowTexts() {

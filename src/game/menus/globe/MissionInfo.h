@@ -32,6 +32,7 @@ public:
     Ref<Renderer> spotRend, thumb;
     Ref<SmartTextMesh> pinName;  ///< the mission's name beside its dot, in both modes
     float rimFacing = 0.3f;      ///< below this cosine of the angle to the viewer the dot and its name are hidden
+    float nameFacing = 0.6f;     ///< below this cosine the name is hidden: towards the rim the curve crowds the points
     float headerShare = 0.14f;   ///< of the screen's height at its top, where the header stands and no dot shows
 
     // While it runs; its container sets these before either set-up.
