@@ -4,13 +4,16 @@
 #include "engine/render/effects/Trail.h"
 #include "engine/render/landscape/Terrain.h"
 #include "game/app/StateKeeper.h"
+#include "game/enemies/DamageReceiver.h"
 #include "game/flight/AirplaneMotion.h"
-#include "support/Game.h"
+#include "game/weapons/WeaponManager.h"
+#include "support/Arena.h"
+#include "support/Pilot.h"
 
 namespace talvoran {
 namespace {
 
-class PlaySmokeAndCrashes : public Game {
+class PlaySmokeAndCrashes : public Arena {
 protected:
     /// Dives into whatever lies below the start, as a player who pushes the nose down and lets go of the stick.
     void DiveIn(const std::string& scene) {
@@ -28,6 +31,88 @@ protected:
 
     Vec3 crash;
 };
+
+/// The land's height there, or the sea's where that is higher.
+float SurfaceAt(Vec3 point) { return std::max(Terrain::Active()->HeightAt(point), 0.f); }
+
+struct Fall {
+    const char* scene;
+    const char* leaves;  ///< what it leaves where it comes down
+    const char* notLeft;
+};
+
+void PrintTo(const Fall& fall, std::ostream* out) { *out << fall.leaves; }
+
+class PlayShotDown : public Arena, public testing::WithParamInterface<Fall> {};
+
+TEST_P(PlayShotDown, AFighterShotDownLowComesDownOnTheSurfaceAndStaysOnIt) {
+    const Fall& fall = GetParam();
+    EnterScene(fall.scene);
+    // Shot as it dives, 150 m up, off the player's wing: it meets the surface in under two seconds.
+    Vec3 place = Jet().Owner().Position() + Vec3(300, 0, 0);
+    place.y = SurfaceAt(place) + 150;
+    Object& fighter = Spawn("enemies/Fighter", place);
+    RunFrames(2);
+    fighter.SetPosition(place);
+    fighter.SetRotation(Euler(35, 0, 0));
+    fighter.Teleported();
+    const Ref<Object> alive = &fighter;
+    fighter.Get<DamageReceiver>()->ApplyDamage(1000);
+
+    Vec3 last = place;
+    const bool gone = RunUntil(
+        [&] {
+            if (!alive) return true;
+            last = alive->Position();
+            EXPECT_GE(last.y, SurfaceAt(last) - 0.5f) << "it sinks into the surface";
+            return false;
+        },
+        4s);
+    ASSERT_TRUE(gone) << "it still falls at " << last.y << " m";
+    EXPECT_LT(last.y, SurfaceAt(last) + 10) << "it went off at the surface";
+
+    const Ref<Object> left = Object::Find(fall.leaves);
+    ASSERT_TRUE(left);
+    EXPECT_FALSE(Object::Find(fall.notLeft));
+    EXPECT_LT(Distance(left->Position(), last), 25);
+    EXPECT_NEAR(left->Position().y, SurfaceAt(left->Position()), 1);
+    EXPECT_LT(left->LocalScale().x, 1) << "a fighter leaves less than the player's crash";
+}
+
+INSTANTIATE_TEST_SUITE_P(, PlayShotDown,
+                         testing::Values(Fall{"missions/DustTrail", "Wreck", "Splash"},
+                                         Fall{"missions/Moonlighting", "Splash", "Wreck"}),
+                         testing::PrintToStringParamName());
+
+TEST_F(PlaySmokeAndCrashes, AHitThatDoesNotKillScorchesTheGroundAndLeavesNoWreck) {
+    EnterScene("missions/DustTrail");
+    Jet().life = Jet().totalLife = 10'000;
+    for (const int weapon : {WeaponManager::AirToGroundSlot, WeaponManager::BombSlot}) {
+        SCOPED_TRACE(weapon);
+        ASSERT_TRUE(RunUntil([] { return !Object::Find("Scorch"); }, 30s));
+        WeaponManager::Weapons()[weapon].amount = 4;
+        Pilot pilot(*this);
+        pilot.onlyWeapon = weapon;
+        Ref<DamageReceiver> tank;
+        for (const Ref<DamageReceiver>& each : Pilot::Enemies())
+            if (!tank && each->Owner().name.starts_with("Tank")) tank = each;
+        ASSERT_TRUE(tank);
+        tank->hitPoints = tank->hitPointsLeft = 1e6f;
+        pilot.Attack(tank);
+
+        ASSERT_TRUE(RunUntil([] { return bool(Object::Find("Scorch")); }, 90s));
+        const Ref<Object> scorch = Object::Find("Scorch");
+        EXPECT_NEAR(scorch->Position().y, SurfaceAt(scorch->Position()), 1) << "it lies on the ground";
+        EXPECT_FALSE(Object::Find("Wreck"));
+        EXPECT_FALSE(tank->IsDead());
+        Run(1s);
+        EXPECT_GT(Named("Scorch/Smoke").Get<ParticleSystem>()->ParticleCount(), 0);
+        Run(10s);
+        EXPECT_FALSE(Object::Find("Wreck")) << "nothing burns where it struck";
+        EXPECT_EQ(scorch->FindChild("Smoke")->Get<ParticleSystem>()->ParticleCount(), 0) << "the smoke is short";
+        EXPECT_TRUE(RunUntil([&] { return !scorch; }, 20s)) << "and the scorch fades away";
+    }
+}
 
 TEST_F(PlaySmokeAndCrashes, OnLandTheWreckBurnsAndSmokesAWhileWhereTheAircraftCameDown) {
     DiveIn("missions/DustTrail");

@@ -5,8 +5,10 @@
 #include "engine/math/Random.h"
 #include "engine/physics/Body.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Type.h"
+#include "engine/system/Time.h"
 #include "game/core/Seam.h"
 #include "game/enemies/EnemyAI.h"
 #include "game/enemies/deaths/CustomDeath.h"
@@ -131,7 +133,9 @@ void DamageReceiver::CollectScore() {
     if (ai) GameController::Instance()->ScoreEnemy(*ai);
 }
 
-void DamageReceiver::Blast() { ExplosionPool::Instance()->Explode(explosionType, Owner().Position()); }
+void DamageReceiver::Blast(Impact impact) {
+    ExplosionPool::Instance()->Explode(explosionType, Owner().Position(), impact);
+}
 
 void DamageReceiver::RetireBrain() {
     if (!ai) return;
@@ -160,8 +164,20 @@ Routine DamageReceiver::FallAndDie() {
             body->Spin(fallingRotationAxis * Random::Range(-fallingTorqueRange, fallingTorqueRange), Space::Self);
         }
     }
-    co_await Seconds(FallTime);
-    Blast();
+    // Its own colliders are off by now, so the fall watches the path it has come for the land and the water.
+    const LayerMask surfaces = LayerMask::Of("Ground") | LayerMask::Of("Water");
+    Vec3 from = Owner().Position();
+    for (const float end = Time::Now() + FallTime; Time::Now() < end;) {
+        co_await NextFrame();
+        const auto met = Physics::Linecast(from, Owner().Position(), surfaces);
+        if (met) {
+            Owner().SetPosition(met->point);
+            Owner().Teleported();
+            break;
+        }
+        from = Owner().Position();
+    }
+    Blast(Impact::Crash);
     Owner().Destroy();
 }
 

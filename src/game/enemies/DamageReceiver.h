@@ -54,8 +54,9 @@ private:
     Routine ShowBossBar();
     void Die();
     void ReportKill();
-    void Blast();
+    void Blast(Impact impact = Impact::Hit);
     void RetireBrain();
+    /// Falls until it meets the land or the water, and there it crashes; in the air it goes off after a while.
     Routine FallAndDie();
 
     List<Ref<Collider>> colliders;

@@ -241,7 +241,7 @@ void AirplaneMotion::ShowModel(bool show) {
 void AirplaneMotion::Dead() {
     life = 0;
     if (const Ref<ExplosionPool> pool = ExplosionPool::Instance())
-        pool->Explode(ExplosionPool::ExplosionType::huge, Owner().Position());
+        pool->Explode(ExplosionPool::ExplosionType::huge, Owner().Position(), Impact::Crash);
     if (const Ref<GameController> controller = GameController::Instance()) controller->Dead();
     MoverController::Instance()->SetEnabled(false);
     FollowAirplane::Instance()->PlayerDead();

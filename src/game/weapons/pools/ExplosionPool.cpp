@@ -9,18 +9,23 @@
 
 namespace talvoran {
 
+void SurfaceMarks::Describe(Type<SurfaceMarks>& type) {
+    type.Field<&SurfaceMarks::onLand>()
+        .Field<&SurfaceMarks::onWater>()
+        .Field<&SurfaceMarks::reach>()
+        .Min(0)
+        .Field<&SurfaceMarks::time>()
+        .Min(0);
+}
+
 void ExplosionController::Describe(Type<ExplosionController>& type) {
     type.Field<&ExplosionController::farSound>()
         .Field<&ExplosionController::nearSound>()
         .Field<&ExplosionController::distance>()
         .Min(0)
         .Field<&ExplosionController::particle>()
-        .Field<&ExplosionController::onLand>()
-        .Field<&ExplosionController::onWater>()
-        .Field<&ExplosionController::surfaceReach>()
-        .Min(0)
-        .Field<&ExplosionController::surfaceTime>()
-        .Min(0)
+        .Field<&ExplosionController::hit>()
+        .Field<&ExplosionController::crash>()
         .Field<&ExplosionController::surfaces>();
 }
 TALVORAN_COMPONENT(ExplosionController);
@@ -30,7 +35,7 @@ void ExplosionController::Started() {
     ready = true;
 }
 
-void ExplosionController::Play(Vec3 position) {
+void ExplosionController::Play(Vec3 position, Impact impact) {
     if (!ready) return;
     Owner().SetPosition(position);
     Owner().Teleported();
@@ -41,17 +46,19 @@ void ExplosionController::Play(Vec3 position) {
         cacheAudioSource->Play();
     }
     if (particle) particle->Play();
-    LeaveOnSurface(position);
+    LeaveOnSurface(position, impact == Impact::Crash ? crash : hit);
 }
 
-void ExplosionController::LeaveOnSurface(Vec3 position) const {
-    if (surfaceReach <= 0 || (!onLand && !onWater)) return;
-    const auto hit = Physics::Raycast(position + Axis::Up * surfaceReach, -Axis::Up, 2 * surfaceReach, surfaces);
-    if (!hit) return;
-    const Ref<Object> left = hit->collider->Owner().tag == "water" ? onWater : onLand;
+void ExplosionController::LeaveOnSurface(Vec3 position, const SurfaceMarks& marks) const {
+    if (marks.reach <= 0 || (!marks.onLand && !marks.onWater)) return;
+    const auto met = Physics::Raycast(position + Axis::Up * marks.reach, -Axis::Up, 2 * marks.reach, surfaces);
+    if (!met) return;
+    const bool water = met->collider->Owner().tag == "water";
+    const Ref<Object> left = water ? marks.onWater : marks.onLand;
     if (!left) return;
-    const Vec3 place(position.x, hit->point.y, position.z);
-    Instantiate(left, place, Euler(0, Random::Range(0.0f, 360.0f), 0))->Destroy(surfaceTime);
+    const Quat turn = Euler(0, Random::Range(0.0f, 360.0f), 0);
+    const Quat lie = water ? Quat() : FromToRotation(Axis::Up, met->normal);
+    Instantiate(left, Vec3(position.x, met->point.y, position.z), lie * turn)->Destroy(marks.time);
 }
 
 void ExplosionController::Stop() {
@@ -70,8 +77,8 @@ void ExplosionPool::Started() {
     hugePool.Build(hugeExp, maxHuge);
 }
 
-void ExplosionPool::Explode(ExplosionType expType, Vec3 position) {
-    (expType == ExplosionType::huge ? hugePool : simplePool).Play(position);
+void ExplosionPool::Explode(ExplosionType expType, Vec3 position, Impact impact) {
+    (expType == ExplosionType::huge ? hugePool : simplePool).Play(position, impact);
 }
 
 void ExplosionPool::Rotation::Build(Ref<Object> explosion, int count) {
@@ -79,10 +86,10 @@ void ExplosionPool::Rotation::Build(Ref<Object> explosion, int count) {
         explosions.push_back(Instantiate(explosion, Vec3(), Quat())->Get<ExplosionController>());
 }
 
-void ExplosionPool::Rotation::Play(Vec3 position) {
+void ExplosionPool::Rotation::Play(Vec3 position, Impact impact) {
     if (explosions.empty()) return;
     explosions[next]->Stop();
-    explosions[next]->Play(position);
+    explosions[next]->Play(position, impact);
     next = (next + 1) % explosions.Count();
 }
 

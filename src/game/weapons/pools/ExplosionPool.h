@@ -8,29 +8,40 @@ namespace talvoran {
 
 class ParticleSystem;
 
+/// What an explosion leaves where it meets the land or the water, each made anew there and gone after `time`. On
+/// land it is laid along the slope.
+struct SurfaceMarks {
+    Ref<Object> onLand, onWater;
+    float reach = 0;  ///< metres above or below the surface within which the explosion meets it; 0 never does
+    float time = 30;  ///< seconds
+
+    static void Describe(Type<SurfaceMarks>& type);
+};
+
+/// Whether an explosion is of a shot or bomb that struck, or of an aircraft that came down.
+enum class Impact { Hit, Crash };
+
 /// One explosion, which sounds different from afar. Where it goes off at the ground or the water it may leave
-/// something behind there: a burning wreck on land, spray and foam on the water.
+/// something behind there: a scorch where a shot or a bomb struck, a burning wreck where an aircraft came down, and
+/// spray and foam on the water.
 class ExplosionController : public Component {
 public:
     Asset<AudioClip> farSound, nearSound;
     float distance = 0;  ///< metres from the player beyond which it is far
     Ref<ParticleSystem> particle;
 
-    /// Each made anew where the explosion meets the surface, and left there for `surfaceTime`.
-    Ref<Object> onLand, onWater;
-    float surfaceReach = 0;  ///< metres above or below the surface within which it meets it; 0 never does
-    float surfaceTime = 30;  ///< seconds
-    LayerMask surfaces;      ///< what counts as land or water; water carries the tag "water"
+    SurfaceMarks hit, crash;
+    LayerMask surfaces;  ///< what counts as land or water; water carries the tag "water"
 
     /// Shows nothing before the component has started.
-    void Play(Vec3 position);
+    void Play(Vec3 position, Impact impact = Impact::Hit);
     void Stop();
 
     static void Describe(Type<ExplosionController>& type);
 
 private:
     void Started() override;
-    void LeaveOnSurface(Vec3 position) const;
+    void LeaveOnSurface(Vec3 position, const SurfaceMarks& marks) const;
 
     Ref<AudioSource> cacheAudioSource;
     bool ready = false;
@@ -45,7 +56,7 @@ public:
 
     Ref<Object> simpleExp, hugeExp;
 
-    void Explode(ExplosionType expType, Vec3 position);
+    void Explode(ExplosionType expType, Vec3 position, Impact impact = Impact::Hit);
 
     static void Describe(Type<ExplosionPool>& type);
 
@@ -55,7 +66,7 @@ private:
         int next = 0;
 
         void Build(Ref<Object> explosion, int count);
-        void Play(Vec3 position);
+        void Play(Vec3 position, Impact impact);
     };
 
     void Created() override;
