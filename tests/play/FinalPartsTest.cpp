@@ -15,6 +15,16 @@ namespace {
 
 using PlayFinalParts = Sortie;
 
+/// Starts again as a developer, in a mission, and shows the log on the screen.
+void OpenTheDevelopersLog(Sortie& play) {
+    play.options.developer = true;
+    play.Restart();
+    TutorialProgress::MarkFinished();
+    play.BootInto("missions/FirstStrike");
+    play.RunFrames(3);
+    play.Tap(Key::F2);
+}
+
 TEST_F(PlayFinalParts, OnlyTheGameThatIsDownloadedDirectlyHasItsOwnButtonToQuitOnTheTitle) {
     BootToMenu(*this);
     ASSERT_TRUE(Named("Title/Menu/Modes/Campaign").IsActive());
@@ -31,12 +41,7 @@ TEST_F(PlayFinalParts, OnlyTheGameThatIsDownloadedDirectlyHasItsOwnButtonToQuitO
 }
 
 TEST_F(PlayFinalParts, TheDevelopersLogOnTheScreenGoesBackThroughTheLinesThatHaveRisenOutOfItsFrame) {
-    options.developer = true;
-    Restart();
-    TutorialProgress::MarkFinished();
-    BootInto("missions/FirstStrike");
-    RunFrames(3);
-    Tap(Key::F2);
+    OpenTheDevelopersLog(*this);
     for (int line = 0; line < 80; ++line) Log::Info("line {}", line);
     RunFrames(2);
     const UiRect& lines = Find<UiRect>("Console/Log/Lines");
@@ -66,12 +71,7 @@ TEST_F(PlayFinalParts, TheDevelopersLogOnTheScreenGoesBackThroughTheLinesThatHav
 }
 
 TEST_F(PlayFinalParts, TheDevelopersLogGoesBackAndForthWhileItsArrowsAreHeldAndStopsAtItsEnds) {
-    options.developer = true;
-    Restart();
-    TutorialProgress::MarkFinished();
-    BootInto("missions/FirstStrike");
-    RunFrames(3);
-    Tap(Key::F2);
+    OpenTheDevelopersLog(*this);
     RunFrames(2);
     const UiRect& lines = Find<UiRect>("Console/Log/Lines");
     const Rect frame = Find<UiRect>("Console/Log/Window").ScreenRect();
