@@ -15,6 +15,16 @@ namespace {
 
 using PlayFinalParts = Sortie;
 
+/// Starts again as a developer, in a mission, and shows the log on the screen.
+void OpenTheDevelopersLog(Sortie& play) {
+    play.options.developer = true;
+    play.Restart();
+    TutorialProgress::MarkFinished();
+    play.BootInto("missions/FirstStrike");
+    play.RunFrames(3);
+    play.Tap(Key::F2);
+}
+
 TEST_F(PlayFinalParts, OnlyTheGameThatIsDownloadedDirectlyHasItsOwnButtonToQuitOnTheTitle) {
     BootToMenu(*this);
     ASSERT_TRUE(Named("Title/Menu/Modes/Campaign").IsActive());
@@ -31,12 +41,7 @@ TEST_F(PlayFinalParts, OnlyTheGameThatIsDownloadedDirectlyHasItsOwnButtonToQuitO
 }
 
 TEST_F(PlayFinalParts, TheDevelopersLogOnTheScreenGoesBackThroughTheLinesThatHaveRisenOutOfItsFrame) {
-    options.developer = true;
-    Restart();
-    TutorialProgress::MarkFinished();
-    BootInto("missions/FirstStrike");
-    RunFrames(3);
-    Tap(Key::F2);
+    OpenTheDevelopersLog(*this);
     for (int line = 0; line < 80; ++line) Log::Info("line {}", line);
     RunFrames(2);
     const UiRect& lines = Find<UiRect>("Console/Log/Lines");
@@ -63,6 +68,39 @@ TEST_F(PlayFinalParts, TheDevelopersLogOnTheScreenGoesBackThroughTheLinesThatHav
     EXPECT_TRUE(count >= 200 && count <= LogMessage::MaxLines) << count;
     EXPECT_TRUE(shown.starts_with("later line ")) << shown.substr(0, 40);
     EXPECT_TRUE(shown.ends_with("later line 2999\n"));
+}
+
+TEST_F(PlayFinalParts, TheDevelopersLogGoesBackAndForthWhileItsArrowsAreHeldAndStopsAtItsEnds) {
+    OpenTheDevelopersLog(*this);
+    RunFrames(2);
+    const UiRect& lines = Find<UiRect>("Console/Log/Lines");
+    const Rect frame = Find<UiRect>("Console/Log/Window").ScreenRect();
+    const auto back = [&] { return frame.Min().y - lines.ScreenRect().Min().y; };
+    const auto hold = [&](const char* arrow, Duration time) {
+        PressPointer(PointOn(arrow));
+        Run(time);
+        ReleasePointer();
+        RunFrames(2);
+    };
+    ASSERT_LT(lines.ScreenRect().height, frame.height) << "the first lines fit";
+    hold("Console/Earlier", 0.5s);
+    EXPECT_NEAR(back(), 0, 1) << "while every line fits, the arrows do nothing";
+
+    for (int line = 0; line < 120; ++line) Log::Info("line {}", line);
+    RunFrames(2);
+    const float range = lines.ScreenRect().height - frame.height;
+    ASSERT_GT(range, 600);
+    hold("Console/Earlier", 1s);
+    const float held = back();
+    EXPECT_NEAR(held, range * 0.25f, range * 0.03f) << "a quarter of the way in a second";
+    Run(0.5s);
+    EXPECT_EQ(back(), held) << "it stops when let go";
+    hold("Console/Later", 0.5s);
+    EXPECT_NEAR(back(), held - range * 0.125f, range * 0.03f);
+    hold("Console/Earlier", 5s);
+    EXPECT_NEAR(lines.ScreenRect().Max().y, frame.Max().y, 1) << "no further than the first line";
+    hold("Console/Later", 5s);
+    EXPECT_NEAR(back(), 0, 1) << "nor past the last";
 }
 
 }  // namespace

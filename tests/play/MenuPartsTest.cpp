@@ -188,6 +188,34 @@ TEST_F(PlayMenuParts, TheCampaignRowTurnsOneCardAtATimeAndStopsAtItsEnds) {
     EXPECT_EQ(shown(), rest + "++");
 }
 
+TEST_F(PlayMenuParts, AFingerThatTakesHoldOfTheSlidingRowStopsItAndCarriesItFromWhereItStands) {
+    BootToMenu(*this);
+    ChooseMode(*this, "Campaign");
+    ChooseCampaign(*this, "The Halcyon Isles");
+    Run(1s);
+    const UiRect& cards = Find<UiRect>("Carousel/View/CardRow/List/Cards");
+    const auto left = [&] { return cards.ScreenRect().Min().x; };
+    const float resting = left();
+    Click("ScrollRight");
+    RunFrames(3);
+    const Vec2 grip = PointOn("Carousel/View/CardRow/List");
+    PressPointer(grip);
+    MovePointer(grip + Vec2(20, 0));
+    RunFrames(1);
+    const float taken = left();
+    ASSERT_LT(taken, resting - 5) << "the slide had begun";
+    for (int step = 1; step <= 4; ++step) {
+        MovePointer(grip + Vec2(20 + 10 * step, 0));
+        RunFrames(1);
+        EXPECT_NEAR(left(), taken + 10 * step, 1) << "the row goes with the finger, not on towards the next card";
+    }
+    Run(0.5s);
+    EXPECT_NEAR(left(), taken + 40, 1) << "and stays under it while it is held";
+    ReleasePointer();
+    Run(1s);
+    EXPECT_NEAR(left(), resting, 1) << "the release slides the row back to the card it was dragged towards";
+}
+
 /// Neither arrow of the row stands on a card that shows.
 void ExpectArrowsClearOfTheCards(Play& play, const ZVUI::UIListHorizontalLayout& row, const std::string& where) {
     for (const char* arrow : {"ScrollLeft", "ScrollRight"})

@@ -33,6 +33,7 @@ void ScrollSnap::Describe(Type<ScrollSnap>& type) {
         .Operation("MoveToIndex", &ScrollSnap::MoveToIndex)
         .Operation("SnapToNext", &ScrollSnap::SnapToNext)
         .Operation("SnapToPrev", &ScrollSnap::SnapToPrev)
+        .Operation("StopSlide", &ScrollSnap::StopSlide)
         .Operation("PushLayoutElement", &ScrollSnap::PushLayoutElement)
         .Operation("PopLayoutElement", &ScrollSnap::PopLayoutElement)
         .Operation("UnshiftLayoutElement", &ScrollSnap::UnshiftLayoutElement)

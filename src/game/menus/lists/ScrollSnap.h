@@ -33,6 +33,9 @@ public:
     void MoveToIndex(int newCellIndex);
     void SnapToNext();
     void SnapToPrev();
+    /// Leaves the content where it stands, so that a finger that takes hold of a sliding row keeps it; the release
+    /// slides again, and runs a wrap that was waiting.
+    void StopSlide() { isLerping = false; }
 
     // At the row's end.
     void PushLayoutElement(Ref<Object> element);
