@@ -170,6 +170,22 @@ TEST_F(Render, TheLandsColourMapKeepsItsColoursAtSixteenBitsAndAtLowFromHalfItsS
     }
 }
 
+TEST_F(Render, AModelsTrianglesOnceDrawnAreReadFromItsFileAgainWhenWanted) {
+    OpenYaml(R"(
+- {name: Eye, components: {Camera: {background: "#000000"}}}
+- {name: Rock, position: [0, 0, 20], scale: 4, components: {MeshRenderer: {mesh: "art/props/rock.glb"}}}
+)");
+    const std::shared_ptr<const Mesh> mesh = Find<MeshRenderer>().mesh;
+    const std::vector<Vertex> vertices = mesh->Vertices();
+    const std::vector<std::uint32_t> indices = mesh->Indices();
+    Draw();
+    EXPECT_NE(Pixel(640, 360), Vec3(0)) << "the rock is drawn";
+    EXPECT_EQ(mesh->IndexCount(), indices.size());
+    EXPECT_EQ(mesh->Indices(), indices);
+    ASSERT_EQ(mesh->Vertices().size(), vertices.size());
+    EXPECT_EQ(mesh->Vertices().back().position, vertices.back().position);
+}
+
 TEST_F(Render, AScreenOfAnotherShapeIsFittedIntoTheWindow) {
     Window& window = OffScreenWindow();
     Screen::SetNextSize(360, 360);

@@ -151,7 +151,7 @@ void Device::DrawMesh(const DrawList::Item& item) {
     for (GLuint part = 0; part < 4; ++part)
         Attribute(4 + part, 4, GL_FLOAT, sizeof(Instance), item.first * sizeof(Instance) + part * sizeof(Vec4));
     glFrontFace(item.mirrored ? GL_CCW : GL_CW);
-    const size_t count = item.part.count ? item.part.count : item.mesh->Indices().size();
+    const size_t count = item.part.count ? item.part.count : item.mesh->IndexCount();
     glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(count), GL_UNSIGNED_INT,
                             reinterpret_cast<const void*>(item.part.first * sizeof(std::uint32_t)),
                             static_cast<GLsizei>(item.count));
@@ -321,6 +321,7 @@ void Device::Bind(const std::shared_ptr<const Mesh>& mesh) {
     Attribute(2, 4, GL_UNSIGNED_BYTE, sizeof(Vertex), offsetof(Vertex, color));
     Attribute(3, 2, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, uv));
     for (GLuint location = 4; location < 8; ++location) glVertexAttribDivisor(location, 1);
+    mesh->LetGo();
 }
 
 Bitmap Device::Read(Area area) {
