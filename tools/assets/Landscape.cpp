@@ -191,7 +191,8 @@ void MakeLandscape(const Recipe& recipe, const std::string& stem) {
     WritePng(stem + "/height.png", heights);
     const auto colours =
         Survey<vec3>(relief, ColourSize, [&](vec2 point) { return ground.At(point).colour * daylight.At(point); });
-    WritePng(stem + "/colour.png", colours);
+    // Its sunlit noise hides the steps of 16 bits a pixel, which halve the largest picture that the game holds.
+    WriteSixteenBitPng(stem + "/colour.png", colours);
     WritePng(stem + "/cover.png", Survey<vec3>(relief, CoverSize, [&](vec2 point) { return ground.At(point).cover; }));
     WritePng(stem + "/card.png", DrawView(recipe["card"], recipe["card"],
                                           {relief.side, relief.floor, relief.span, relief.seed, heights, colours}));

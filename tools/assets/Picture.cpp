@@ -3,7 +3,9 @@
 #include <png.h>
 
 #include <cmath>
+#include <cstdio>
 #include <limits>
+#include <memory>
 #include <stdexcept>
 
 namespace talvoran::assets {
@@ -80,6 +82,34 @@ vec4 Ramp::operator()(float value) const {
 
 void WritePng(const std::string& path, const Grid<float>& grey) { Write<uint16_t>(path, grey, PNG_FORMAT_LINEAR_Y); }
 void WritePng(const std::string& path, const Grid<vec3>& colours) { Write<uint8_t>(path, colours, PNG_FORMAT_RGB); }
+void WriteSixteenBitPng(const std::string& path, const Grid<vec3>& colours) {
+    std::vector<png_byte> bytes;
+    for (const vec3& cell : colours.cells)
+        for (int i = 0; i < 3; ++i) {
+            // Rounded to what the bits keep, then spread over the byte as a reader of 8 bits expects.
+            const float top = i == 1 ? 63.0f : 31.0f;
+            const float kept = std::round(glm::clamp(cell[i], 0.0f, 1.0f) * top);
+            bytes.push_back(png_byte(std::lround(kept / top * 255)));
+        }
+    std::unique_ptr<FILE, int (*)(FILE*)> file(std::fopen(path.c_str(), "wb"), std::fclose);
+    if (!file) throw std::runtime_error(path + ": cannot be written");
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png ? png_create_info_struct(png) : nullptr;
+    if (!info || setjmp(png_jmpbuf(png))) {
+        png_destroy_write_struct(&png, &info);
+        throw std::runtime_error(path + ": cannot be written");
+    }
+    png_init_io(png, file.get());
+    png_set_IHDR(png, info, colours.width, colours.height, 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
+                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    png_color_8 kept{.red = 5, .green = 6, .blue = 5};
+    png_set_sBIT(png, info, &kept);
+    png_write_info(png, info);
+    for (int row = 0; row < colours.height; ++row) png_write_row(png, &bytes[size_t(row) * colours.width * 3]);
+    png_write_end(png, info);
+    png_destroy_write_struct(&png, &info);
+}
+
 void WritePng(const std::string& path, const Grid<vec4>& colours) { Write<uint8_t>(path, colours, PNG_FORMAT_RGBA); }
 Grid<float> ReadGreyPng(const std::string& path) { return Read<uint16_t, float>(path, PNG_FORMAT_LINEAR_Y); }
 Grid<vec3> ReadColourPng(const std::string& path) { return Read<uint8_t, vec3>(path, PNG_FORMAT_RGB); }

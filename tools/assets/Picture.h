@@ -45,6 +45,9 @@ private:
 void WritePng(const std::string& path, const Grid<float>& grey);
 void WritePng(const std::string& path, const Grid<vec3>& colours);
 void WritePng(const std::string& path, const Grid<vec4>& colours);
+/// Opaque colours at 5, 6 and 5 bits, and saying so, for a picture that loses nothing that the eye can tell there: the
+/// game keeps it at 16 bits a pixel.
+void WriteSixteenBitPng(const std::string& path, const Grid<vec3>& colours);
 Grid<float> ReadGreyPng(const std::string& path);
 Grid<vec3> ReadColourPng(const std::string& path);
 

@@ -2,6 +2,7 @@
 
 #include "engine/render/Model.h"
 #include "engine/scene/Asset.h"
+#include "engine/system/Paths.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -60,7 +61,7 @@ Rgba8 Pack(const Color& color) {
 }
 
 Mesh::Mesh(std::vector<Vertex> newVertices, std::vector<std::uint32_t> newIndices)
-    : vertices(std::move(newVertices)), indices(std::move(newIndices)) {
+    : vertices(std::move(newVertices)), indices(std::move(newIndices)), indexCount(indices.size()) {
     if (std::ranges::any_of(indices, [&](std::uint32_t index) { return index >= vertices.size(); }))
         throw std::runtime_error("a triangle names a vertex that its mesh does not have");
     Vec3 low = vertices.empty() ? Vec3(0) : vertices[0].position, high = low;
@@ -77,7 +78,36 @@ std::shared_ptr<Mesh> Mesh::Load(const std::string& name) {
     const auto model = LoadAsset<Model>(name.substr(0, mark));
     Mesh* mesh = mark == std::string::npos ? &model->Whole() : model->Part(name.substr(mark + 1));
     if (!mesh) throw std::runtime_error("the model has no such part: " + name);
+    mesh->file = name;
     return {model, mesh};
+}
+
+const std::vector<Vertex>& Mesh::Vertices() const {
+    ReadAgain();
+    return vertices;
+}
+
+const std::vector<std::uint32_t>& Mesh::Indices() const {
+    ReadAgain();
+    return indices;
+}
+
+void Mesh::LetGo() const {
+    if (file.empty() || letGo) return;
+    letGo = true;
+    vertices = {};
+    indices = {};
+}
+
+void Mesh::ReadAgain() const {
+    if (!letGo) return;
+    const size_t mark = file.find('#');
+    Model model(Paths::Content(file.substr(0, mark)));
+    Mesh* fresh = mark == std::string::npos ? &model.Whole() : model.Part(file.substr(mark + 1));
+    if (!fresh) throw std::runtime_error("the model has no such part: " + file);
+    vertices = std::move(fresh->vertices);
+    indices = std::move(fresh->indices);
+    letGo = false;
 }
 
 std::vector<std::uint32_t> GridIndices(int columns, int rows) {

@@ -31,16 +31,27 @@ public:
     /// Throws if there is no such thing.
     static std::shared_ptr<Mesh> Load(const std::string& name);
 
-    const std::vector<Vertex>& Vertices() const { return vertices; }
-    const std::vector<std::uint32_t>& Indices() const { return indices; }
+    /// A model's mesh whose triangles have gone to the graphics device reads them from its file again.
+    const std::vector<Vertex>& Vertices() const;
+    const std::vector<std::uint32_t>& Indices() const;
+    size_t IndexCount() const { return indexCount; }
     const Bounds& LocalBounds() const { return bounds; }
+
+    /// Lets the vertices and indices of a model's mesh go, once the graphics device holds its own copy. A mesh made in
+    /// code keeps them, for it may be shared by devices one after another, or read by colliders.
+    void LetGo() const;
 
     /// For a part of a model, where its pivot lies in the whole.
     Vec3 pivot{0};
 
 private:
-    std::vector<Vertex> vertices;
-    std::vector<std::uint32_t> indices;
+    void ReadAgain() const;
+
+    mutable std::vector<Vertex> vertices;
+    mutable std::vector<std::uint32_t> indices;
+    mutable bool letGo = false;
+    size_t indexCount;
+    std::string file;  ///< the model and part it comes from, such as "art/aircraft/Kestrel.glb#Gear"
     Bounds bounds;
 };
 

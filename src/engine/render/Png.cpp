@@ -2,7 +2,10 @@
 
 #include <png.h>
 
+#include <array>
+#include <fstream>
 #include <stdexcept>
+#include <string_view>
 
 namespace talvoran {
 namespace {
@@ -18,6 +21,7 @@ public:
     int Width() const { return static_cast<int>(image.width); }
     int Height() const { return static_cast<int>(image.height); }
     bool HasSixteenBits() const { return image.format & PNG_FORMAT_FLAG_LINEAR; }
+    bool HasAlpha() const { return image.format & PNG_FORMAT_FLAG_ALPHA; }
 
     template <class Sample>
     std::vector<Sample> Decode(png_uint_32 format) {
@@ -38,9 +42,28 @@ private:
 
 }  // namespace
 
-Bitmap ReadPngHeader(const std::filesystem::path& file) {
+PngHeader ReadPngHeader(const std::filesystem::path& file) {
     const PngReader reader(file);
-    return {reader.Width(), reader.Height()};
+    PngHeader header{.width = reader.Width(), .height = reader.Height(), .opaque = !reader.HasAlpha()};
+    // The simple reader does not tell the kept bits, which stand in a chunk before the pixels.
+    std::ifstream bytes(file, std::ios::binary);
+    std::array<char, 8> chunk{};
+    bytes.seekg(8);
+    while (bytes.read(chunk.data(), chunk.size())) {
+        const auto length = static_cast<std::uint32_t>(
+            static_cast<unsigned char>(chunk[0]) << 24 | static_cast<unsigned char>(chunk[1]) << 16 |
+            static_cast<unsigned char>(chunk[2]) << 8 | static_cast<unsigned char>(chunk[3]));
+        const std::string_view type(chunk.data() + 4, 4);
+        if (type == "IDAT" || type == "IEND" || length > 1 << 20) break;
+        std::string body(length + 4, '\0');  // with its checksum
+        if (!bytes.read(body.data(), static_cast<std::streamsize>(body.size()))) break;
+        if (type == "sBIT" && length >= 3 && header.opaque) {
+            header.redBits = static_cast<unsigned char>(body[0]);
+            header.greenBits = static_cast<unsigned char>(body[1]);
+            header.blueBits = static_cast<unsigned char>(body[2]);
+        }
+    }
+    return header;
 }
 
 Bitmap ReadPng(const std::filesystem::path& file) {

@@ -22,9 +22,18 @@ struct GreyBitmap {
     std::vector<std::uint16_t> values;
 };
 
+/// What a file says of its pixels, without reading them.
+struct PngHeader {
+    int width = 0;
+    int height = 0;
+    bool opaque = false;  ///< it has no alpha
+    /// The bits of each colour that its maker kept, when it says so: 5, 6 and 5 for a picture that loses nothing at
+    /// 16 bits a pixel.
+    int redBits = 8, greenBits = 8, blueBits = 8;
+};
+
 // All of these throw, naming the file, when it cannot be read or written.
-/// Only the size, without the pixels.
-Bitmap ReadPngHeader(const std::filesystem::path& file);
+PngHeader ReadPngHeader(const std::filesystem::path& file);
 Bitmap ReadPng(const std::filesystem::path& file);
 GreyBitmap ReadGreyPng(const std::filesystem::path& file);
 void WritePng(const std::filesystem::path& file, const Bitmap& bitmap);

@@ -72,10 +72,11 @@ Bitmap& Texture::Storage::Pixels() {
 
 std::shared_ptr<Texture> Texture::Load(const std::string& path) {
     const std::string file = Paths::Content(path);
-    const Bitmap header = ReadPngHeader(file);
+    const PngHeader header = ReadPngHeader(file);
     auto texture = std::make_shared<Texture>(header.width, header.height);
     texture->storage->file = file;
     texture->storage->mipmapped = true;
+    texture->storage->sixteenBits = header.redBits <= 5 && header.greenBits <= 6 && header.blueBits <= 5;
     return texture;
 }
 

@@ -19,6 +19,8 @@ struct Texture::Storage {
     std::string file;            ///< where they come from, unless they are written in code
     bool mipmapped = false;      ///< false for pictures that keep changing
     bool premultiplied = false;  ///< when what is written has its alpha multiplied in already
+    /// Kept on the device at 5, 6 and 5 bits, for an opaque file whose maker says that it loses nothing so.
+    bool sixteenBits = false;
     /// The rows written since the last upload.
     int staleFrom = 0;
     int staleTo = 0;

@@ -142,6 +142,52 @@ TEST_F(Render, APictureFarAwayShowsTheAverageOfItsPixels) {
     EXPECT_EQ(levels[0].At(2, 0)[0], 0) << "alpha is multiplied in";
 }
 
+TEST_F(Render, TheLandsColourMapKeepsItsColoursAtSixteenBitsAndAtLowFromHalfItsSize) {
+    const std::string map = "art/landscapes/Canyons/colour.png";
+    const PngHeader header = ReadPngHeader(Paths::Content(map));
+    ASSERT_TRUE(header.opaque);
+    ASSERT_EQ(std::tuple(header.redBits, header.greenBits, header.blueBits), std::tuple(5, 6, 5));
+    const Bitmap file = ReadPng(Paths::Content(map));
+    // One point of the map over the whole view: where four pixels of the file meet, which a missing, shifted or
+    // turned level, or colours packed out of place, would show.
+    for (const auto& [column, row] : {std::pair(600, 1400), std::pair(1500, 300)}) {
+        Vec3 average(0);
+        for (const int y : {row, row + 1})
+            for (const int x : {column, column + 1})
+                average += Vec3(file.At(x, y)[0], file.At(x, y)[1], file.At(x, y)[2]);
+        average /= 4;
+        for (const Quality quality : {Quality::High, Quality::Low}) {
+            Graphics::settings->quality = quality;
+            OpenYaml(fmt::format(R"(
+- {{name: Eye, components: {{Camera: {{background: "#000000"}}}}}}
+- {{name: Near, position: [0, 0, 5], scale: 20, components: {{MeshRenderer: {{mesh: quad, material: {{shading: Unlit, texture: {}, scale: 0, offset: [{}, {}]}}}}}}}}
+)",
+                                 map, (column + 1) / 2048.0, 1 - (row + 1) / 2048.0));
+            Draw();
+            EXPECT_LT(Distance(Pixel(640, 360), average), quality == Quality::Low ? 6.f : 2.f)
+                << column << ' ' << row << (quality == Quality::Low ? " at Low" : " at High");
+            OpenYaml();
+            Draw();
+        }
+    }
+}
+
+TEST_F(Render, AModelsTrianglesOnceDrawnAreReadFromItsFileAgainWhenWanted) {
+    OpenYaml(R"(
+- {name: Eye, components: {Camera: {background: "#000000"}}}
+- {name: Rock, position: [0, 0, 20], scale: 4, components: {MeshRenderer: {mesh: "art/props/rock.glb"}}}
+)");
+    const std::shared_ptr<const Mesh> mesh = Find<MeshRenderer>().mesh;
+    const std::vector<Vertex> vertices = mesh->Vertices();
+    const std::vector<std::uint32_t> indices = mesh->Indices();
+    Draw();
+    EXPECT_NE(Pixel(640, 360), Vec3(0)) << "the rock is drawn";
+    EXPECT_EQ(mesh->IndexCount(), indices.size());
+    EXPECT_EQ(mesh->Indices(), indices);
+    ASSERT_EQ(mesh->Vertices().size(), vertices.size());
+    EXPECT_EQ(mesh->Vertices().back().position, vertices.back().position);
+}
+
 TEST_F(Render, AScreenOfAnotherShapeIsFittedIntoTheWindow) {
     Window& window = OffScreenWindow();
     Screen::SetNextSize(360, 360);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 
+#include "engine/render/Graphics.h"
 #include "engine/render/Material.h"
 #include "engine/render/TextureStorage.h"
 
@@ -36,6 +37,28 @@ void Upload(const Texture::Storage& storage, int fromRow, int toRow) {
                false);
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, fromRow, bitmap.width, toRow - fromRow, GL_RGBA, GL_UNSIGNED_BYTE,
                     rows[0].rgba.data());
+}
+
+/// The side beyond which a picture keeps only its smaller levels on the device. Only the land's colour maps are that
+/// large, and at Low, where the land is drawn coarser and nearer, half of theirs shows as much.
+int LargestSide() { return Graphics::ByQuality(1536, 1 << 14, 1 << 14); }
+
+/// One level of a file's picture, whole.
+void UploadLevel(const Bitmap& picture, GLint level, bool sixteenBits) {
+    if (!sixteenBits) {
+        glTexSubImage2D(GL_TEXTURE_2D, level, 0, 0, picture.width, picture.height, GL_RGBA, GL_UNSIGNED_BYTE,
+                        picture.rgba.data());
+        return;
+    }
+    std::vector<std::uint16_t> packed(picture.rgba.size() / 4);
+    const std::uint8_t* rgb = picture.rgba.data();
+    for (std::uint16_t& pixel : packed) {
+        const auto bits = [&](int channel, unsigned top) { return (rgb[channel] * top + 127) / 255; };
+        pixel = static_cast<std::uint16_t>(bits(0, 31) << 11 | bits(1, 63) << 5 | bits(2, 31));
+        rgb += 4;
+    }
+    glTexSubImage2D(GL_TEXTURE_2D, level, 0, 0, picture.width, picture.height, GL_RGB, GL_UNSIGNED_SHORT_5_6_5,
+                    packed.data());
 }
 
 Shader ShaderOf(Shading shading) {
@@ -95,6 +118,8 @@ Device::Device() {
     glDepthFunc(GL_LEQUAL);
     glFrontFace(GL_CW);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    // Rows of 16-bit pixels need not fill whole words.
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 2);
     // A shadow darkens each pixel once, however many of its triangles lie there.
     glStencilFunc(GL_EQUAL, 0, 0xff);
     glStencilOp(GL_KEEP, GL_KEEP, GL_INCR);
@@ -162,7 +187,7 @@ void Device::DrawMesh(const DrawList::Item& item) {
     for (GLuint part = 0; part < 4; ++part)
         Attribute(4 + part, 4, GL_FLOAT, sizeof(Instance), item.first * sizeof(Instance) + part * sizeof(Vec4));
     glFrontFace(item.mirrored ? GL_CCW : GL_CW);
-    const size_t count = item.part.count ? item.part.count : item.mesh->Indices().size();
+    const size_t count = item.part.count ? item.part.count : item.mesh->IndexCount();
     glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(count), GL_UNSIGNED_INT,
                             reinterpret_cast<const void*>(item.part.first * sizeof(std::uint32_t)),
                             static_cast<GLsizei>(item.count));
@@ -286,9 +311,14 @@ void Device::Bind(int unit, const Texture& texture, GLenum wrap, GLenum filter) 
     glBindTexture(GL_TEXTURE_2D, version.name);
     if (!version.made) {
         // All the levels at once, so that none is made twice.
-        const int levels = std::bit_width(static_cast<unsigned>(std::max(texture.Width(), texture.Height())));
+        version.firstLevel = 0;
+        while (storage.mipmapped && std::max(texture.Width(), texture.Height()) >> version.firstLevel > LargestSide())
+            ++version.firstLevel;
+        const int width = std::max(texture.Width() >> version.firstLevel, 1);
+        const int height = std::max(texture.Height() >> version.firstLevel, 1);
+        const int levels = std::bit_width(static_cast<unsigned>(std::max(width, height)));
         if (storage.mipmapped)
-            glTexStorage2D(GL_TEXTURE_2D, levels, GL_RGBA8, texture.Width(), texture.Height());
+            glTexStorage2D(GL_TEXTURE_2D, levels, storage.sixteenBits ? GL_RGB565 : GL_RGBA8, width, height);
         else
             glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture.Width(), texture.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
                          nullptr);
@@ -303,11 +333,8 @@ void Device::Bind(int unit, const Texture& texture, GLenum wrap, GLenum filter) 
     } else if (lacking) {
         // The levels are made on the processor: the software renderer is slow to make them itself.
         const std::vector<Bitmap> levels = storage.TakeLevels();
-        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, texture.Width(), texture.Height(), GL_RGBA, GL_UNSIGNED_BYTE,
-                        levels[0].rgba.data());
-        for (size_t level = 1; level < levels.size(); ++level)
-            glTexSubImage2D(GL_TEXTURE_2D, static_cast<GLint>(level), 0, 0, levels[level].width, levels[level].height,
-                            GL_RGBA, GL_UNSIGNED_BYTE, levels[level].rgba.data());
+        for (size_t level = version.firstLevel; level < levels.size(); ++level)
+            UploadLevel(levels[level], static_cast<GLint>(level) - version.firstLevel, storage.sixteenBits);
     }
     if (lacking && !storage.file.empty()) storage.bitmap.rgba = std::vector<std::uint8_t>();
     storage.uploaded = true;
@@ -332,6 +359,7 @@ void Device::Bind(const std::shared_ptr<const Mesh>& mesh) {
     Attribute(2, 4, GL_UNSIGNED_BYTE, sizeof(Vertex), offsetof(Vertex, color));
     Attribute(3, 2, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, uv));
     for (GLuint location = 4; location < 8; ++location) glVertexAttribDivisor(location, 1);
+    mesh->LetGo();
 }
 
 Bitmap Device::Read(Area area) {

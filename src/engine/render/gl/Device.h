@@ -49,6 +49,7 @@ private:
         struct Version {
             TextureName name;
             bool made = false;
+            int firstLevel = 0;                  ///< of the picture's own, which the device holds as its largest
             int lackingFrom = 0, lackingTo = 0;  ///< the rows written since it was last brought up to date
             std::uint64_t lastDrawn = 0;
             GLenum wrap = 0, filter = 0;

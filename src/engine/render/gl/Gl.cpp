@@ -8,8 +8,9 @@ namespace talvoran::gl {
 Program::Program(std::string_view vertexSource, std::string_view fragmentSource) : name(glCreateProgram()) {
     std::string messages;
     char message[2048] = "";
+    GLuint shaders[2];
     for (auto [kind, source] : {std::pair{GL_VERTEX_SHADER, vertexSource}, {GL_FRAGMENT_SHADER, fragmentSource}}) {
-        const GLuint shader = glCreateShader(kind);
+        const GLuint shader = shaders[kind == GL_FRAGMENT_SHADER] = glCreateShader(kind);
         const char* text = source.data();
         const auto length = static_cast<GLint>(source.size());
         glShaderSource(shader, 1, &text, &length);
@@ -20,6 +21,8 @@ Program::Program(std::string_view vertexSource, std::string_view fragmentSource)
         glDeleteShader(shader);
     }
     glLinkProgram(name);
+    // The linked program has all that it needs: detached, the shaders' own compiled forms are let go.
+    for (const GLuint shader : shaders) glDetachShader(name, shader);
     GLint linked = GL_FALSE;
     glGetProgramiv(name, GL_LINK_STATUS, &linked);
     if (!linked) {
