@@ -5,6 +5,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/TextureStorage.h"
 #include "engine/system/Screen.h"
 
 namespace talvoran {
@@ -93,6 +94,64 @@ void Compositor::Triangles(const Texture* texture, std::span<const Vertex> verti
         const float alpha = Clamp01(vertex.color.a);
         batch.push_back({{vertex.position, 0}, vertex.uv, Pack(vertex.color * Color{alpha, alpha, alpha, 1})});
     }
+}
+
+void Compositor::Quad(const Texture* texture, const Vertex& a, const Vertex& b, const Vertex& c, const Vertex& d) {
+    const Coverage* coverage = texture ? &texture->GetStorage().coverage : nullptr;
+    if (!coverage || coverage->shows.empty()) return Painter::Quad(texture, a, b, c, d);
+    // Walked the other way round, the first side runs across the picture.
+    if (a.uv.x == b.uv.x && a.uv.y == d.uv.y && a.uv.x != d.uv.x) return Quad(texture, a, d, c, b);
+    const Vec2 texels(texture->Width(), texture->Height());
+    // Only an upright part of the picture, evenly coloured, laid over a parallelogram, and not where the screen shows
+    // the picture much smaller than it is, which reads its small levels further out.
+    const float pixelsPerLogical = static_cast<float>(picture.width) / Screen::Size().x;
+    const auto texelsPerPixel = [&](float uvSpan, int axis, const Vertex& to) {
+        return std::abs(uvSpan) * texels[axis] / std::max(Length(to.position - a.position) * pixelsPerLogical, 1e-3f);
+    };
+    const bool trimmable =
+        a.uv.y == b.uv.y && a.uv.x == d.uv.x && c.uv == Vec2(b.uv.x, d.uv.y) && a.uv.x != b.uv.x && a.uv.y != d.uv.y &&
+        a.color == b.color && a.color == c.color && a.color == d.color &&
+        glm::all(glm::lessThan(glm::abs(c.position - (b.position + d.position - a.position)), Vec2(0.01f))) &&
+        glm::all(glm::greaterThanEqual(glm::min(a.uv, c.uv), Vec2(0))) &&
+        glm::all(glm::lessThanEqual(glm::max(a.uv, c.uv), Vec2(1))) && texelsPerPixel(b.uv.x - a.uv.x, 0, b) < 3.5f &&
+        texelsPerPixel(d.uv.y - a.uv.y, 1, d) < 3.5f;
+    if (!trimmable) return Painter::Quad(texture, a, b, c, d);
+
+    // The cuts between cells across a side, as shares of it from a, each with the cell that follows it, from the
+    // picture's low side to its high one. The ends are the corners themselves, so that neighbours meet exactly.
+    const auto cuts = [&](float from, float to, int axis) {
+        const float size = texels[axis], high = std::max(from, to) * size;
+        std::vector<std::pair<float, int>> list;
+        list.emplace_back(from < to ? 0.0f : 1.0f, static_cast<int>(std::min(from, to) * size) / Coverage::Cell);
+        for (int cell = list[0].second + 1; static_cast<float>(cell * Coverage::Cell) < high; ++cell)
+            list.emplace_back((static_cast<float>(cell * Coverage::Cell) / size - from) / (to - from), cell);
+        list.emplace_back(from < to ? 1.0f : 0.0f, -1);
+        return list;
+    };
+    const auto across = cuts(a.uv.x, b.uv.x, 0), down = cuts(a.uv.y, d.uv.y, 1);
+    const auto corner = [&](float s, float t) {
+        // Exactly a corner at the ends.
+        const auto between = [](Vec2 x, Vec2 y, float share) { return x * (1 - share) + y * share; };
+        const auto mix = [&](Vec2 Vertex::*field) {
+            return between(between(a.*field, b.*field, s), between(d.*field, c.*field, s), t);
+        };
+        return Vertex{mix(&Vertex::position), mix(&Vertex::uv), a.color};
+    };
+    const auto shows = [&](size_t column, size_t row) {
+        return coverage->Shows(std::min(across[column].second, coverage->columns - 1),
+                               std::min(down[row].second, coverage->rows - 1));
+    };
+    // Each row of cells as runs of those that show.
+    for (size_t row = 0; row + 1 < down.size(); ++row)
+        for (size_t column = 0; column + 1 < across.size(); ++column) {
+            if (!shows(column, row)) continue;
+            size_t end = column + 1;
+            while (end + 1 < across.size() && shows(end, row)) ++end;
+            const float s0 = across[column].first, s1 = across[end].first;
+            const float t0 = down[row].first, t1 = down[row + 1].first;
+            Painter::Quad(texture, corner(s0, t0), corner(s1, t0), corner(s1, t1), corner(s0, t1));
+            column = end;
+        }
 }
 
 void Compositor::SetClip(std::optional<Rect> clip) {

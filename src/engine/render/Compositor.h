@@ -18,6 +18,9 @@ public:
 private:
     void Draw(Camera& camera);
     void Triangles(const Texture* texture, std::span<const Vertex> vertices) override;
+    /// Leaves out the parts of a picture that are clear: the software renderer pays as much for each of their pixels
+    /// as for one that shows.
+    void Quad(const Texture* texture, const Vertex& a, const Vertex& b, const Vertex& c, const Vertex& d) override;
     void SetClip(std::optional<Rect> clip) override;
     void Flush();
     gl::Area ToPixels(Rect logical) const;

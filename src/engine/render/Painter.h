@@ -25,7 +25,7 @@ public:
     virtual void SetClip(std::optional<Rect> clip) = 0;
 
     /// The corners in order around the edge.
-    void Quad(const Texture* texture, const Vertex& a, const Vertex& b, const Vertex& c, const Vertex& d) {
+    virtual void Quad(const Texture* texture, const Vertex& a, const Vertex& b, const Vertex& c, const Vertex& d) {
         const Vertex vertices[] = {a, b, c, a, c, d};
         Triangles(texture, vertices);
     }

@@ -31,6 +31,37 @@ Bitmap HalfOf(const Bitmap& level) {
 
 }  // namespace
 
+Coverage CoverageOf(const Bitmap& picture) {
+    // Blocks of half a cell that hold a pixel which is not clear; a cell shows if any block within half a cell of it
+    // does. Filtering at up to four pixels of the picture to one reads no further than six pixels from a point.
+    constexpr int block = Coverage::Cell / 2;
+    const int blockColumns = (picture.width + block - 1) / block, blockRows = (picture.height + block - 1) / block;
+    std::vector<bool> blocks(static_cast<size_t>(blockColumns) * blockRows);
+    bool clearAnywhere = false;
+    for (int y = 0; y < picture.height; ++y) {
+        const std::uint8_t* pixel = picture.At(0, y);
+        for (int x = 0; x < picture.width; ++x, pixel += 4) {
+            if (pixel[3] == 0)
+                clearAnywhere = true;
+            else
+                blocks[static_cast<size_t>(y / block) * blockColumns + x / block] = true;
+        }
+    }
+    Coverage coverage{(picture.width + Coverage::Cell - 1) / Coverage::Cell,
+                      (picture.height + Coverage::Cell - 1) / Coverage::Cell};
+    if (!clearAnywhere) return coverage;
+    coverage.shows.resize(static_cast<size_t>(coverage.columns) * coverage.rows);
+    for (int row = 0; row < coverage.rows; ++row)
+        for (int column = 0; column < coverage.columns; ++column) {
+            bool shows = false;
+            for (int y = std::max(2 * row - 1, 0); y <= std::min(2 * row + 2, blockRows - 1) && !shows; ++y)
+                for (int x = std::max(2 * column - 1, 0); x <= std::min(2 * column + 2, blockColumns - 1); ++x)
+                    shows = shows || blocks[static_cast<size_t>(y) * blockColumns + x];
+            coverage.shows[static_cast<size_t>(row) * coverage.columns + column] = shows;
+        }
+    return coverage;
+}
+
 void DecodePicturesAhead(bool on) { windowsOpen += on ? 1 : -1; }
 
 std::vector<Bitmap> Levels(Bitmap picture, bool mipmapped) {
@@ -45,16 +76,20 @@ std::vector<Bitmap> Levels(Bitmap picture, bool mipmapped) {
 }
 
 std::vector<Bitmap> Texture::Storage::TakeLevels() {
+    std::vector<Bitmap> levels;
     if (ahead.valid()) {
-        std::vector<Bitmap> levels;
         // A file that cannot be read is not tried again: it shows as the blank picture.
         Guard(nullptr, "loading a picture", [&] { levels = ahead.get(); });
-        if (!levels.empty() && levels[0].width == bitmap.width && levels[0].height == bitmap.height) return levels;
-        file.clear();
+        if (levels.empty() || levels[0].width != bitmap.width || levels[0].height != bitmap.height) {
+            levels.clear();
+            file.clear();
+        }
     }
     // The pixels of a file are let go once they are on the device, and read again if they are wanted.
-    Bitmap& pixels = Pixels();
-    return Levels(file.empty() ? pixels : std::move(pixels), mipmapped);
+    if (levels.empty()) levels = Levels(file.empty() ? Pixels() : std::move(Pixels()), mipmapped);
+    // Larger pictures are the landscapes' own, which are clear nowhere.
+    if (!file.empty() && mipmapped && std::max(bitmap.width, bitmap.height) <= 1024) coverage = CoverageOf(levels[0]);
+    return levels;
 }
 
 Bitmap& Texture::Storage::Pixels() {

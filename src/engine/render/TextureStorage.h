@@ -8,6 +8,19 @@
 
 namespace talvoran {
 
+/// Which squares of a picture show anything at all, and so which parts of it a flat drawing must cover: the rest is
+/// clear in every level that a drawing at up to four pixels of the picture to one of the screen reads.
+struct Coverage {
+    static constexpr int Cell = 16;  ///< pixels of the picture a side
+    int columns = 0, rows = 0;
+    std::vector<bool> shows;  ///< row by row from the top; empty where the picture is clear nowhere
+
+    bool Shows(int column, int row) const { return shows[static_cast<size_t>(row) * columns + column]; }
+};
+
+/// Of a picture whose alpha is multiplied in.
+Coverage CoverageOf(const Bitmap& picture);
+
 struct Texture::Storage {
     /// A file is decoded only here, so a run without a window never pays for its pictures.
     Bitmap& Pixels();
@@ -29,6 +42,8 @@ struct Texture::Storage {
     /// A file's levels, made on a worker while the scene loads.
     std::future<std::vector<Bitmap>> ahead;
     bool uploaded = false;  ///< to a graphics device, at least once
+    /// Of a file's picture of up to 1024 pixels a side, from when its levels are made.
+    Coverage coverage;
 };
 
 /// Lets `Texture::Prefetch` decode ahead, while a window is open.

@@ -142,6 +142,54 @@ TEST_F(Render, APictureFarAwayShowsTheAverageOfItsPixels) {
     EXPECT_EQ(levels[0].At(2, 0)[0], 0) << "alpha is multiplied in";
 }
 
+TEST_F(Render, TheClearPartsOfAPictureAreLeftOutOfItsDrawingWithoutChangingAPixel) {
+    // A spot in a clear picture marks its own cell and those within half a cell, for what filtering reads around it.
+    Bitmap spot{64, 48, std::vector<std::uint8_t>(64 * 48 * 4)};
+    spot.rgba[(20 * 64 + 40) * 4 + 3] = 1;
+    const Coverage coverage = CoverageOf(spot);
+    ASSERT_EQ(std::tuple(coverage.columns, coverage.rows), std::tuple(4, 3));
+    for (int row = 0; row < 3; ++row)
+        for (int column = 0; column < 4; ++column)
+            EXPECT_EQ(coverage.Shows(column, row), column >= 2 && row <= 1) << column << ' ' << row;
+    spot.rgba.assign(spot.rgba.size(), 255);
+    EXPECT_TRUE(CoverageOf(spot).shows.empty()) << "a picture clear nowhere is drawn whole";
+
+    // The display's frame of a read-out is mostly clear. Drawn whole and then without its clear cells, at its own
+    // size, larger, smaller, mirrored, in part and tinted, the frame is the same.
+    OpenYaml();
+    const std::shared_ptr<Texture> picture = Texture::Load("art/hud/HUD-RECTANGLES.png");
+    struct Frames : Overlay {
+        const Texture* picture;
+        explicit Frames(const Texture* picture) : picture(picture) { ShowOverlay(true); }
+        float OverlayDepth() const override { return 1; }
+        void Paint(Painter& painter) override {
+            const auto draw = [&](Rect at, Rect uv, Color color) {
+                painter.Quad(picture, {at.Min(), {uv.x, uv.Max().y}, color}, {{at.x, at.Max().y}, uv.Min(), color},
+                             {at.Max(), {uv.Max().x, uv.y}, color}, {{at.Max().x, at.y}, uv.Max(), color});
+            };
+            draw({10.3f, 20.7f, 300, 240}, {0, 0, 1, 1}, {1, 1, 1, 1});
+            draw({330, 10, 520, 430}, {0, 0, 1, 1}, {1, 1, 1, 1});
+            draw({870, 400, 110, 90}, {0, 0, 1, 1}, {1, 1, 1, 1});
+            draw({1250, 300, -250, 200}, {0, 0, 1, 1}, {0.2f, 0.9f, 0.4f, 0.7f});
+            draw({1000, 30, 200, 250}, {0.1f, 0.25f, 0.6f, 0.7f}, {1, 1, 1, 1});
+        }
+    } frames(picture.get());
+    Draw();
+    ASSERT_FALSE(picture->GetStorage().coverage.shows.empty()) << "known once the picture is on the device";
+    Draw();
+    const Bitmap trimmed = frame;
+    picture->GetStorage().coverage = {};
+    Draw();
+    int differing = 0, largest = 0;
+    for (size_t channel = 0; channel < frame.rgba.size(); ++channel)
+        if (const int apart = std::abs(frame.rgba[channel] - trimmed.rgba[channel]); apart > 0) {
+            ++differing;
+            largest = std::max(largest, apart);
+        }
+    // Cut into more triangles, a pixel may round its place in the picture the other way.
+    EXPECT_LE(largest, 1) << differing << " channels differ";
+}
+
 TEST_F(Render, TheLandsColourMapKeepsItsColoursAtSixteenBitsAndAtLowFromHalfItsSize) {
     const std::string map = "art/landscapes/Canyons/colour.png";
     const PngHeader header = ReadPngHeader(Paths::Content(map));

@@ -19,6 +19,15 @@ void Fill(GLenum target, GLuint buffer, std::span<const T> values, GLenum usage)
 /// A software renderer starts on its queued work only when it is handed over, so a long frame is handed over in parts
 /// while it is being made: each one costs the renderer a pass over the picture's tiles.
 constexpr int drawsPerFlush = 256;
+/// Handing over in parts lets the renderer draw while the game makes the rest, which shortens the frame but costs
+/// processor time: 2 ms of it a frame in a fight at Low, for 1.5 ms of the frame. At Low, where the processor is what
+/// the machine lacks, a frame goes over whole.
+bool HandsOverInParts() { return Graphics::settings->quality != Quality::Low; }
+/// Pictures on the screen are drawn at about their own size, where the nearest level is about as sharp as a blend of
+/// two: at Low the interface reads one level, which saves the software renderer 2.5 to 3 ms of processor a frame.
+GLenum FlatFilter() {
+    return Graphics::ByQuality(GL_LINEAR_MIPMAP_NEAREST, GL_LINEAR_MIPMAP_LINEAR, GL_LINEAR_MIPMAP_LINEAR);
+}
 
 void Enable(GLenum capability, bool on) { on ? glEnable(capability) : glDisable(capability); }
 
@@ -171,12 +180,12 @@ void Device::Draw(const DrawList& list, Area area, Area clip) {
     }
     glDisable(GL_STENCIL_TEST);
     // The renderer's threads can draw this view while the next one is made.
-    glFlush();
+    if (HandsOverInParts()) glFlush();
     unflushed = 0;
 }
 
 void Device::Counted() {
-    if (++unflushed < drawsPerFlush) return;
+    if (++unflushed < drawsPerFlush || !HandsOverInParts()) return;
     glFlush();
     unflushed = 0;
 }
@@ -213,7 +222,7 @@ void Device::DrawFlat(const Texture* texture, std::span<const QuadVertex> triang
     projection[1][1] = 2 / logicalSize.y;
     projection[3] = {-1, -1, 0, 1};
     Use(Shader::Quads, texture ? unsigned{Textured} : 0, projection);
-    if (texture) Bind(0, *texture, GL_CLAMP_TO_EDGE, GL_LINEAR_MIPMAP_LINEAR);
+    if (texture) Bind(0, *texture, GL_CLAMP_TO_EDGE, FlatFilter());
     glViewport(area.x, area.y, area.width, area.height);
     glScissor(clip.x, clip.y, clip.width, clip.height);
     glEnable(GL_BLEND);
