@@ -62,7 +62,8 @@ void Compositor::DrawFrame(gl::Area window, gl::Area newPicture) {
 }
 
 void Compositor::Paint(std::span<const std::pair<float, Overlay*>> each) {
-    for (const auto& [depth, overlay] : each) {
+    for (const auto& entry : each) {
+        Overlay* overlay = entry.second;
         if (!IsShown(overlay)) continue;
         SetClip({});
         Guard(nullptr, "painting", [&] { overlay->Paint(*this); });
