@@ -119,6 +119,46 @@ TEST_F(PlayPresentation, TheTitleFlamesThrobAboveLow) {
     }
 }
 
+TEST_F(PlayPresentation, TheTitlesBackdropIsDrawnAtAFractionOfItsPixelsAndStretchedUnderASharpMenu) {
+    BootToMenu(*this);
+    WaitForScene(*this, "TitleScreen");
+    Camera& view = *Camera::Main();
+    const float fraction = view.renderScale;
+    ASSERT_LT(fraction, 1);
+    // The same moment, drawn at the fraction and at every pixel.
+    const Bitmap drawn = OffScreenWindow().CaptureFrame();
+    view.renderScale = 1;
+    const Bitmap sharp = OffScreenWindow().CaptureFrame();
+    view.renderScale = fraction;
+    ASSERT_TRUE(drawn.width == sharp.width && drawn.height == sharp.height);
+
+    // How far the two frames differ over a rectangle of pixels from the bottom left: on average, and at most.
+    const auto differ = [&](Rect area) {
+        double sum = 0;
+        int most = 0, count = 0;
+        for (int y = ToInt(area.y); y < ToInt(area.Max().y); ++y)
+            for (int x = ToInt(area.x); x < ToInt(area.Max().x); ++x, ++count)
+                for (int channel = 0; channel < 3; ++channel) {
+                    const int a = PixelOf(drawn, {x, y})[channel], b = PixelOf(sharp, {x, y})[channel];
+                    sum += std::abs(a - b);
+                    most = std::max(most, std::abs(a - b));
+                }
+        return std::pair{sum / (3.0 * count), most};
+    };
+    const float width = drawn.width, height = drawn.height;
+    // Smoothed, but in its place and of its size: a picture moved, turned or left small would differ by far more.
+    const auto [whole, _] = differ({0, 0, width, height});
+    EXPECT_GT(whole, 0.2);
+    EXPECT_LT(whole, 4);
+    // To the last row and column, with no border of black and nothing left over from another frame.
+    for (const Rect edge :
+         {Rect{0, 0, width, 1}, Rect{0, height - 1, width, 1}, Rect{0, 0, 1, height}, Rect{width - 1, 0, 1, height}})
+        EXPECT_LT(differ(edge).first, 8) << edge.x << ' ' << edge.y;
+    // The menu stays at every pixel of the screen.
+    const Vec2 button = PointOn("Campaign") * Vec2(width, height) / Screen::Size();
+    EXPECT_LE(differ({button.x - 60, button.y - 12, 120, 24}).second, 2);
+}
+
 TEST_F(PlayPresentation, DevelopersCanFlyWithTheEarlierControlsAndTryASchemeUnsaved) {
     options.developer = true;
     Restart();

@@ -98,7 +98,7 @@ View Camera::ViewFrom(const Pose& pose) const {
     view.projection = glm::transpose(Mat4(Vec4(view.right / half.x, 0), Vec4(view.up / half.y, 0), depthRow,
                                           orthographic ? Vec4(0, 0, 0, 1) : Vec4(view.forward, 0)));
     view.frustum = Frustum(view.projection, view.eye, view.forward, view.farClip);
-    view.focalLength = PixelRect().height / 2 / half.y;
+    view.focalLength = PixelRect().height / 2 / half.y * Clamp(renderScale, 0.1f, 1.0f);
 
     const Environment& air = *Environment::current;
     view.ambient = Rgb(air.ambient);
@@ -120,7 +120,7 @@ void Camera::Describe(Type<Camera>& type) {
     type.Field<&Camera::layers>().Field<&Camera::viewport>().Field<&Camera::fieldOfView>();
     type.Field<&Camera::orthographic>().Field<&Camera::orthographicSize>();
     type.Field<&Camera::nearClip>().Field<&Camera::farClip>();
-    type.Field<&Camera::occlusionCulling>();
+    type.Field<&Camera::occlusionCulling>().Field<&Camera::renderScale>().Range(0.1, 1);
 }
 TALVORAN_COMPONENT(Camera);
 

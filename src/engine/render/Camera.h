@@ -26,6 +26,10 @@ public:
     float nearClip = 1;            ///< metres; the larger, the steadier distant surfaces are
     float farClip = 150000;        ///< metres
     bool occlusionCulling = true;  ///< lets the terrain hide the props behind its ridges
+    /// Below 1, the view is drawn at that fraction of its rectangle's pixels along each side and stretched, smoothed,
+    /// to fill it: a backdrop under a menu costs the renderer a quarter of its pixels at a half. Such a view covers
+    /// what lies beneath it, whatever it clears, and leaves no depth for the cameras after it.
+    float renderScale = 1;
 
     /// The first enabled camera tagged "MainCamera".
     static Ref<Camera> Main();

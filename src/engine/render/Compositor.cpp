@@ -35,9 +35,14 @@ void Compositor::DrawFrame(gl::Area window, gl::Area newPicture) {
     device.ForgetUnused();
 
     const List<Ref<Camera>> cameras = Camera::All();
+    const Ref<Camera> main = Camera::Main();
     std::vector<std::pair<float, Overlay*>> flat;
-    for (Overlay* overlay : *overlays) flat.emplace_back(overlay->OverlayDepth(), overlay);
-    std::ranges::stable_sort(flat, {}, [](const auto& entry) { return entry.first; });
+    onCamera.clear();
+    for (Overlay* overlay : *overlays)
+        (overlay->OnMainCamera() && main && main->IsRunning() ? onCamera : flat)
+            .emplace_back(overlay->OverlayDepth(), overlay);
+    for (auto* each : {&flat, &onCamera})
+        std::ranges::stable_sort(*each, {}, [](const auto& entry) { return entry.first; });
 
     const bool clearedAnyway =
         !cameras.empty() && cameras[0]->clear == Camera::Clear::Color && ToPixels(cameras[0]->PixelRect()) == window;
@@ -45,18 +50,26 @@ void Compositor::DrawFrame(gl::Area window, gl::Area newPicture) {
 
     auto next = flat.begin();
     const auto paintBelow = [&](float depth) {
-        for (; next != flat.end() && next->first < depth; ++next) {
-            if (!IsShown(next->second)) continue;
-            SetClip({});
-            Guard(nullptr, "painting", [&] { next->second->Paint(*this); });
-            Flush();
-        }
+        const auto end =
+            std::ranges::find_if(next, flat.end(), [&](const auto& entry) { return entry.first >= depth; });
+        Paint({next, end});
+        next = end;
     };
     for (const Ref<Camera>& camera : cameras) {
         if (camera) paintBelow(camera->depth);
         if (camera && camera->IsRunning()) Draw(*camera);
     }
     paintBelow(INFINITY);
+}
+
+void Compositor::Paint(std::span<const std::pair<float, Overlay*>> each) {
+    for (const auto& entry : each) {
+        Overlay* overlay = entry.second;
+        if (!IsShown(overlay)) continue;
+        SetClip({});
+        Guard(nullptr, "painting", [&] { overlay->Paint(*this); });
+        Flush();
+    }
 }
 
 void Compositor::Draw(Camera& camera) {
@@ -75,14 +88,38 @@ void Compositor::Draw(Camera& camera) {
     const bool skyCovers = std::ranges::any_of(list.Items(), [](const DrawList::Item& item) {
         return item.material && item.material->shading == Shading::Sky;
     });
-    const bool clearsColour = camera.clear == Camera::Clear::Color && !skyCovers;
+    // A view drawn at a fraction of its pixels goes into a picture of its own, that fraction of what shows of it,
+    // which then covers what shows: it hides what lies beneath, and leaves no depth behind.
+    const float scale = Clamp(camera.renderScale, 0.1f, 1.0f);
+    const bool offScreen = scale < 1;
+    gl::Area drawn = area, drawnClip = clip;
+    if (offScreen) {
+        const auto pixels = [](float value) { return std::max(RoundToInt(value), 1); };
+        drawnClip = {0, 0, pixels(clip.width * scale), pixels(clip.height * scale)};
+        const Vec2 toPicture = Vec2(drawnClip.width, drawnClip.height) / Vec2(clip.width, clip.height);
+        drawn = {RoundToInt((area.x - clip.x) * toPicture.x), RoundToInt((area.y - clip.y) * toPicture.y),
+                 pixels(area.width * toPicture.x), pixels(area.height * toPicture.y)};
+        device.BeginOffScreen(drawnClip.width, drawnClip.height);
+    }
+    const bool clearsColour = (camera.clear == Camera::Clear::Color || offScreen) && !skyCovers;
     const bool clearsDepth = camera.clear == Camera::Clear::Color || !list.Items().empty();
     if (clearsColour)
-        device.Clear(clip, camera.background);
-    else if (camera.clear != Camera::Clear::Nothing && clearsDepth)
-        device.Clear(clip, {});
-    device.Draw(list, area, clip);
+        device.Clear(drawnClip, camera.background);
+    else if (offScreen || (camera.clear != Camera::Clear::Nothing && clearsDepth))
+        device.Clear(drawnClip, {});
+    device.Draw(list, drawn, drawnClip);
     list.Clear();
+    if (!onCamera.empty() && &camera == Camera::Main().Get()) {
+        // The logical screen, as the view's picture holds it.
+        const gl::Area window =
+            std::exchange(picture, {drawn.x + RoundToInt(float(picture.x - area.x) / area.width * drawn.width),
+                                    drawn.y + RoundToInt(float(picture.y - area.y) / area.height * drawn.height),
+                                    RoundToInt(float(picture.width) / area.width * drawn.width),
+                                    RoundToInt(float(picture.height) / area.height * drawn.height)});
+        Paint(onCamera);
+        picture = window;
+    }
+    if (offScreen) device.ShowOffScreen(clip);
 
     Notify(camera.Owner(), "AfterCameraDraws", [&](Component& each) { each.AfterCameraDraws(camera); });
 }

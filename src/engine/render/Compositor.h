@@ -17,6 +17,8 @@ public:
 
 private:
     void Draw(Camera& camera);
+    /// Those that are shown, among `overlays`, from the lowest depth up, each with its clip reset.
+    void Paint(std::span<const std::pair<float, Overlay*>> overlays);
     void Triangles(const Texture* texture, std::span<const Vertex> vertices) override;
     /// Leaves out the parts of a picture that are clear: the software renderer pays as much for each of their pixels
     /// as for one that shows.
@@ -27,6 +29,7 @@ private:
 
     gl::Device device;
     gl::Area picture;
+    std::vector<std::pair<float, Overlay*>> onCamera;  ///< the overlays painted into the main camera's view
     DrawList list;
 
     const Texture* batchTexture = nullptr;

@@ -43,7 +43,8 @@ struct View {
     bool orthographic = false;
     bool occlusionCulling = false;
     float nearClip = 1, farClip = 1000;
-    float focalLength = 1;  ///< pixels that one metre covers, at one metre or without perspective
+    /// Pixels of the view's own picture that one metre covers, at one metre or without perspective.
+    float focalLength = 1;
 
     Vec3 toSun{0, 1, 0}, sunColor{0}, ambient{1}, fogColor{1};
     Vec2 fogRange{0};  ///< metres at which it starts, and 1 / its depth; the latter is 0 without fog

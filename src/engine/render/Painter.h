@@ -40,6 +40,10 @@ class Overlay {
 public:
     virtual float OverlayDepth() const = 0;
     virtual void Paint(Painter& painter) = 0;
+    /// True to be painted into the main camera's view, just after it and at its resolution, rather than in the order
+    /// of depths: for what is smooth enough not to need every pixel of the screen, such as a shade over a backdrop.
+    /// Without a main camera it is painted in its order.
+    virtual bool OnMainCamera() const { return false; }
 
 protected:
     /// Also stops showing it.

@@ -371,6 +371,46 @@ void Device::Bind(const std::shared_ptr<const Mesh>& mesh) {
     mesh->LetGo();
 }
 
+void Device::BeginOffScreen(int width, int height) {
+    Target& next = targets[frames % 2];
+    glBindFramebuffer(GL_FRAMEBUFFER, next.frame);
+    target = &next;
+    if (next.width == width && next.height == height) return;
+    next.width = width;
+    next.height = height;
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, next.colour);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    for (const GLenum filter : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER})
+        glTexParameteri(GL_TEXTURE_2D, filter, GL_LINEAR);
+    for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T})
+        glTexParameteri(GL_TEXTURE_2D, axis, GL_CLAMP_TO_EDGE);
+    glBindRenderbuffer(GL_RENDERBUFFER, next.depth);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, width, height);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, next.colour, 0);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, next.depth);
+}
+
+void Device::ShowOffScreen(Area area) {
+    if (!target) return;
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    Use(Shader::Quads, Textured, Mat4(1));
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, std::exchange(target, nullptr)->colour);
+    glViewport(area.x, area.y, area.width, area.height);
+    glScissor(area.x, area.y, area.width, area.height);
+    glDisable(GL_BLEND);
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_STENCIL_TEST);
+    glBindVertexArray(quadLayout);
+    const Rgba8 white = Pack({1, 1, 1, 1});
+    const QuadVertex cover[] = {{{-1, -1, 0}, {0, 0}, white}, {{1, -1, 0}, {1, 0}, white}, {{1, 1, 0}, {1, 1}, white},
+                                {{-1, -1, 0}, {0, 0}, white}, {{1, 1, 0}, {1, 1}, white},  {{-1, 1, 0}, {0, 1}, white}};
+    Fill<QuadVertex>(GL_ARRAY_BUFFER, corners, cover, GL_STREAM_DRAW);
+    glDrawArrays(GL_TRIANGLES, 0, 6);
+}
+
 Bitmap Device::Read(Area area) {
     const size_t stride = static_cast<size_t>(area.width) * 4;
     Bitmap bitmap{area.width, area.height, std::vector<std::uint8_t>(stride * area.height)};

@@ -29,6 +29,11 @@ public:
     /// Flat triangles in logical pixels, over whatever is there.
     void DrawFlat(const Texture* texture, std::span<const QuadVertex> triangles, Area area, Area clip,
                   Vec2 logicalSize);
+    /// Draws what follows into a picture of its own of `width` by `height` pixels, with its own depth and stencil,
+    /// whose areas start at its bottom left, until `ShowOffScreen`.
+    void BeginOffScreen(int width, int height);
+    /// Stretches that picture, smoothed, over `area` of the window, and draws into the window again.
+    void ShowOffScreen(Area area);
     Bitmap Read(Area area);
     void ForgetUnused();
     /// Marks the end of a frame, and waits until the one before it has been drawn: a software renderer would
@@ -58,6 +63,14 @@ private:
         std::vector<Version> versions;  ///< the one drawn with first
     };
 
+    /// A picture that a view is drawn into.
+    struct Target {
+        Framebuffer frame;
+        TextureName colour;
+        Renderbuffer depth;
+        int width = 0, height = 0;
+    };
+
     Pipeline& Use(Shader shader, unsigned features, const Mat4& projection);
     TextureCopy::Version& VersionToDraw(TextureCopy& copy, const Texture& texture) const;
     void Bind(int unit, const Texture& texture, GLenum wrap, GLenum filter);
@@ -76,6 +89,9 @@ private:
     VertexArray quadLayout;
     size_t indexedCorners = 0;
     int unflushed = 0;  ///< drawing calls since the renderer was last given its work
+    /// Taken in turn by frames, so that drawing into one need not wait while the frame before still shows the other.
+    Target targets[2];
+    const Target* target = nullptr;  ///< drawn into, or none for the window
     GLsync frameBefore = nullptr, lastFrame = nullptr;
     std::uint64_t frames = 0;  ///< ended so far
 };

@@ -108,7 +108,9 @@ std::vector<ShownText> CanvasTexts() {
     return texts;
 }
 
-void Canvas::Describe(Type<Canvas>& type) { type.Field<&Canvas::referenceSize>().Field<&Canvas::order>(); }
+void Canvas::Describe(Type<Canvas>& type) {
+    type.Field<&Canvas::referenceSize>().Field<&Canvas::order>().Field<&Canvas::onMainCamera>();
+}
 TALVORAN_COMPONENT(Canvas);
 
 void CanvasGroup::Describe(Type<CanvasGroup>& type) {

@@ -25,6 +25,9 @@ public:
     /// shape. With [0, 0] a unit is a pixel.
     Vec2 referenceSize{1280, 720};
     int order = 0;  ///< higher is in front
+    /// Painted into the main camera's view, at its resolution, below every other canvas: a shade over a backdrop drawn
+    /// at a fraction of the screen's pixels costs that fraction.
+    bool onMainCamera = false;
 
     /// Pixels per unit.
     float Scale() const;
@@ -41,6 +44,7 @@ private:
     void Enabled() override;
     void Disabled() override;
     float OverlayDepth() const override { return CanvasDepth + float(order); }
+    bool OnMainCamera() const override { return onMainCamera; }
     void Paint(Painter& painter) override;
     void Collect(std::vector<Item>& items) const;
 };
