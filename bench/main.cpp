@@ -52,14 +52,16 @@ int main() {
                 game = std::min(game, frames.GamePerFrame());
             }
         } high, low, floor;
-        double hitches = INFINITY, memory = 0;
+        double hitches = INFINITY, hitchesLow = INFINITY, memory = 0;
         std::string floors;
         for (int flight = 0; flight < Flights; ++flight) {
             const FrameTimes highFrames = MissionFrames(Quality::High, flight == 0 ? here + "/bench-frame.png" : "");
             if (flight == 0) memory = PeakMemory();
             high.Take(highFrames);
             hitches = std::min(hitches, hitchesOf(highFrames.wall));
-            low.Take(MissionFrames(Quality::Low));
+            const FrameTimes lowFrames = MissionFrames(Quality::Low);
+            low.Take(lowFrames);
+            hitchesLow = std::min(hitchesLow, hitchesOf(lowFrames.wall));
             const FrameTimes yardstick =
                 talvoran::FloorFrames(FloorFrames, flight == 0 ? here + "/bench-floor.png" : "");
             floor.Take(yardstick);
@@ -77,6 +79,7 @@ int main() {
             Print(fmt::format("cpu_ratio_{}", name), quality->processor / floor.processor, 2);
         }
         Print("frame_p99_over_median", hitches, 2);
+        Print("frame_p99_over_median_low", hitchesLow, 2);
         Print("peak_rss_mib", memory, 0);
         std::fflush(stdout);
         if (std::getenv("TALVORAN_BENCH_FRAMES_ONLY")) return Log::ErrorCount() == 0 ? 0 : 1;
