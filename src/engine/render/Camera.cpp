@@ -121,6 +121,7 @@ void Camera::Describe(Type<Camera>& type) {
     type.Field<&Camera::orthographic>().Field<&Camera::orthographicSize>();
     type.Field<&Camera::nearClip>().Field<&Camera::farClip>();
     type.Field<&Camera::occlusionCulling>().Field<&Camera::renderScale>().Range(0.1, 1);
+    type.Field<&Camera::framesPerDrawAtLow>().Range(1, 8);
 }
 TALVORAN_COMPONENT(Camera);
 

@@ -30,6 +30,10 @@ public:
     /// to fill it: a backdrop under a menu costs the renderer a quarter of its pixels at a half. Such a view covers
     /// what lies beneath it, whatever it clears, and leaves no depth for the cameras after it.
     float renderScale = 1;
+    /// Above 1, at Low the view is drawn only every so many frames, into a picture of its own that shows in between:
+    /// a small inset that moves less than the view around it need not cost the processor every frame. Such a view
+    /// covers what lies beneath it too.
+    int framesPerDrawAtLow = 1;
 
     /// The first enabled camera tagged "MainCamera".
     static Ref<Camera> Main();

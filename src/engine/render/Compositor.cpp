@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/render/Camera.h"
+#include "engine/render/Graphics.h"
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/TextureStorage.h"
@@ -75,6 +76,13 @@ void Compositor::Paint(std::span<const std::pair<float, Overlay*>> each) {
 void Compositor::Draw(Camera& camera) {
     const gl::Area area = ToPixels(camera.PixelRect()), clip = Overlap(area, picture);
     if (clip.width == 0 || clip.height == 0) return;
+    const float scale = Clamp(camera.renderScale, 0.1f, 1.0f);
+    const auto pixels = [](float value) { return std::max(RoundToInt(value), 1); };
+    const int keptFor = Graphics::settings->quality == Quality::Low ? std::max(camera.framesPerDrawAtLow, 1) : 1;
+    if (keptFor > 1 && !device.BeginKept(&camera, pixels(clip.width * scale), pixels(clip.height * scale), keptFor)) {
+        device.ShowKept(&camera, clip);
+        return;
+    }
     Notify(camera.Owner(), "BeforeCameraDraws", [&](Component& each) { each.BeforeCameraDraws(camera); });
 
     list.Clear();
@@ -90,16 +98,15 @@ void Compositor::Draw(Camera& camera) {
     });
     // A view drawn at a fraction of its pixels goes into a picture of its own, that fraction of what shows of it,
     // which then covers what shows: it hides what lies beneath, and leaves no depth behind.
-    const float scale = Clamp(camera.renderScale, 0.1f, 1.0f);
-    const bool offScreen = scale < 1;
+    const bool offScreen = scale < 1 || keptFor > 1;
     gl::Area drawn = area, drawnClip = clip;
     if (offScreen) {
-        const auto pixels = [](float value) { return std::max(RoundToInt(value), 1); };
         drawnClip = {0, 0, pixels(clip.width * scale), pixels(clip.height * scale)};
         const Vec2 toPicture = Vec2(drawnClip.width, drawnClip.height) / Vec2(clip.width, clip.height);
         drawn = {RoundToInt((area.x - clip.x) * toPicture.x), RoundToInt((area.y - clip.y) * toPicture.y),
                  pixels(area.width * toPicture.x), pixels(area.height * toPicture.y)};
-        device.BeginOffScreen(drawnClip.width, drawnClip.height);
+        // A kept picture is already bound.
+        if (keptFor == 1) device.BeginOffScreen(drawnClip.width, drawnClip.height);
     }
     const bool clearsColour = (camera.clear == Camera::Clear::Color || offScreen) && !skyCovers;
     const bool clearsDepth = camera.clear == Camera::Clear::Color || !list.Items().empty();

@@ -69,6 +69,30 @@ TEST_F(Render, CamerasAndOverlaysStackByDepth) {
     EXPECT_COLOR(Pixel(160, 90), 255, 255, 255);
 }
 
+TEST_F(Render, AtLowAnInsetThatKeepsItsPictureIsDrawnEverySoManyFramesAndShowsItInBetween) {
+    for (const Quality quality : {Quality::Low, Quality::High}) {
+        Graphics::settings->quality = quality;
+        OpenYaml(R"(
+- {name: Main, components: {Camera: {background: "#0000ff", layers: [Default]}}}
+- {name: Inset, components: {Camera: {depth: 10, clear: Depth, background: "#00ff00", layers: [Radar], viewport: [0, 0, 0.25, 0.25], framesPerDrawAtLow: 2}}}
+- {name: Blip, layer: Radar, position: [-20, 0, 50], scale: 20, components: {MeshRenderer: {mesh: cube, material: {shading: Unlit}}}}
+)");
+        const auto blipAt = [&](int x) { return Pixel(x, 90) == Vec3(255); };
+        Draw();
+        EXPECT_TRUE(blipAt(100) && !blipAt(220)) << "drawn at once";
+        EXPECT_EQ(Pixel(640, 360), Vec3(0, 0, 255)) << "the view around it is drawn as ever";
+        Object::Find("Blip")->SetPosition({20, 0, 50});
+        OffScreenWindow().DrawFrame();
+        Draw();
+        EXPECT_EQ(blipAt(220), quality == Quality::High) << "the next frame keeps the picture at Low only";
+        OffScreenWindow().DrawFrame();
+        Draw();
+        EXPECT_TRUE(blipAt(220) && !blipAt(100)) << "drawn again in the frame after";
+        EXPECT_EQ(Pixel(20, 20), quality == Quality::Low ? Vec3(0, 255, 0) : Vec3(0, 0, 255))
+            << "a kept picture covers the view beneath with its own background";
+    }
+}
+
 TEST_F(Render, PicturesAreUprightAndFollowTheirWrites) {
     OpenYaml();
     Texture texture(1, 2);

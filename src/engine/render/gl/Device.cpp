@@ -371,8 +371,18 @@ void Device::Bind(const std::shared_ptr<const Mesh>& mesh) {
     mesh->LetGo();
 }
 
-void Device::BeginOffScreen(int width, int height) {
-    Target& next = targets[frames % 2];
+void Device::BeginOffScreen(int width, int height) { DrawInto(targets[frames % 2], width, height); }
+
+bool Device::BeginKept(const void* holder, int width, int height, int interval) {
+    Target& picture = kept[holder];
+    const bool fresh = picture.width == width && picture.height == height && picture.shown + 1 >= frames;
+    if (fresh && picture.drawn + interval > frames) return false;
+    picture.drawn = frames;
+    DrawInto(picture, width, height);
+    return true;
+}
+
+void Device::DrawInto(Target& next, int width, int height) {
     glBindFramebuffer(GL_FRAMEBUFFER, next.frame);
     target = &next;
     if (next.width == width && next.height == height) return;
@@ -391,8 +401,16 @@ void Device::BeginOffScreen(int width, int height) {
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, next.depth);
 }
 
+void Device::ShowKept(const void* holder, Area area) {
+    const auto found = kept.find(holder);
+    if (found == kept.end()) return;
+    target = &found->second;
+    ShowOffScreen(area);
+}
+
 void Device::ShowOffScreen(Area area) {
     if (!target) return;
+    target->shown = frames;
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     Use(Shader::Quads, Textured, Mat4(1));
     glActiveTexture(GL_TEXTURE0);
@@ -425,6 +443,7 @@ void Device::ForgetUnused() {
     const auto gone = [](const auto& entry) { return entry.second.source.expired(); };
     std::erase_if(meshes, gone);
     std::erase_if(textures, gone);
+    std::erase_if(kept, [&](const auto& entry) { return entry.second.shown + 120 < frames; });
     // A picture that has stopped changing keeps only the copy that it is drawn with.
     for (auto& [picture, copy] : textures) {
         auto& versions = copy.versions;

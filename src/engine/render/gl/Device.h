@@ -32,8 +32,13 @@ public:
     /// Draws what follows into a picture of its own of `width` by `height` pixels, with its own depth and stencil,
     /// whose areas start at its bottom left, until `ShowOffScreen`.
     void BeginOffScreen(int width, int height);
+    /// The same for a view that keeps its picture between its drawings, named by `holder`. False, drawing nothing,
+    /// while the picture drawn `interval` frames ago or less is still its size and was shown in the last frame.
+    bool BeginKept(const void* holder, int width, int height, int interval);
     /// Stretches that picture, smoothed, over `area` of the window, and draws into the window again.
     void ShowOffScreen(Area area);
+    /// Stretches the picture that `holder` keeps, as it was last drawn.
+    void ShowKept(const void* holder, Area area);
     Bitmap Read(Area area);
     void ForgetUnused();
     /// Marks the end of a frame, and waits until the one before it has been drawn: a software renderer would
@@ -69,8 +74,10 @@ private:
         TextureName colour;
         Renderbuffer depth;
         int width = 0, height = 0;
+        std::uint64_t drawn = 0, shown = 0;  ///< the frames that last drew and showed a kept one
     };
 
+    void DrawInto(Target& next, int width, int height);
     Pipeline& Use(Shader shader, unsigned features, const Mat4& projection);
     TextureCopy::Version& VersionToDraw(TextureCopy& copy, const Texture& texture) const;
     void Bind(int unit, const Texture& texture, GLenum wrap, GLenum filter);
@@ -91,7 +98,8 @@ private:
     int unflushed = 0;  ///< drawing calls since the renderer was last given its work
     /// Taken in turn by frames, so that drawing into one need not wait while the frame before still shows the other.
     Target targets[2];
-    const Target* target = nullptr;  ///< drawn into, or none for the window
+    std::unordered_map<const void*, Target> kept;
+    Target* target = nullptr;  ///< drawn into, or none for the window
     GLsync frameBefore = nullptr, lastFrame = nullptr;
     std::uint64_t frames = 0;  ///< ended so far
 };
