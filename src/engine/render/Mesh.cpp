@@ -72,6 +72,10 @@ Mesh::Mesh(std::vector<Vertex> newVertices, std::vector<std::uint32_t> newIndice
     bounds = Bounds::Between(low, high);
 }
 
+Mesh::Mesh(Triangles made, Making makeAgain) : Mesh(std::move(made.vertices), std::move(made.indices)) {
+    make = std::move(makeAgain);
+}
+
 std::shared_ptr<Mesh> Mesh::Load(const std::string& name) {
     if (auto mesh = BuiltIn(name)) return mesh;
     const size_t mark = name.find('#');
@@ -93,7 +97,7 @@ const std::vector<std::uint32_t>& Mesh::Indices() const {
 }
 
 void Mesh::LetGo() const {
-    if (file.empty() || letGo) return;
+    if ((file.empty() && !make) || letGo) return;
     letGo = true;
     vertices = {};
     indices = {};
@@ -101,6 +105,13 @@ void Mesh::LetGo() const {
 
 void Mesh::ReadAgain() const {
     if (!letGo) return;
+    if (make) {
+        Triangles made = make();
+        vertices = std::move(made.vertices);
+        indices = std::move(made.indices);
+        letGo = false;
+        return;
+    }
     const size_t mark = file.find('#');
     Model model(Paths::Content(file.substr(0, mark)));
     Mesh* fresh = mark == std::string::npos ? &model.Whole() : model.Part(file.substr(mark + 1));

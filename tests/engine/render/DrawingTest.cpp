@@ -188,6 +188,28 @@ TEST_F(Render, AModelsTrianglesOnceDrawnAreReadFromItsFileAgainWhenWanted) {
     EXPECT_EQ(mesh->Vertices().back().position, vertices.back().position);
 }
 
+TEST_F(Render, LandAndLettersThatLeftTheProcessorOnceDrawnShowTheSameInANewWindow) {
+    // The land's patches are made again from the heights, and the letters' pages keep one byte a pixel.
+    OpenYaml(R"(
+- {name: Eye, position: [0, 2500, -9000], rotation: [30, 0, 0], components: {Camera: {background: "#000000"}}}
+- name: Land
+  position: [-12000, -200, -12000]
+  components:
+    Terrain: {heights: art/landscapes/Canyons/height.png, size: [24000, 2000, 24000], material: {texture: art/landscapes/Canyons/colour.png}}
+- {name: Sign, position: [-40, 2480, -8960], rotation: [30, 0, 0], components: {WorldText: {text: Runway 27, fontSize: 8}}}
+)");
+    Draw();
+    const Bitmap first = frame;
+    EXPECT_NE(Pixel(640, 200), Vec3(0)) << "the land is drawn";
+    int white = 0;
+    for (size_t pixel = 0; pixel < frame.rgba.size(); pixel += 4)
+        white += frame.rgba[pixel] > 250 && frame.rgba[pixel + 2] > 250;
+    EXPECT_GT(white, 100) << "and the letters";
+    CloseWindow();
+    Draw();
+    EXPECT_EQ(frame.rgba, first.rgba);
+}
+
 TEST_F(Render, AScreenOfAnotherShapeIsFittedIntoTheWindow) {
     Window& window = OffScreenWindow();
     Screen::SetNextSize(360, 360);
