@@ -25,9 +25,9 @@ void Enable(GLenum capability, bool on) { on ? glEnable(capability) : glDisable(
 /// The rows of a picture that changes, with alpha multiplied in.
 void Upload(const Texture::Storage& storage, int fromRow, int toRow) {
     const Bitmap& bitmap = storage.bitmap;
-    if (storage.premultiplied) {
-        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, fromRow, bitmap.width, toRow - fromRow, GL_RGBA, GL_UNSIGNED_BYTE,
-                        bitmap.At(0, fromRow));
+    if (storage.coverage) {
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, fromRow, bitmap.width, toRow - fromRow, GL_RED, GL_UNSIGNED_BYTE,
+                        &bitmap.rgba[static_cast<size_t>(fromRow) * bitmap.width]);
         return;
     }
     const std::vector<Bitmap> rows =
@@ -118,8 +118,8 @@ Device::Device() {
     glDepthFunc(GL_LEQUAL);
     glFrontFace(GL_CW);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    // Rows of 16-bit pixels need not fill whole words.
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 2);
+    // Rows of 16-bit or 8-bit pixels need not fill whole words.
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     // A shadow darkens each pixel once, however many of its triangles lie there.
     glStencilFunc(GL_EQUAL, 0, 0xff);
     glStencilOp(GL_KEEP, GL_KEEP, GL_INCR);
@@ -319,9 +319,15 @@ void Device::Bind(int unit, const Texture& texture, GLenum wrap, GLenum filter) 
         const int levels = std::bit_width(static_cast<unsigned>(std::max(width, height)));
         if (storage.mipmapped)
             glTexStorage2D(GL_TEXTURE_2D, levels, storage.sixteenBits ? GL_RGB565 : GL_RGBA8, width, height);
-        else
+        else if (!storage.coverage)
             glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture.Width(), texture.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
                          nullptr);
+        else {
+            glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, texture.Width(), texture.Height(), 0, GL_RED, GL_UNSIGNED_BYTE,
+                         nullptr);
+            for (const GLenum channel : {GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A})
+                glTexParameteri(GL_TEXTURE_2D, channel, GL_RED);
+        }
         version.made = true;
         version.lackingFrom = 0;
         version.lackingTo = texture.Height();
