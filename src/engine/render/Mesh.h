@@ -55,6 +55,8 @@ public:
 
     /// For a part of a model, where its pivot lies in the whole.
     Vec3 pivot{0};
+    /// The graphics device keeps only where the vertices lie, for a surface whose shading reads nothing else: the land.
+    bool positionsOnly = false;
 
 private:
     void ReadAgain() const;

@@ -183,14 +183,15 @@ void Device::Counted() {
 
 void Device::DrawMesh(const DrawList::Item& item) {
     Bind(item.mesh);
+    const bool shortIndices = meshes[item.mesh.get()].shortIndices;
     glBindBuffer(GL_ARRAY_BUFFER, instances);
     for (GLuint part = 0; part < 4; ++part)
         Attribute(4 + part, 4, GL_FLOAT, sizeof(Instance), item.first * sizeof(Instance) + part * sizeof(Vec4));
     glFrontFace(item.mirrored ? GL_CCW : GL_CW);
     const size_t count = item.part.count ? item.part.count : item.mesh->IndexCount();
-    glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(count), GL_UNSIGNED_INT,
-                            reinterpret_cast<const void*>(item.part.first * sizeof(std::uint32_t)),
-                            static_cast<GLsizei>(item.count));
+    glDrawElementsInstanced(
+        GL_TRIANGLES, static_cast<GLsizei>(count), shortIndices ? GL_UNSIGNED_SHORT : GL_UNSIGNED_INT,
+        reinterpret_cast<const void*>(item.part.first * (shortIndices ? 2 : 4)), static_cast<GLsizei>(item.count));
 }
 
 void Device::DrawQuads(const DrawList::Item& item, const View& view) {
@@ -358,12 +359,29 @@ void Device::Bind(const std::shared_ptr<const Mesh>& mesh) {
     glBindVertexArray(copy.layout);
     if (!copy.source.expired()) return;
     copy.source = mesh;
-    Fill<Vertex>(GL_ARRAY_BUFFER, copy.vertices, mesh->Vertices(), GL_STATIC_DRAW);
-    Fill<std::uint32_t>(GL_ELEMENT_ARRAY_BUFFER, copy.indices, mesh->Indices(), GL_STATIC_DRAW);
-    Attribute(0, 3, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, position));
-    Attribute(1, 3, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, normal));
-    Attribute(2, 4, GL_UNSIGNED_BYTE, sizeof(Vertex), offsetof(Vertex, color));
-    Attribute(3, 2, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, uv));
+    const std::vector<Vertex>& vertices = mesh->Vertices();
+    if (mesh->positionsOnly) {
+        std::vector<Vec3> positions(vertices.size());
+        std::ranges::transform(vertices, positions.begin(), &Vertex::position);
+        Fill<Vec3>(GL_ARRAY_BUFFER, copy.vertices, positions, GL_STATIC_DRAW);
+        Attribute(0, 3, GL_FLOAT, sizeof(Vec3), 0);
+        // The layout may have served a whole mesh before at the same address.
+        for (GLuint location = 1; location < 4; ++location) glDisableVertexAttribArray(location);
+    } else {
+        Fill<Vertex>(GL_ARRAY_BUFFER, copy.vertices, vertices, GL_STATIC_DRAW);
+        Attribute(0, 3, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, position));
+        Attribute(1, 3, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, normal));
+        Attribute(2, 4, GL_UNSIGNED_BYTE, sizeof(Vertex), offsetof(Vertex, color));
+        Attribute(3, 2, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, uv));
+    }
+    // Most meshes have few enough vertices for indices of 16 bits, which take half the memory.
+    copy.shortIndices = vertices.size() <= 0x10000;
+    if (copy.shortIndices) {
+        const std::vector<std::uint16_t> indices(mesh->Indices().begin(), mesh->Indices().end());
+        Fill<std::uint16_t>(GL_ELEMENT_ARRAY_BUFFER, copy.indices, indices, GL_STATIC_DRAW);
+    } else {
+        Fill<std::uint32_t>(GL_ELEMENT_ARRAY_BUFFER, copy.indices, mesh->Indices(), GL_STATIC_DRAW);
+    }
     for (GLuint location = 4; location < 8; ++location) glVertexAttribDivisor(location, 1);
     mesh->LetGo();
 }

@@ -41,6 +41,7 @@ private:
         std::weak_ptr<const Mesh> source;
         VertexArray layout;
         Buffer vertices, indices;
+        bool shortIndices = false;
     };
     /// A picture on the device. Writing to a copy that a queued frame still reads makes the renderer first finish
     /// all that it has queued, so a picture that changes while it is being drawn gets more copies, which take its

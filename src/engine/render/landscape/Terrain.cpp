@@ -197,7 +197,9 @@ void Terrain::Build(Patch& patch) const {
     patch.before = laid.before;
     patch.land = laid.land;
     patch.after = laid.after;
-    patch.mesh = std::make_shared<Mesh>(std::move(laid.triangles), [lay] { return lay().triangles; });
+    auto mesh = std::make_shared<Mesh>(std::move(laid.triangles), [lay] { return lay().triangles; });
+    mesh->positionsOnly = true;
+    patch.mesh = std::move(mesh);
 }
 
 DrawList::Part Terrain::Patch::With(unsigned skirts) const {
