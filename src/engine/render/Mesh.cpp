@@ -99,8 +99,9 @@ const std::vector<std::uint32_t>& Mesh::Indices() const {
 void Mesh::LetGo() const {
     if ((file.empty() && !make) || letGo) return;
     letGo = true;
-    vertices = {};
-    indices = {};
+    // Assigning {} would keep the memory: a vector gives it back only when it is swapped or moved over.
+    std::vector<Vertex>().swap(vertices);
+    std::vector<std::uint32_t>().swap(indices);
 }
 
 void Mesh::ReadAgain() const {
