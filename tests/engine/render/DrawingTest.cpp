@@ -210,6 +210,20 @@ TEST_F(Render, LandAndLettersThatLeftTheProcessorOnceDrawnShowTheSameInANewWindo
     EXPECT_EQ(frame.rgba, first.rgba);
 }
 
+TEST_F(Render, AShaderFirstNeededLongAfterTheOthersStillBuilds) {
+    // By then the shader compiler has let its built-in functions go.
+    OpenYaml(R"(
+- {name: Eye, components: {Camera: {background: "#000000"}}}
+- {name: Wall, position: [-5, -3, 5], scale: 6, components: {MeshRenderer: {mesh: quad, material: {shading: Unlit, color: "#ff0000"}}}}
+- {name: Box, active: false, position: [2, 0, 8], components: {MeshRenderer: {mesh: cube, material: {shading: Matte, color: "#00ff00"}}}}
+)");
+    for (int frame = 0; frame < 100; ++frame) Draw();
+    EXPECT_COLOR(Pixel(320, 200), 255, 0, 0);
+    Named("Box").SetActive(true);
+    Draw();
+    EXPECT_GT(PixelAt({2, 0, 7.5f}).y, 40) << "the matte box is drawn";
+}
+
 TEST_F(Render, AScreenOfAnotherShapeIsFittedIntoTheWindow) {
     Window& window = OffScreenWindow();
     Screen::SetNextSize(360, 360);

@@ -20,6 +20,9 @@ void Fill(GLenum target, GLuint buffer, std::span<const T> values, GLenum usage)
 /// while it is being made: each one costs the renderer a pass over the picture's tiles.
 constexpr int drawsPerFlush = 256;
 
+/// Frames after the last program was made before the shader compiler lets its own data go.
+constexpr std::uint64_t compilerKept = 60;
+
 void Enable(GLenum capability, bool on) { on ? glEnable(capability) : glDisable(capability); }
 
 /// The rows of a picture that changes, with alpha multiplied in.
@@ -138,6 +141,13 @@ void Device::EndFrame() {
     }
     frameBefore = std::exchange(lastFrame, glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0));
     ++frames;
+    // The shader compiler keeps its built-in functions, some megabytes, until told that it may let them go: once the
+    // programs that a scene draws with have been made, which takes its first few frames, it is told so. A program
+    // made after that takes some 3 ms longer, for the compiler to make them again.
+    if (lastCompiled && frames > *lastCompiled + compilerKept) {
+        glReleaseShaderCompiler();
+        lastCompiled.reset();
+    }
 }
 
 void Device::Clear(Area area, std::optional<Color> color) {
@@ -272,6 +282,7 @@ Device::Pipeline& Device::Use(Shader shader, unsigned features, const Mat4& proj
     std::unique_ptr<Pipeline>& pipeline = pipelines[{shader, features}];
     if (!pipeline) {
         pipeline.reset(new Pipeline{Program(VertexSource(shader, features), FragmentSource(shader, features))});
+        lastCompiled = frames;
         glUseProgram(pipeline->program);
         glUniform1i(pipeline->At("second"), 1);
     }

@@ -79,6 +79,8 @@ private:
     int unflushed = 0;  ///< drawing calls since the renderer was last given its work
     GLsync frameBefore = nullptr, lastFrame = nullptr;
     std::uint64_t frames = 0;  ///< ended so far
+    std::optional<std::uint64_t>
+        lastCompiled;  ///< the frame in which a program was last made, while the compiler is kept
 };
 
 }  // namespace talvoran::gl
