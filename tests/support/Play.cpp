@@ -119,6 +119,8 @@ Window& Play::OffScreenWindow() {
     return *window;
 }
 
+void Play::CloseWindow() { window.reset(); }
+
 void Play::Screenshot(const std::string& path) { OffScreenWindow().SaveFrame(path); }
 
 Object& Play::Named(const std::string& name) {

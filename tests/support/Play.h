@@ -82,6 +82,8 @@ public:
 
     /// A window off screen, of the size in `options`, opened at the first call.
     Window& OffScreenWindow();
+    /// Closes it, so that the next call opens another, whose device has none of the pictures and meshes drawn before.
+    void CloseWindow();
     /// Draws the scene as it stands to a PNG file.
     void Screenshot(const std::string& path);
 

@@ -72,6 +72,10 @@ Mesh::Mesh(std::vector<Vertex> newVertices, std::vector<std::uint32_t> newIndice
     bounds = Bounds::Between(low, high);
 }
 
+Mesh::Mesh(Triangles made, Making makeAgain) : Mesh(std::move(made.vertices), std::move(made.indices)) {
+    make = std::move(makeAgain);
+}
+
 std::shared_ptr<Mesh> Mesh::Load(const std::string& name) {
     if (auto mesh = BuiltIn(name)) return mesh;
     const size_t mark = name.find('#');
@@ -93,14 +97,22 @@ const std::vector<std::uint32_t>& Mesh::Indices() const {
 }
 
 void Mesh::LetGo() const {
-    if (file.empty() || letGo) return;
+    if ((file.empty() && !make) || letGo) return;
     letGo = true;
-    vertices = {};
-    indices = {};
+    // Assigning {} would keep the memory: a vector gives it back only when it is swapped or moved over.
+    std::vector<Vertex>().swap(vertices);
+    std::vector<std::uint32_t>().swap(indices);
 }
 
 void Mesh::ReadAgain() const {
     if (!letGo) return;
+    if (make) {
+        Triangles made = make();
+        vertices = std::move(made.vertices);
+        indices = std::move(made.indices);
+        letGo = false;
+        return;
+    }
     const size_t mark = file.find('#');
     Model model(Paths::Content(file.substr(0, mark)));
     Mesh* fresh = mark == std::string::npos ? &model.Whole() : model.Part(file.substr(mark + 1));

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -23,8 +24,18 @@ struct Vertex {
 /// Triangles that never change once made; a triangle's front is where its corners run clockwise.
 class Mesh {
 public:
+    struct Triangles {
+        std::vector<Vertex> vertices;
+        std::vector<std::uint32_t> indices;
+    };
+    /// Makes the triangles again, the same each time.
+    using Making = std::function<Triangles()>;
+
     /// Throws if an index leads nowhere.
     Mesh(std::vector<Vertex> vertices, std::vector<std::uint32_t> indices);
+    /// Triangles made in code that `makeAgain` makes again whenever they are wanted, such as a land's patch: like a
+    /// model's, they go from the processor once the graphics device holds them.
+    Mesh(Triangles made, Making makeAgain);
 
     /// "quad" (1 m, facing -z), "plane" (1 m, facing up), "cube" (1 m), "sphere" (1 m across), a whole model such
     /// as "art/aircraft/Kestrel.glb", or one named node of it about its own pivot: "art/aircraft/Kestrel.glb#Gear".
@@ -37,12 +48,15 @@ public:
     size_t IndexCount() const { return indexCount; }
     const Bounds& LocalBounds() const { return bounds; }
 
-    /// Lets the vertices and indices of a model's mesh go, once the graphics device holds its own copy. A mesh made in
-    /// code keeps them, for it may be shared by devices one after another, or read by colliders.
+    /// Lets the vertices and indices of a model's mesh, or of one that can be made again, go once the graphics device
+    /// holds its own copy. Any other mesh made in code keeps them, for it may be shared by devices one after another,
+    /// or read by colliders.
     void LetGo() const;
 
     /// For a part of a model, where its pivot lies in the whole.
     Vec3 pivot{0};
+    /// The graphics device keeps only where the vertices lie, for a surface whose shading reads nothing else: the land.
+    bool positionsOnly = false;
 
 private:
     void ReadAgain() const;
@@ -50,8 +64,9 @@ private:
     mutable std::vector<Vertex> vertices;
     mutable std::vector<std::uint32_t> indices;
     mutable bool letGo = false;
-    size_t indexCount;
+    size_t indexCount = 0;
     std::string file;  ///< the model and part it comes from, such as "art/aircraft/Kestrel.glb#Gear"
+    Making make;       ///< or what makes it
     Bounds bounds;
 };
 

@@ -95,12 +95,12 @@ std::vector<Bitmap> Texture::Storage::TakeLevels() {
 Bitmap& Texture::Storage::Pixels() {
     if (!bitmap.rgba.empty()) return bitmap;
     ahead = {};
-    const size_t bytes = static_cast<size_t>(bitmap.width) * bitmap.height * 4;
-    if (!file.empty()) Guard(nullptr, "loading a picture", [&] { bitmap.rgba = ReadPng(file).rgba; });
+    const size_t bytes = static_cast<size_t>(bitmap.width) * bitmap.height * (alphaOnly ? 1 : 4);
+    if (!file.empty() && !alphaOnly) Guard(nullptr, "loading a picture", [&] { bitmap.rgba = ReadPng(file).rgba; });
     if (bitmap.rgba.size() != bytes) {
         // Clear white, which is nothing at all once alpha is multiplied in.
-        bitmap.rgba.assign(bytes, premultiplied ? 0 : 255);
-        for (size_t alpha = 3; alpha < bytes && !premultiplied; alpha += 4) bitmap.rgba[alpha] = 0;
+        bitmap.rgba.assign(bytes, alphaOnly ? 0 : 255);
+        for (size_t alpha = 3; alpha < bytes && !alphaOnly; alpha += 4) bitmap.rgba[alpha] = 0;
     }
     return bitmap;
 }
@@ -137,9 +137,14 @@ void Texture::Write(int x, int y, int areaWidth, int areaHeight, std::span<const
         rgba.size() < static_cast<size_t>(areaWidth) * areaHeight * 4)
         throw std::runtime_error("the area to write does not fit its picture");
     Bitmap& bitmap = storage->Pixels();
-    for (int row = 0; row < areaHeight; ++row)
-        std::copy_n(rgba.begin() + row * areaWidth * 4, areaWidth * 4,
-                    bitmap.rgba.begin() + ((y + row) * width + x) * 4);
+    if (storage->alphaOnly)
+        for (int row = 0; row < areaHeight; ++row)
+            for (int column = 0; column < areaWidth; ++column)
+                bitmap.rgba[(y + row) * width + x + column] = rgba[(row * areaWidth + column) * 4 + 3];
+    else
+        for (int row = 0; row < areaHeight; ++row)
+            std::copy_n(rgba.begin() + row * areaWidth * 4, areaWidth * 4,
+                        bitmap.rgba.begin() + ((y + row) * width + x) * 4);
     storage->file.clear();
     storage->staleFrom = storage->staleTo == 0 ? y : std::min(storage->staleFrom, y);
     storage->staleTo = std::max(storage->staleTo, y + areaHeight);

@@ -28,10 +28,12 @@ struct Texture::Storage {
     /// smaller level down to 1x1. Those of a file may have been made ahead.
     std::vector<Bitmap> TakeLevels();
 
-    Bitmap bitmap;               ///< without pixels until they are asked for
-    std::string file;            ///< where they come from, unless they are written in code
-    bool mipmapped = false;      ///< false for pictures that keep changing
-    bool premultiplied = false;  ///< when what is written has its alpha multiplied in already
+    Bitmap bitmap;           ///< without pixels until they are asked for; an alpha-only one has one byte a pixel
+    std::string file;        ///< where they come from, unless they are written in code
+    bool mipmapped = false;  ///< false for pictures that keep changing
+    /// For white shapes such as letters: only the alpha of what is written is kept, one byte a pixel, and the device
+    /// reads it into all four channels, which is white with its alpha multiplied in.
+    bool alphaOnly = false;
     /// Kept on the device at 5, 6 and 5 bits, for an opaque file whose maker says that it loses nothing so.
     bool sixteenBits = false;
     /// The rows written since the last upload.

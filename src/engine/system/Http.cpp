@@ -1,6 +1,8 @@
 #include "engine/system/Http.h"
 
+#define CURL_DISABLE_TYPECHECK
 #include <curl/curl.h>
+#include <dlfcn.h>
 #include <ifaddrs.h>
 #include <net/if.h>
 
@@ -26,18 +28,73 @@ bool BreaksHeader(std::string_view text) {
     return text.find_first_of(std::string_view("\r\n\0", 3)) != std::string_view::npos;
 }
 
+/// The network library's functions. It is loaded by the first request: a run that makes none, as the local stand-ins
+/// make none, does not hold it and the encryption libraries that it brings, some 4 MiB.
+struct Curl {
+    decltype(&curl_easy_init) easyInit;
+    decltype(&curl_easy_cleanup) easyCleanup;
+    decltype(&curl_easy_setopt) easySetopt;
+    decltype(&curl_easy_getinfo) easyGetinfo;
+    decltype(&curl_easy_nextheader) easyNextheader;
+    decltype(&curl_easy_strerror) easyStrerror;
+    decltype(&curl_multi_init) multiInit;
+    decltype(&curl_multi_cleanup) multiCleanup;
+    decltype(&curl_multi_add_handle) multiAddHandle;
+    decltype(&curl_multi_remove_handle) multiRemoveHandle;
+    decltype(&curl_multi_perform) multiPerform;
+    decltype(&curl_multi_info_read) multiInfoRead;
+    decltype(&curl_multi_strerror) multiStrerror;
+    decltype(&curl_slist_append) slistAppend;
+    decltype(&curl_slist_free_all) slistFreeAll;
+    decltype(&curl_getdate) getdate;
+};
+
+/// Null if the library or one of its functions cannot be found.
+const Curl* Library() {
+    static const Curl* const library = []() -> const Curl* {
+        void* handle = dlopen("libcurl.so.4", RTLD_NOW | RTLD_LOCAL);
+        if (!handle) return nullptr;
+        static Curl curl;
+        bool found = true;
+        const auto find = [&](auto& function, const char* name) {
+            function = reinterpret_cast<std::remove_reference_t<decltype(function)>>(dlsym(handle, name));
+            found = found && function;
+        };
+        find(curl.easyInit, "curl_easy_init");
+        find(curl.easyCleanup, "curl_easy_cleanup");
+        find(curl.easySetopt, "curl_easy_setopt");
+        find(curl.easyGetinfo, "curl_easy_getinfo");
+        find(curl.easyNextheader, "curl_easy_nextheader");
+        find(curl.easyStrerror, "curl_easy_strerror");
+        find(curl.multiInit, "curl_multi_init");
+        find(curl.multiCleanup, "curl_multi_cleanup");
+        find(curl.multiAddHandle, "curl_multi_add_handle");
+        find(curl.multiRemoveHandle, "curl_multi_remove_handle");
+        find(curl.multiPerform, "curl_multi_perform");
+        find(curl.multiInfoRead, "curl_multi_info_read");
+        find(curl.multiStrerror, "curl_multi_strerror");
+        find(curl.slistAppend, "curl_slist_append");
+        find(curl.slistFreeAll, "curl_slist_free_all");
+        find(curl.getdate, "curl_getdate");
+        return found ? &curl : nullptr;
+    }();
+    return library;
+}
+
 }  // namespace
 
 struct HttpRequest::Transfer {
+    explicit Transfer(const Curl& curl) : curl(curl) {}
     ~Transfer() {
-        curl_multi_remove_handle(multi, easy);
-        curl_easy_cleanup(easy);
-        curl_multi_cleanup(multi);
-        curl_slist_free_all(headers);
+        curl.multiRemoveHandle(multi, easy);
+        curl.easyCleanup(easy);
+        curl.multiCleanup(multi);
+        curl.slistFreeAll(headers);
     }
 
-    CURL* easy = curl_easy_init();
-    CURLM* multi = curl_multi_init();
+    const Curl& curl;
+    CURL* easy = curl.easyInit();
+    CURLM* multi = curl.multiInit();
     curl_slist* headers = nullptr;
     std::string body;
 };
@@ -56,15 +113,17 @@ void HttpRequest::Send() {
     if (transfer || done) return;
     if (!IsWebAddress(url)) return Finish("Not an http or https address");
 
-    transfer = std::make_unique<Transfer>();
+    const Curl* curl = Library();
+    if (!curl) return Finish("The network library cannot be loaded");
+    transfer = std::make_unique<Transfer>(*curl);
     for (const auto& [name, value] : requestHeaders) {
         if (BreaksHeader(name) || BreaksHeader(value)) return Finish("A request header holds a line break");
-        transfer->headers = curl_slist_append(transfer->headers, (name + ": " + value).c_str());
+        transfer->headers = curl->slistAppend(transfer->headers, (name + ": " + value).c_str());
     }
 
     bool ready = true;
     const auto set = [&](CURLoption option, auto value) {
-        ready = ready && curl_easy_setopt(transfer->easy, option, value) == CURLE_OK;
+        ready = ready && curl->easySetopt(transfer->easy, option, value) == CURLE_OK;
     };
     set(CURLOPT_URL, url.c_str());
     set(CURLOPT_PROTOCOLS_STR, "http,https");
@@ -81,27 +140,28 @@ void HttpRequest::Send() {
     set(CURLOPT_QUICK_EXIT, 1L);  // or giving up would wait for a slow name look-up
     set(CURLOPT_WRITEFUNCTION, AppendToBody);
     set(CURLOPT_WRITEDATA, &transfer->body);
-    if (!ready || curl_multi_add_handle(transfer->multi, transfer->easy) != CURLM_OK) {
+    if (!ready || curl->multiAddHandle(transfer->multi, transfer->easy) != CURLM_OK) {
         Finish("The request could not be set up");
     }
 }
 
 bool HttpRequest::IsDone() {
     if (!transfer) return done;
+    const Curl& curl = transfer->curl;
     int remaining = 0;
-    if (const CURLMcode code = curl_multi_perform(transfer->multi, &remaining); code != CURLM_OK) {
-        Finish(curl_multi_strerror(code));
+    if (const CURLMcode code = curl.multiPerform(transfer->multi, &remaining); code != CURLM_OK) {
+        Finish(curl.multiStrerror(code));
         return true;
     }
-    const CURLMsg* message = curl_multi_info_read(transfer->multi, &remaining);
+    const CURLMsg* message = curl.multiInfoRead(transfer->multi, &remaining);
     if (!message || message->msg != CURLMSG_DONE) return false;
 
-    curl_easy_getinfo(transfer->easy, CURLINFO_RESPONSE_CODE, &responseCode);
-    for (curl_header* header = nullptr; (header = curl_easy_nextheader(transfer->easy, CURLH_HEADER, -1, header));) {
+    curl.easyGetinfo(transfer->easy, CURLINFO_RESPONSE_CODE, &responseCode);
+    for (curl_header* header = nullptr; (header = curl.easyNextheader(transfer->easy, CURLH_HEADER, -1, header));) {
         responseHeaders.emplace_back(header->name, header->value);
     }
     if (message->data.result != CURLE_OK) {
-        Finish(curl_easy_strerror(message->data.result));
+        Finish(curl.easyStrerror(message->data.result));
     } else {
         body = std::move(transfer->body);
         Finish(IsHttpError() ? "HTTP status " + std::to_string(responseCode) : "");
@@ -133,7 +193,8 @@ bool IsWebAddress(std::string_view url) {
 }
 
 std::optional<std::chrono::sys_seconds> ParseHttpDate(const std::string& text) {
-    const time_t time = curl_getdate(text.c_str(), nullptr);
+    const Curl* curl = Library();
+    const time_t time = curl ? curl->getdate(text.c_str(), nullptr) : -1;
     if (time == -1) return std::nullopt;
     return std::chrono::sys_seconds(std::chrono::seconds(time));
 }

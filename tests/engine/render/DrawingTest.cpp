@@ -260,6 +260,42 @@ TEST_F(Render, AModelsTrianglesOnceDrawnAreReadFromItsFileAgainWhenWanted) {
     EXPECT_EQ(mesh->Vertices().back().position, vertices.back().position);
 }
 
+TEST_F(Render, LandAndLettersThatLeftTheProcessorOnceDrawnShowTheSameInANewWindow) {
+    // The land's patches are made again from the heights, and the letters' pages keep one byte a pixel.
+    OpenYaml(R"(
+- {name: Eye, position: [0, 2500, -9000], rotation: [30, 0, 0], components: {Camera: {background: "#000000"}}}
+- name: Land
+  position: [-12000, -200, -12000]
+  components:
+    Terrain: {heights: art/landscapes/Canyons/height.png, size: [24000, 2000, 24000], material: {texture: art/landscapes/Canyons/colour.png}}
+- {name: Sign, position: [-40, 2480, -8960], rotation: [30, 0, 0], components: {WorldText: {text: Runway 27, fontSize: 8}}}
+)");
+    Draw();
+    const Bitmap first = frame;
+    EXPECT_NE(Pixel(640, 200), Vec3(0)) << "the land is drawn";
+    int white = 0;
+    for (size_t pixel = 0; pixel < frame.rgba.size(); pixel += 4)
+        white += frame.rgba[pixel] > 250 && frame.rgba[pixel + 2] > 250;
+    EXPECT_GT(white, 100) << "and the letters";
+    CloseWindow();
+    Draw();
+    EXPECT_EQ(frame.rgba, first.rgba);
+}
+
+TEST_F(Render, AShaderFirstNeededLongAfterTheOthersStillBuilds) {
+    // By then the shader compiler has let its built-in functions go.
+    OpenYaml(R"(
+- {name: Eye, components: {Camera: {background: "#000000"}}}
+- {name: Wall, position: [-5, -3, 5], scale: 6, components: {MeshRenderer: {mesh: quad, material: {shading: Unlit, color: "#ff0000"}}}}
+- {name: Box, active: false, position: [2, 0, 8], components: {MeshRenderer: {mesh: cube, material: {shading: Matte, color: "#00ff00"}}}}
+)");
+    for (int frame = 0; frame < 100; ++frame) Draw();
+    EXPECT_COLOR(Pixel(320, 200), 255, 0, 0);
+    Named("Box").SetActive(true);
+    Draw();
+    EXPECT_GT(PixelAt({2, 0, 7.5f}).y, 40) << "the matte box is drawn";
+}
+
 TEST_F(Render, AScreenOfAnotherShapeIsFittedIntoTheWindow) {
     Window& window = OffScreenWindow();
     Screen::SetNextSize(360, 360);

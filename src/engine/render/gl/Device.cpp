@@ -29,14 +29,17 @@ GLenum FlatFilter() {
     return Graphics::ByQuality(GL_LINEAR_MIPMAP_NEAREST, GL_LINEAR_MIPMAP_LINEAR, GL_LINEAR_MIPMAP_LINEAR);
 }
 
+/// Frames after the last program was made before the shader compiler lets its own data go.
+constexpr std::uint64_t compilerKept = 60;
+
 void Enable(GLenum capability, bool on) { on ? glEnable(capability) : glDisable(capability); }
 
 /// The rows of a picture that changes, with alpha multiplied in.
 void Upload(const Texture::Storage& storage, int fromRow, int toRow) {
     const Bitmap& bitmap = storage.bitmap;
-    if (storage.premultiplied) {
-        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, fromRow, bitmap.width, toRow - fromRow, GL_RGBA, GL_UNSIGNED_BYTE,
-                        bitmap.At(0, fromRow));
+    if (storage.alphaOnly) {
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, fromRow, bitmap.width, toRow - fromRow, GL_RED, GL_UNSIGNED_BYTE,
+                        &bitmap.rgba[static_cast<size_t>(fromRow) * bitmap.width]);
         return;
     }
     const std::vector<Bitmap> rows =
@@ -127,8 +130,8 @@ Device::Device() {
     glDepthFunc(GL_LEQUAL);
     glFrontFace(GL_CW);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    // Rows of 16-bit pixels need not fill whole words.
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 2);
+    // Rows of 16-bit or 8-bit pixels need not fill whole words.
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     // A shadow darkens each pixel once, however many of its triangles lie there.
     glStencilFunc(GL_EQUAL, 0, 0xff);
     glStencilOp(GL_KEEP, GL_KEEP, GL_INCR);
@@ -147,6 +150,13 @@ void Device::EndFrame() {
     }
     frameBefore = std::exchange(lastFrame, glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0));
     ++frames;
+    // The shader compiler keeps its built-in functions, some megabytes, until told that it may let them go: once the
+    // programs that a scene draws with have been made, which takes its first few frames, it is told so. A program
+    // made after that takes some 3 ms longer, for the compiler to make them again.
+    if (lastCompiled && frames > *lastCompiled + compilerKept) {
+        glReleaseShaderCompiler();
+        lastCompiled.reset();
+    }
 }
 
 void Device::Clear(Area area, std::optional<Color> color) {
@@ -192,14 +202,15 @@ void Device::Counted() {
 
 void Device::DrawMesh(const DrawList::Item& item) {
     Bind(item.mesh);
+    const bool shortIndices = meshes[item.mesh.get()].shortIndices;
     glBindBuffer(GL_ARRAY_BUFFER, instances);
     for (GLuint part = 0; part < 4; ++part)
         Attribute(4 + part, 4, GL_FLOAT, sizeof(Instance), item.first * sizeof(Instance) + part * sizeof(Vec4));
     glFrontFace(item.mirrored ? GL_CCW : GL_CW);
     const size_t count = item.part.count ? item.part.count : item.mesh->IndexCount();
-    glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(count), GL_UNSIGNED_INT,
-                            reinterpret_cast<const void*>(item.part.first * sizeof(std::uint32_t)),
-                            static_cast<GLsizei>(item.count));
+    glDrawElementsInstanced(
+        GL_TRIANGLES, static_cast<GLsizei>(count), shortIndices ? GL_UNSIGNED_SHORT : GL_UNSIGNED_INT,
+        reinterpret_cast<const void*>(item.part.first * (shortIndices ? 2 : 4)), static_cast<GLsizei>(item.count));
 }
 
 void Device::DrawQuads(const DrawList::Item& item, const View& view) {
@@ -280,6 +291,7 @@ Device::Pipeline& Device::Use(Shader shader, unsigned features, const Mat4& proj
     std::unique_ptr<Pipeline>& pipeline = pipelines[{shader, features}];
     if (!pipeline) {
         pipeline.reset(new Pipeline{Program(VertexSource(shader, features), FragmentSource(shader, features))});
+        lastCompiled = frames;
         glUseProgram(pipeline->program);
         glUniform1i(pipeline->At("second"), 1);
     }
@@ -328,9 +340,15 @@ void Device::Bind(int unit, const Texture& texture, GLenum wrap, GLenum filter) 
         const int levels = std::bit_width(static_cast<unsigned>(std::max(width, height)));
         if (storage.mipmapped)
             glTexStorage2D(GL_TEXTURE_2D, levels, storage.sixteenBits ? GL_RGB565 : GL_RGBA8, width, height);
-        else
+        else if (!storage.alphaOnly)
             glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture.Width(), texture.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
                          nullptr);
+        else {
+            glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, texture.Width(), texture.Height(), 0, GL_RED, GL_UNSIGNED_BYTE,
+                         nullptr);
+            for (const GLenum channel : {GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A})
+                glTexParameteri(GL_TEXTURE_2D, channel, GL_RED);
+        }
         version.made = true;
         version.lackingFrom = 0;
         version.lackingTo = texture.Height();
@@ -361,12 +379,29 @@ void Device::Bind(const std::shared_ptr<const Mesh>& mesh) {
     glBindVertexArray(copy.layout);
     if (!copy.source.expired()) return;
     copy.source = mesh;
-    Fill<Vertex>(GL_ARRAY_BUFFER, copy.vertices, mesh->Vertices(), GL_STATIC_DRAW);
-    Fill<std::uint32_t>(GL_ELEMENT_ARRAY_BUFFER, copy.indices, mesh->Indices(), GL_STATIC_DRAW);
-    Attribute(0, 3, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, position));
-    Attribute(1, 3, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, normal));
-    Attribute(2, 4, GL_UNSIGNED_BYTE, sizeof(Vertex), offsetof(Vertex, color));
-    Attribute(3, 2, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, uv));
+    const std::vector<Vertex>& vertices = mesh->Vertices();
+    if (mesh->positionsOnly) {
+        std::vector<Vec3> positions(vertices.size());
+        std::ranges::transform(vertices, positions.begin(), &Vertex::position);
+        Fill<Vec3>(GL_ARRAY_BUFFER, copy.vertices, positions, GL_STATIC_DRAW);
+        Attribute(0, 3, GL_FLOAT, sizeof(Vec3), 0);
+        // The layout may have served a whole mesh before at the same address.
+        for (GLuint location = 1; location < 4; ++location) glDisableVertexAttribArray(location);
+    } else {
+        Fill<Vertex>(GL_ARRAY_BUFFER, copy.vertices, vertices, GL_STATIC_DRAW);
+        Attribute(0, 3, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, position));
+        Attribute(1, 3, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, normal));
+        Attribute(2, 4, GL_UNSIGNED_BYTE, sizeof(Vertex), offsetof(Vertex, color));
+        Attribute(3, 2, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, uv));
+    }
+    // Most meshes have few enough vertices for indices of 16 bits, which take half the memory.
+    copy.shortIndices = vertices.size() <= 0x10000;
+    if (copy.shortIndices) {
+        const std::vector<std::uint16_t> indices(mesh->Indices().begin(), mesh->Indices().end());
+        Fill<std::uint16_t>(GL_ELEMENT_ARRAY_BUFFER, copy.indices, indices, GL_STATIC_DRAW);
+    } else {
+        Fill<std::uint32_t>(GL_ELEMENT_ARRAY_BUFFER, copy.indices, mesh->Indices(), GL_STATIC_DRAW);
+    }
     for (GLuint location = 4; location < 8; ++location) glVertexAttribDivisor(location, 1);
     mesh->LetGo();
 }

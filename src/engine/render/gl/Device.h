@@ -51,6 +51,7 @@ private:
         std::weak_ptr<const Mesh> source;
         VertexArray layout;
         Buffer vertices, indices;
+        bool shortIndices = false;
     };
     /// A picture on the device. Writing to a copy that a queued frame still reads makes the renderer first finish
     /// all that it has queued, so a picture that changes while it is being drawn gets more copies, which take its
@@ -102,6 +103,8 @@ private:
     Target* target = nullptr;  ///< drawn into, or none for the window
     GLsync frameBefore = nullptr, lastFrame = nullptr;
     std::uint64_t frames = 0;  ///< ended so far
+    std::optional<std::uint64_t>
+        lastCompiled;  ///< the frame in which a program was last made, while the compiler is kept
 };
 
 }  // namespace talvoran::gl

@@ -111,23 +111,38 @@ Terrain::Patch Terrain::Survey(int column, int row, int stride) const {
     return patch;
 }
 
-void Terrain::Build(Patch& patch) const {
-    const int cells = PatchCells(), side = cells + 1;
+namespace {
+
+/// A patch's triangles, and where its skirts and its land lie among their indices.
+struct Laid {
+    Mesh::Triangles triangles;
+    std::array<DrawList::Part, 4> before, after;
+    DrawList::Part land;
+};
+
+/// The patch of so many cells from that sample on, with a vertex every `stride` samples. `sea` is the height, from
+/// the lowest sample, below which the water covers the land.
+Laid Lay(const HeightField& heights, Vec3 size, float sea, int cells, int column, int row, int stride) {
+    const int side = cells + 1;
+    const float last = static_cast<float>(heights.Side() - 1);
     std::vector<Vertex> vertices;
+    vertices.reserve(side * side + 4 * side);
     for (int z = 0; z < side; ++z)
-        for (int x = 0; x < side; ++x)
-            vertices.push_back({Point(patch.column + x * patch.stride, patch.row + z * patch.stride)});
+        for (int x = 0; x < side; ++x) {
+            const int sampleColumn = column + x * stride, sampleRow = row + z * stride;
+            vertices.push_back(
+                {Vec3(sampleColumn / last, heights.At(sampleColumn, sampleRow), sampleRow / last) * size});
+        }
 
     // A skirt hangs from each edge, to fill the cracks beside patches of other levels. A coarser neighbour's edge
     // runs straight between every so many of this one's vertices, so the skirt reaches as far down as this edge
     // strays from any of those lines; a finer neighbour's own skirt fills the crack on its side.
-    const float sea = seaLevel - Owner().Position().y;
-    const auto height = [&](int column, int row) { return std::max(heights->At(column, row) * size.y, sea); };
-    const int span = cells * patch.stride;
+    const auto height = [&](int column, int row) { return std::max(heights.At(column, row) * size.y, sea); };
+    const int span = cells * stride;
     const auto dropOf = [&](int column, int row, int across, int along) {
         float drop = 0;
-        for (int coarse = 2 * patch.stride; coarse < heights->Side(); coarse *= 2)
-            for (int cell = 0; cell <= span; cell += patch.stride) {
+        for (int coarse = 2 * stride; coarse < heights.Side(); coarse *= 2)
+            for (int cell = 0; cell <= span; cell += stride) {
                 const int from = cell / coarse * coarse, to = from + coarse;
                 const float line = Lerp(height(column + from * across, row + from * along),
                                         height(column + to * across, row + to * along),
@@ -136,8 +151,8 @@ void Terrain::Build(Patch& patch) const {
             }
         return drop + 1;  // metres, so that rounding leaves no seam
     };
-    const std::array drops{dropOf(patch.column, patch.row, 1, 0), dropOf(patch.column + span, patch.row, 0, 1),
-                           dropOf(patch.column, patch.row + span, 1, 0), dropOf(patch.column, patch.row, 0, 1)};
+    const std::array drops{dropOf(column, row, 1, 0), dropOf(column + span, row, 0, 1),
+                           dropOf(column, row + span, 1, 0), dropOf(column, row, 0, 1)};
     std::array<std::vector<std::uint32_t>, 4> skirts;
     std::uint32_t at = 0;
     for (int edge = 0; edge < 4; ++edge) {
@@ -152,7 +167,9 @@ void Terrain::Build(Patch& patch) const {
 
     // The skirts stand once before the land and once after it, so that the land and any skirts that it needs are one
     // run of indices, with one skirt too many at most.
-    std::vector<std::uint32_t> dry;
+    Laid laid;
+    std::vector<std::uint32_t>& dry = laid.triangles.indices;
+    dry.reserve(6 * cells * cells + 2 * 4 * 6 * cells);
     const auto add = [&](const std::vector<std::uint32_t>& piece) {
         const auto first = static_cast<std::uint32_t>(dry.size());
         for (auto triangle = piece.begin(); triangle != piece.end(); triangle += 3)
@@ -161,10 +178,28 @@ void Terrain::Build(Patch& patch) const {
                 dry.insert(dry.end(), triangle, triangle + 3);
         return DrawList::Part{first, static_cast<std::uint32_t>(dry.size()) - first};
     };
-    for (int edge = 0; edge < 4; ++edge) patch.before[edge] = add(skirts[edge]);
-    patch.land = add(GridIndices(side, side));
-    for (int edge = 0; edge < 4; ++edge) patch.after[edge] = add(skirts[edge]);
-    patch.mesh = std::make_shared<Mesh>(std::move(vertices), std::move(dry));
+    for (int edge = 0; edge < 4; ++edge) laid.before[edge] = add(skirts[edge]);
+    laid.land = add(GridIndices(side, side));
+    for (int edge = 0; edge < 4; ++edge) laid.after[edge] = add(skirts[edge]);
+    dry.shrink_to_fit();
+    laid.triangles.vertices = std::move(vertices);
+    return laid;
+}
+
+}  // namespace
+
+void Terrain::Build(Patch& patch) const {
+    // The device takes the triangles once, and they are made again from the heights if another one wants them.
+    const auto lay = [heights = heights, size = size, sea = seaLevel - Owner().Position().y, cells = PatchCells(),
+                      column = patch.column, row = patch.row,
+                      stride = patch.stride] { return Lay(*heights, size, sea, cells, column, row, stride); };
+    Laid laid = lay();
+    patch.before = laid.before;
+    patch.land = laid.land;
+    patch.after = laid.after;
+    auto mesh = std::make_shared<Mesh>(std::move(laid.triangles), [lay] { return lay().triangles; });
+    mesh->positionsOnly = true;
+    patch.mesh = std::move(mesh);
 }
 
 DrawList::Part Terrain::Patch::With(unsigned skirts) const {

@@ -26,9 +26,9 @@ struct Atlas {
     Entry Add(const fonts::Bitmap& bitmap) {
         if (bitmap.coverage.empty()) return {};
         MakeRoom(bitmap.width + Gap, bitmap.height + Gap);
-        // White, with its alpha multiplied in, which the device takes as it is.
-        std::vector<std::uint8_t> rgba(bitmap.coverage.size() * 4);
-        for (size_t i = 0; i < rgba.size(); ++i) rgba[i] = bitmap.coverage[i / 4];
+        // White, of which the page keeps only the alpha.
+        std::vector<std::uint8_t> rgba(bitmap.coverage.size() * 4, 255);
+        for (size_t i = 0; i < bitmap.coverage.size(); ++i) rgba[i * 4 + 3] = bitmap.coverage[i];
         page->Write(x + Gap / 2, y + Gap / 2, bitmap.width, bitmap.height, rgba);
 
         const Vec2 size(bitmap.width + Gap, bitmap.height + Gap);
@@ -47,7 +47,7 @@ struct Atlas {
         }
         if (!page || y + height > PageSize) {
             page = std::make_shared<Texture>(PageSize, PageSize);
-            page->GetStorage().premultiplied = true;
+            page->GetStorage().alphaOnly = true;
             ++pageCount;
             x = y = shelfHeight = 0;
         }
