@@ -157,6 +157,9 @@ TEST_F(PlayPresentation, TheTitlesBackdropIsDrawnAtAFractionOfItsPixelsAndStretc
     // The menu stays at every pixel of the screen.
     const Vec2 button = PointOn("Campaign") * Vec2(width, height) / Screen::Size();
     EXPECT_LE(differ({button.x - 60, button.y - 12, 120, 24}).second, 2);
+    // So do the jets, which cameras of their own draw over the backdrop: the middle of the near one is the same.
+    const Vec2 jet = Vec2(view.WorldToScreen(Object::Find("Jet")->Position())) * Vec2(width, height) / Screen::Size();
+    EXPECT_LE(differ({jet.x - 4, jet.y - 4, 8, 8}).second, 2);
 }
 
 TEST_F(PlayPresentation, DevelopersCanFlyWithTheEarlierControlsAndTryASchemeUnsaved) {
