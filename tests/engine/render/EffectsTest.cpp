@@ -1,3 +1,4 @@
+#include "engine/render/Graphics.h"
 #include "engine/render/effects/ParticleSystem.h"
 #include "engine/render/effects/Trail.h"
 #include "support/Play.h"
@@ -28,6 +29,13 @@ TEST_F(PlayEffects, ABurstPlaysWithItsChildrenAndLeavesTheGamesDiceAlone) {
     blast.Clear();
     EXPECT_FALSE(smoke.IsPlaying());
     EXPECT_EQ(Random::Stream().Next(), untouched.Next());
+
+    // At Low a burst makes half its particles, and a steady flow as many as ever.
+    Graphics::settings->quality = Quality::Low;
+    blast.Play();
+    Run(0.9s);
+    EXPECT_EQ(blast.ParticleCount(), 6);
+    EXPECT_EQ(smoke.ParticleCount(), 20);
 }
 
 TEST_F(PlayEffects, WakesFollowFlightButNotAJump) {

@@ -1,11 +1,16 @@
 #include "engine/render/effects/ParticleSystem.h"
 
 #include "engine/render/DrawList.h"
+#include "engine/render/Graphics.h"
 #include "engine/render/TextureStorage.h"
 #include "engine/scene/Type.h"
 
 namespace talvoran {
 namespace {
+
+/// At Low a burst makes half its particles: an explosion's fire and smoke are what a frame at Low spends most on in
+/// the moments when they fill the most of the screen.
+int BurstAtQuality(int count) { return Graphics::settings->quality == Quality::Low ? (count + 1) / 2 : count; }
 
 constexpr float worldGravity = 9.81f;
 
@@ -63,7 +68,8 @@ void ParticleSystem::Advance(float seconds) {
 void ParticleSystem::EmitOver(float seconds) {
     const float length = std::max(duration, 0.01f), from = runTime, to = runTime + seconds;
     for (const Burst& burst : bursts)
-        if ((burst.time >= from && burst.time < to) || (loop && burst.time + length < to)) Emit(burst.count);
+        if ((burst.time >= from && burst.time < to) || (loop && burst.time + length < to))
+            Emit(BurstAtQuality(burst.count));
     runTime = loop ? std::fmod(to, length) : to;
     emitting = loop || to < length;
     if (rate <= 0 && rateOverDistance <= 0) return;
