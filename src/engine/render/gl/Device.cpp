@@ -234,15 +234,20 @@ void Device::DrawFlat(const Texture* texture, std::span<const QuadVertex> triang
     projection[3] = {-1, -1, 0, 1};
     Use(Shader::Quads, texture ? unsigned{Textured} : 0, projection);
     if (texture) Bind(0, *texture, GL_CLAMP_TO_EDGE, FlatFilter());
+    FlatTriangles(triangles, area, clip, true);
+    Counted();
+}
+
+void Device::FlatTriangles(std::span<const QuadVertex> triangles, Area area, Area clip, bool blended) {
     glViewport(area.x, area.y, area.width, area.height);
     glScissor(clip.x, clip.y, clip.width, clip.height);
-    glEnable(GL_BLEND);
+    Enable(GL_BLEND, blended);
     glDisable(GL_CULL_FACE);
     glDisable(GL_DEPTH_TEST);
+    glDisable(GL_STENCIL_TEST);
     glBindVertexArray(quadLayout);
     Fill(GL_ARRAY_BUFFER, corners, triangles, GL_STREAM_DRAW);
     glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(triangles.size()));
-    Counted();
 }
 
 void Device::Apply(const Material& material, const View& view) {
@@ -450,18 +455,10 @@ void Device::ShowOffScreen(Area area) {
     Use(Shader::Quads, Textured, Mat4(1));
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, std::exchange(target, nullptr)->colour);
-    glViewport(area.x, area.y, area.width, area.height);
-    glScissor(area.x, area.y, area.width, area.height);
-    glDisable(GL_BLEND);
-    glDisable(GL_CULL_FACE);
-    glDisable(GL_DEPTH_TEST);
-    glDisable(GL_STENCIL_TEST);
-    glBindVertexArray(quadLayout);
     const Rgba8 white = Pack({1, 1, 1, 1});
     const QuadVertex cover[] = {{{-1, -1, 0}, {0, 0}, white}, {{1, -1, 0}, {1, 0}, white}, {{1, 1, 0}, {1, 1}, white},
                                 {{-1, -1, 0}, {0, 0}, white}, {{1, 1, 0}, {1, 1}, white},  {{-1, 1, 0}, {0, 1}, white}};
-    Fill<QuadVertex>(GL_ARRAY_BUFFER, corners, cover, GL_STREAM_DRAW);
-    glDrawArrays(GL_TRIANGLES, 0, 6);
+    FlatTriangles(cover, area, area, false);
 }
 
 Bitmap Device::Read(Area area) {

@@ -88,6 +88,8 @@ private:
     /// Counts a drawing call, and hands what has queued up to the renderer's threads every so often.
     void Counted();
     void DrawQuads(const DrawList::Item& item, const View& view);
+    /// Triangles in the program in use, over whatever is there, without depth or culling.
+    void FlatTriangles(std::span<const QuadVertex> triangles, Area area, Area clip, bool blended);
 
     std::map<std::pair<Shader, unsigned>, std::unique_ptr<Pipeline>> pipelines;
     const Pipeline* used = nullptr;  ///< the program in use
