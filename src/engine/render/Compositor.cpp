@@ -1,6 +1,7 @@
 #include "engine/render/Compositor.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
@@ -108,6 +109,21 @@ void Compositor::Draw(Camera& camera) {
         // A kept picture is already bound.
         if (keptFor == 1) device.BeginOffScreen(drawnClip.width, drawnClip.height);
     }
+    // A view laid over the picture beneath, such as sharp jets over a softer backdrop, clears the depth of no more
+    // than its things can cover, and draws no further: a software renderer pays for every pixel it clears.
+    if (camera.clear == Camera::Clear::Depth && !offScreen)
+        if (const std::optional<Rect> covered = list.Covered()) {
+            // A pixel further on each side, for what rounding may add at the edges.
+            const auto pixel = [](float share, int from, int size, bool up) {
+                const float at = (Clamp(share, -2.0f, 2.0f) * 0.5f + 0.5f) * static_cast<float>(size);
+                return from + static_cast<int>(up ? std::ceil(at) + 1 : std::floor(at) - 1);
+            };
+            const int left = pixel(covered->x, drawn.x, drawn.width, false);
+            const int bottom = pixel(covered->y, drawn.y, drawn.height, false);
+            const int right = pixel(covered->x + covered->width, drawn.x, drawn.width, true);
+            const int top = pixel(covered->y + covered->height, drawn.y, drawn.height, true);
+            drawnClip = Overlap(drawnClip, {left, bottom, right - left, top - bottom});
+        }
     const bool clearsColour = (camera.clear == Camera::Clear::Color || offScreen) && !skyCovers;
     const bool clearsDepth = camera.clear == Camera::Clear::Color || !list.Items().empty();
     if (clearsColour)

@@ -3,6 +3,7 @@
 #include "engine/render/Material.h"
 
 #include <algorithm>
+#include <array>
 #include <map>
 #include <utility>
 
@@ -72,6 +73,49 @@ void DrawList::AddQuad(const Vec3& center, const Vec3& right, const Vec3& up, Rg
     AddCorner(center - right + up, {part.x, part.y + part.height}, color);
     AddCorner(center + right + up, {part.x + part.width, part.y + part.height}, color);
     AddCorner(center + right - up, {part.x + part.width, part.y}, color);
+}
+
+std::optional<Rect> DrawList::Covered() const {
+    Vec2 low(INFINITY), high(-INFINITY);
+    // The corners of a thing, relative to the eye. One that lies wholly behind the eye is left out; one that reaches
+    // round it covers the whole picture.
+    bool roundTheEye = false;
+    const auto take = [&](std::span<const Vec3> points) {
+        std::array<Vec4, 8> clip;
+        int ahead = 0;
+        for (size_t i = 0; i < points.size(); ++i) {
+            clip[i] = view.projection * Vec4(points[i], 1);
+            ahead += clip[i].w > 1e-3f;
+        }
+        if (ahead == 0) return;
+        roundTheEye = roundTheEye || ahead < static_cast<int>(points.size());
+        for (size_t i = 0; i < points.size(); ++i) {
+            low = glm::min(low, Vec2(clip[i]) / clip[i].w);
+            high = glm::max(high, Vec2(clip[i]) / clip[i].w);
+        }
+    };
+    for (const Item& item : items) {
+        if (!item.mesh)
+            for (size_t corner = item.first; corner + 3 < item.first + item.count; corner += 4)
+                take(std::array{corners[corner].position, corners[corner + 1].position, corners[corner + 2].position,
+                                corners[corner + 3].position});
+        const Bounds& bounds = item.mesh ? item.mesh->LocalBounds() : Bounds{};
+        for (size_t copy = item.first; item.mesh && copy < item.first + item.count; ++copy) {
+            const Instance& instance = instances[copy];
+            std::array<Vec3, 8> box;
+            for (int corner = 0; corner < 8; ++corner) {
+                const Vec4 local(bounds.center + bounds.extents * Vec3(corner & 1 ? 1 : -1, corner & 2 ? 1 : -1,
+                                                                       corner & 4 ? 1 : -1),
+                                 1);
+                box[corner] = {glm::dot(instance.rows[0], local), glm::dot(instance.rows[1], local),
+                               glm::dot(instance.rows[2], local)};
+            }
+            take(box);
+        }
+        if (roundTheEye) return {};
+    }
+    if (low.x > high.x) return Rect{};
+    return Rect{low.x, low.y, high.x - low.x, high.y - low.y};
 }
 
 Rgba8 DrawList::Shade(const Color& color, float glow, const Vec3& place) const {

@@ -5,6 +5,7 @@
 #include "engine/render/Mesh.h"
 
 #include <memory>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -94,6 +95,9 @@ public:
 
     void Clear();
     void Sort();
+    /// The part of the view's picture that the items can cover, from -1 to 1 across and up; none where one of them
+    /// reaches round the eye, so that the picture's edges bound nothing.
+    std::optional<Rect> Covered() const;
     std::span<const Item> Items() const { return items; }
     std::span<const Instance> Instances() const { return instances; }
     std::span<const QuadVertex> Corners() const { return corners; }

@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 
 #include "engine/render/Camera.h"
+#include "engine/render/DrawList.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Painter.h"
@@ -67,6 +68,50 @@ TEST_F(Render, CamerasAndOverlaysStackByDepth) {
     EXPECT_COLOR(Pixel(300, 20), 255, 0, 0);
     EXPECT_COLOR(Pixel(20, 20), 127, 127, 0);
     EXPECT_COLOR(Pixel(160, 90), 255, 255, 255);
+}
+
+TEST_F(Render, AViewLaidOverAnotherClearsAndDrawsNoFurtherThanItsThingsReach) {
+    // Sharp jets over a backdrop: the view over it keeps the backdrop beyond its things, and its things hide each
+    // other as ever within them.
+    OpenYaml(R"(
+- {name: Main, components: {Camera: {background: "#0000ff", layers: [Default]}}}
+- {name: Over, components: {Camera: {depth: 1, clear: Depth, layers: [Radar]}}}
+- {name: Wall, position: [-10, -10, 20], scale: 20, components: {MeshRenderer: {mesh: quad, material: {shading: Unlit, color: "#ff0000"}}}}
+- {name: Near, layer: Radar, position: [3, 0, 20], rotation: [30, 40, 0], scale: 4, components: {MeshRenderer: {mesh: cube, material: {shading: Unlit, color: "#ffffff"}}}}
+- {name: Far, layer: Radar, position: [3, 0, 40], scale: 12, components: {MeshRenderer: {mesh: cube, material: {shading: Unlit, color: "#00ff00"}}}}
+- {name: Behind, layer: Radar, position: [0, 0, -20], scale: 30, components: {MeshRenderer: {mesh: cube, material: {shading: Unlit, color: "#ffff00"}}}}
+)");
+    Camera& over = *Object::Find("Over")->Get<Camera>();
+    DrawList list;
+    list.view = over.ViewFrom(over.Owner().DrawnPose());
+    for (Renderer* renderer : Renderer::All())
+        if (over.layers.Has(renderer->Owner().layer)) renderer->Draw(list);
+    const std::optional<Rect> covered = list.Covered();
+    ASSERT_TRUE(covered) << "what lies wholly behind the eye is left out";
+    // Every corner of the turned cube lies within, and the view's picture is mostly beyond.
+    const Pose near = Object::Find("Near")->WorldPose();
+    for (int corner = 0; corner < 8; ++corner) {
+        const Vec3 point =
+            near.Apply(Vec3(corner & 1 ? 0.5f : -0.5f, corner & 2 ? 0.5f : -0.5f, corner & 4 ? 0.5f : -0.5f));
+        const Vec2 share = Vec2(over.WorldToScreen(point)) / Screen::Size() * 2.0f - 1.0f;
+        EXPECT_TRUE(share.x >= covered->x && share.x <= covered->x + covered->width && share.y >= covered->y &&
+                    share.y <= covered->y + covered->height)
+            << corner;
+    }
+    EXPECT_LT(covered->width * covered->height, 1.0f);
+
+    Draw();
+    EXPECT_COLOR(PixelAt({3, 0, 20}), 255, 255, 255) << "the near cube hides the far one";
+    EXPECT_COLOR(PixelAt({-2.5f, 5.5f, 34}), 0, 255, 0);
+    EXPECT_COLOR(PixelAt({-5, -5, 20}), 255, 0, 0) << "the backdrop stays beyond the cubes";
+    EXPECT_COLOR(Pixel(20, 700), 0, 0, 255);
+
+    Object::Find("Behind")->SetPosition({0, 0, 0});
+    list.Clear();
+    list.view = over.ViewFrom(over.Owner().DrawnPose());
+    for (Renderer* renderer : Renderer::All())
+        if (over.layers.Has(renderer->Owner().layer)) renderer->Draw(list);
+    EXPECT_FALSE(list.Covered()) << "a thing round the eye may cover all of the picture";
 }
 
 TEST_F(Render, AtLowAnInsetThatKeepsItsPictureIsDrawnEverySoManyFramesAndShowsItInBetween) {
