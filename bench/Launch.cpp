@@ -60,10 +60,15 @@ public:
         fs::remove_all(folder, ignored);
     }
 
-    /// Seconds from the launch until the log says so.
-    double WaitFor(const std::string& line) {
+    /// Seconds from the launch until the log says so, after it has said `after`.
+    double WaitFor(const std::string& line, const std::string& after = {}) {
         const auto giveUp = Clock::now() + std::chrono::seconds(20);
-        while (ReadFile(folder + "/log.txt").find(line) == std::string::npos) {
+        const auto said = [&] {
+            const std::string log = ReadFile(folder + "/log.txt");
+            const size_t from = log.find(after);
+            return from != std::string::npos && log.find(line, from) != std::string::npos;
+        };
+        while (!said()) {
             if (Clock::now() > giveUp || waitpid(process, nullptr, WNOHANG) != 0)
                 throw std::runtime_error("the game never logged \"" + line + "\"");
             std::this_thread::sleep_for(std::chrono::microseconds(500));
@@ -101,7 +106,9 @@ LaunchFigures MeasureLaunch() {
     LaunchFigures figures;
     figures.firstFrameSeconds = game.WaitFor("The first frame is shown");
     game.WaitFor("The scene TitleScreen is open");
-    std::this_thread::sleep_for(std::chrono::seconds(1));
+    // The title as it stands, once it has come out of the black that hides its first frames.
+    game.WaitFor("The screen has faded in", "The scene TitleScreen is open");
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
     figures.titleCores = game.CoresUsed(std::chrono::seconds(2));
     if (!game.Quit()) throw std::runtime_error("the game did not quit cleanly");
     return figures;

@@ -1,6 +1,7 @@
 #include "game/presentation/effects/FadeInOut.h"
 
 #include "engine/scene/Type.h"
+#include "engine/system/Log.h"
 #include "engine/system/Screen.h"
 #include "engine/ui/ImmediateGui.h"
 
@@ -43,6 +44,7 @@ void FadeInOut::Gui() {
     if (covers) pen.Picture({0, 0, Screen::Size().x, Screen::Size().y}, fadeOutTexture);
     if (lockBlack || alpha != (fadeDir < 0 ? 0 : 1)) return;
     SetEnabled(false);
+    Log::Info(fadeDir < 0 ? "The screen has faded in" : "The screen has faded out");
     if (const Callback finished = std::exchange(callback, {})) finished();
 }
 
