@@ -8,10 +8,13 @@
 
 #include <algorithm>
 #include <array>
+#include <future>
 #include <memory>
 #include <optional>
 #include <stdexcept>
 #include <unordered_map>
+
+#include "engine/system/Workers.h"
 
 namespace talvoran::fonts {
 namespace {
@@ -21,7 +24,8 @@ using Owned = std::unique_ptr<T, decltype([](T* owned) { Release(owned); })>;
 
 constexpr std::array Families = {"Arimo", "Noto Sans CJK JP"};
 
-/// The faces, each opened on first use. Face 2n is the regular weight of family n and face 2n + 1 its bold.
+/// The faces: the interface's own from the start, the others on first use. Face 2n is the regular weight of family n
+/// and face 2n + 1 its bold.
 /// It only caches what is installed, so every run in a process shares it.
 class Library {
 public:
@@ -29,6 +33,9 @@ public:
         FT_Library library = nullptr;
         if (FT_Init_FreeType(&library) != 0) throw std::runtime_error("FreeType cannot start");
         freeType.reset(library);
+        // Every text needs the interface's own faces; the others wait until a character needs them.
+        Face(0);
+        Face(1);
     }
 
     FT_Library FreeType() const { return freeType.get(); }
@@ -93,6 +100,10 @@ void Widen(FT_Glyph& shape, float pixels) {
 }
 
 }  // namespace
+
+void ReadAhead() {
+    static const std::future<void> read = Workers::Run([] { Installed(); });
+}
 
 Glyph Find(char32_t character, bool bold) { return Installed().Find(character, bold); }
 

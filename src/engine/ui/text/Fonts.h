@@ -22,6 +22,9 @@ struct Bitmap {
     std::vector<std::uint8_t> coverage;
 };
 
+/// Reads the list of installed fonts and opens the interface's own on a worker, which takes a while, so that the
+/// first text to be drawn need not wait for it.
+void ReadAhead();
 /// Arimo where it has the character, else Noto Sans CJK. Throws when Arimo is not installed.
 Glyph Find(char32_t character, bool bold);
 /// What to add between two neighbours, as a fraction of the font size.
