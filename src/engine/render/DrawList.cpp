@@ -95,12 +95,15 @@ std::optional<Rect> DrawList::Covered() const {
         }
     };
     for (const Item& item : items) {
-        if (!item.mesh)
+        if (!item.mesh) {
             for (size_t corner = item.first; corner + 3 < item.first + item.count; corner += 4)
                 take(std::array{corners[corner].position, corners[corner + 1].position, corners[corner + 2].position,
                                 corners[corner + 3].position});
-        const Bounds& bounds = item.mesh ? item.mesh->LocalBounds() : Bounds{};
-        for (size_t copy = item.first; item.mesh && copy < item.first + item.count; ++copy) {
+            if (roundTheEye) return {};
+            continue;
+        }
+        const Bounds& bounds = item.mesh->LocalBounds();
+        for (size_t copy = item.first; copy < item.first + item.count; ++copy) {
             const Instance& instance = instances[copy];
             std::array<Vec3, 8> box;
             for (int corner = 0; corner < 8; ++corner) {
