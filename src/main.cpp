@@ -8,7 +8,6 @@
 #include "engine/scene/Scenes.h"
 #include "engine/system/Device.h"
 #include "engine/system/Paths.h"
-#include "engine/ui/text/Fonts.h"
 #include "game/app/ContentCheck.h"
 #include "game/menus/title/FirstCheck.h"
 
@@ -79,8 +78,6 @@ int main(int argc, char** argv) try {
     // Boot would open itself again after each start, for ever.
     if (scene == FirstScene)
         throw std::runtime_error("--scene: the game starts in " + scene + "; name a scene to open after it");
-    // While the window and the renderer start.
-    fonts::ReadAhead();
     Application application(options, fullscreen, maxFps);
     *FirstCheck::requestedScene = scene;
     application.Run(FirstScene);

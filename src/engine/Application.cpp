@@ -7,12 +7,17 @@
 #include "engine/audio/Audio.h"
 #include "engine/input/WindowEvents.h"
 #include "engine/system/Screen.h"
+#include "engine/ui/text/Fonts.h"
 
 namespace talvoran {
 
 Application::Application(const Engine::Options& options, bool fullscreen, int maxFps)
     : engine(options),
-      window({.width = options.width, .height = options.height, .fullscreen = fullscreen, .vsync = maxFps > 0}),
+      window({.width = options.width,
+              .height = options.height,
+              .fullscreen = fullscreen,
+              .vsync = maxFps > 0,
+              .whileOpening = fonts::ReadAhead}),
       maxFps(maxFps) {}
 
 void Application::Run(const std::string& firstScene) {

@@ -82,6 +82,7 @@ struct Window::Parts {
 };
 
 Window::Window(const Options& options) : parts(std::make_unique<Parts>(options.offScreen)) {
+    if (options.whileOpening) options.whileOpening();
     if (!parts->Open(options, 0)) Fail("cannot draw with OpenGL ES 3");
     const std::string device = DeviceName();
     // Smooth edges cost a graphics card next to nothing, but double the work of a software renderer.

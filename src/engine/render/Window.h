@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -19,6 +20,9 @@ public:
         bool fullscreen = false;  ///< covers the desktop, whose video mode stays
         bool vsync = true;
         bool offScreen = false;  ///< draws into memory, and needs no display
+        /// Started once the display answers, so that it goes on while the window and its context are made. A start
+        /// that finds no display fails before it, with no work in flight.
+        std::function<void()> whileOpening;
     };
 
     /// Raises an error of one line when there is no display or no OpenGL ES 3.

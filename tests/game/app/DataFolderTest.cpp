@@ -1,9 +1,11 @@
 #include <fcntl.h>
+#include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -24,13 +26,29 @@ namespace {
 
 namespace fs = std::filesystem;
 
+std::string ReadFile(const fs::path& file) { return Files::Read(file).value_or("(none)"); }
+
 /// What the game's own binary did with these arguments, started in the folder `from`: how it ended, and what it wrote
 /// on the terminal's error stream. It sees DISPLAY only when `display` is given, and never the display of the machine
-/// that runs the test.
+/// that runs the test. A start that has not ended within a minute is stopped, with what each of its threads waited in.
 struct Ran {
     int status = 0;
     std::string said;
+    std::string stuck;  ///< empty unless it had to be stopped
 };
+
+/// Each thread of a process that does not end: its name, the kernel function that it sleeps in, and its system call.
+std::string WhereItWaits(pid_t process) {
+    std::string where;
+    const fs::path tasks = fs::path("/proc") / std::to_string(process) / "task";
+    std::error_code none;
+    for (const auto& task : fs::directory_iterator(tasks, none)) {
+        std::string name = ReadFile(task.path() / "comm"), call = ReadFile(task.path() / "syscall");
+        if (!name.empty() && name.back() == '\n') name.pop_back();
+        where += name + " in " + ReadFile(task.path() / "wchan") + ", call " + call.substr(0, call.find(' ')) + "; ";
+    }
+    return where;
+}
 
 Ran RunTheGame(const std::string& from, const std::vector<std::string>& arguments, const char* display) {
     const std::string game = (fs::read_symlink("/proc/self/exe").parent_path() / "talvoran").string();
@@ -54,28 +72,42 @@ Ran RunTheGame(const std::string& from, const std::vector<std::string>& argument
     argv.push_back(nullptr);
     envp.push_back(nullptr);
 
+    // Only the game holds the pipe's other end, and all that it starts runs in a group of its own.
     int errors[2];
-    if (::pipe(errors) != 0) throw std::runtime_error("no pipe");
+    if (::pipe2(errors, O_CLOEXEC) != 0) throw std::runtime_error("no pipe");
     const pid_t child = ::fork();
     if (child == 0) {
+        ::setpgid(0, 0);
         ::dup2(errors[1], STDERR_FILENO);
         const int nothing = ::open("/dev/null", O_WRONLY);
         ::dup2(nothing, STDOUT_FILENO);
-        ::close(errors[0]);
         if (::chdir(from.c_str()) != 0) ::_exit(126);
         ::execve(game.c_str(), argv.data(), envp.data());
         ::_exit(127);
     }
     ::close(errors[1]);
     Ran ran;
-    char block[4096];
-    for (ssize_t count; (count = ::read(errors[0], block, sizeof block)) > 0;) ran.said.append(block, count);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+    for (char block[4096];;) {
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+        pollfd wait{.fd = errors[0], .events = POLLIN, .revents = 0};
+        if (left.count() <= 0 || ::poll(&wait, 1, int(left.count())) == 0) {
+            ran.stuck = WhereItWaits(child);
+            ::kill(-child, SIGKILL);
+            ::kill(child, SIGKILL);
+            break;
+        }
+        const ssize_t count = ::read(errors[0], block, sizeof block);
+        if (count > 0)
+            ran.said.append(block, count);
+        else if (count == 0 || errno != EINTR)
+            break;
+    }
     ::close(errors[0]);
     ::waitpid(child, &ran.status, 0);
     return ran;
 }
-
-std::string ReadFile(const fs::path& file) { return Files::Read(file).value_or("(none)"); }
 
 class FaultsInTheDataFolder : public Game {
 protected:
@@ -114,6 +146,7 @@ TEST_F(FaultsInTheDataFolder, AStartThatCannotGoOnSaysWhyInOneLineAndLeavesEvery
         if (readOnly && ::geteuid() == 0) continue;
         if (readOnly) fs::permissions(other, fs::perms::owner_read | fs::perms::owner_exec);
         const Ran ran = RunTheGame(started, each.arguments, each.display);
+        EXPECT_EQ(ran.stuck, "") << "the game did not end";
         EXPECT_TRUE(WIFEXITED(ran.status) && WEXITSTATUS(ran.status) != 0) << ran.status;
         EXPECT_NE(ran.said.find(each.says), std::string::npos) << ran.said;
         EXPECT_EQ(std::count(ran.said.begin(), ran.said.end(), '\n'), 1) << ran.said;
