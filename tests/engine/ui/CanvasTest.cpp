@@ -1,7 +1,12 @@
 #include "engine/ui/canvas/Canvas.h"
 
+#include <chrono>
+
+#include "engine/render/TextureStorage.h"
 #include "engine/render/Window.h"
+#include "engine/system/Paths.h"
 #include "engine/ui/canvas/Button.h"
+#include "engine/ui/canvas/Image.h"
 #include "engine/ui/canvas/ScrollView.h"
 #include "engine/ui/canvas/Text.h"
 #include "engine/ui/canvas/Toggle.h"
@@ -165,6 +170,31 @@ TEST_F(RenderCanvas, DrawsPicturesAndLettersAndMasksThem) {
         EXPECT_GT(pixelsChangedIn(Find<UiRect>(script).ScreenRect(), Named(script)), 1000) << script;
     EXPECT_GT(pixelsChangedIn(Find<UiRect>("Card1").ScreenRect(), Named("Card1")), 20'000);
     EXPECT_EQ(pixelsChangedIn({0, 0, 1280, Find<UiRect>("View").ScreenRect().y - 1}, Named("Cards")), 0);
+}
+
+TEST_F(PlayCanvas, APictureIsDecodedWhileItsSceneLoadsAndDrawnFromThatOnItsFirstFrame) {
+    Bitmap red{64, 32};
+    for (int pixel = 0; pixel < 64 * 32; ++pixel) red.rgba.insert(red.rgba.end(), {255, 0, 0, 255});
+    WritePng(Paths::InDataFolder("Red.png"), red);
+    WriteContent("art/Red.png", ReadDataFile("Red.png"));
+    WriteContent("art/Blue.png", ReadDataFile("Red.png"));
+    OffScreenWindow();
+    OpenYaml(R"(
+- use: ui/Canvas
+  children:
+    - {name: Shown, components: {UiRect: {anchor: Fill}, Image: {picture: art/Red.png}}}
+    - {name: Later, active: false, components: {UiRect: {}, Image: {picture: art/Blue.png}}}
+)");
+    const Texture::Storage& shown = Find<Image>("Shown").picture->GetStorage();
+    ASSERT_TRUE(shown.ahead.valid()) << "decoded only when drawn";
+    EXPECT_EQ(shown.ahead.wait_for(std::chrono::seconds(5)), std::future_status::ready);
+    EXPECT_FALSE(Find<Image>("Later").picture->GetStorage().ahead.valid()) << "a picture that is not shown waits";
+
+    const Bitmap frame = OffScreenWindow().CaptureFrame();
+    EXPECT_TRUE(shown.uploaded);
+    EXPECT_FALSE(shown.ahead.valid()) << "the levels made ahead were not the ones drawn";
+    EXPECT_GT(frame.At(640, 360)[0], 250);
+    EXPECT_LT(frame.At(640, 360)[2], 5);
 }
 
 }  // namespace

@@ -6,6 +6,11 @@
 
 namespace talvoran {
 
+// The picture is decoded on a worker while the rest of the scene loads, not when it is first drawn.
+void Image::Enabled() {
+    if (picture) picture->Prefetch();
+}
+
 void Image::Paint(const Brush& brush, const Rect& rect) {
     if (rect.width <= 0 || rect.height <= 0 || !(fillAmount > 0)) return;
     const Rect frame = picture && keepAspect ? FitInside(rect, Vec2(picture->Width(), picture->Height())) : rect;

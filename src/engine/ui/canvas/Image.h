@@ -21,6 +21,7 @@ public:
     float fillAmount = 1;
 
     void Paint(const Brush& brush, const Rect& rect) override;
+    void Enabled() override;
 
     static void Describe(Type<Image>& type);
 
