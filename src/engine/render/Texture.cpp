@@ -125,6 +125,10 @@ void Texture::Prefetch() const {
         Workers::Run([file = picture.file] { return Levels(ReadPng(file), true); }, width * height >= 1 << 20);
 }
 
+void Texture::ForgetPrefetch() const {
+    if (!storage->uploaded) storage->ahead = {};
+}
+
 Texture::Texture(int width, int height) : width(width), height(height), storage(std::make_unique<Storage>()) {
     if (width <= 0 || height <= 0) throw std::runtime_error("a picture needs a width and a height");
     storage->bitmap = {width, height};

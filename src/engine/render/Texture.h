@@ -22,6 +22,8 @@ public:
     /// For a picture that is to be drawn soon: while a window is open, its file is decoded on a worker from now on,
     /// and not in the frame that first draws it.
     void Prefetch() const;
+    /// For one that is no longer to be drawn: lets go of what `Prefetch` decoded, unless it has been drawn already.
+    void ForgetPrefetch() const;
 
     /// The renderer's own side of the picture.
     struct Storage;

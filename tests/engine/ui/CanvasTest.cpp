@@ -2,6 +2,8 @@
 
 #include <chrono>
 
+#include <fmt/format.h>
+
 #include "engine/render/TextureStorage.h"
 #include "engine/render/Window.h"
 #include "engine/system/Paths.h"
@@ -176,19 +178,27 @@ TEST_F(PlayCanvas, APictureIsDecodedWhileItsSceneLoadsAndDrawnFromThatOnItsFirst
     Bitmap red{64, 32};
     for (int pixel = 0; pixel < 64 * 32; ++pixel) red.rgba.insert(red.rgba.end(), {255, 0, 0, 255});
     WritePng(Paths::InDataFolder("Red.png"), red);
-    WriteContent("art/Red.png", ReadDataFile("Red.png"));
-    WriteContent("art/Blue.png", ReadDataFile("Red.png"));
+    for (const char* name : {"Red", "Later", "Faded", "Gone"})
+        WriteContent(fmt::format("art/{}.png", name), ReadDataFile("Red.png"));
     OffScreenWindow();
     OpenYaml(R"(
 - use: ui/Canvas
   children:
     - {name: Shown, components: {UiRect: {anchor: Fill}, Image: {picture: art/Red.png}}}
-    - {name: Later, active: false, components: {UiRect: {}, Image: {picture: art/Blue.png}}}
+    - {name: Later, active: false, components: {UiRect: {}, Image: {picture: art/Later.png}}}
+    - {name: Gone, components: {UiRect: {}, Image: {picture: art/Gone.png}}}
+    - name: Waiting
+      components: {CanvasGroup: {alpha: 0}}
+      children: [{name: Faded, components: {UiRect: {}, Image: {picture: art/Faded.png}}}]
 )");
+    const auto ahead = [&](const char* name) { return Find<Image>(name).picture->GetStorage().ahead.valid(); };
     const Texture::Storage& shown = Find<Image>("Shown").picture->GetStorage();
-    ASSERT_TRUE(shown.ahead.valid()) << "decoded only when drawn";
-    EXPECT_EQ(shown.ahead.wait_for(std::chrono::seconds(5)), std::future_status::ready);
-    EXPECT_FALSE(Find<Image>("Later").picture->GetStorage().ahead.valid()) << "a picture that is not shown waits";
+    ASSERT_TRUE(ahead("Shown")) << "decoded only when drawn";
+    EXPECT_TRUE(ahead("Gone"));
+    EXPECT_FALSE(ahead("Later")) << "a picture that is not shown waits";
+    EXPECT_FALSE(ahead("Faded")) << "a picture under a group faded out would stay decoded until the group shows";
+    Find<Image>("Gone").SetEnabled(false);
+    EXPECT_FALSE(ahead("Gone")) << "what was decoded for a picture no longer to be drawn is let go";
 
     const Bitmap frame = OffScreenWindow().CaptureFrame();
     EXPECT_TRUE(shown.uploaded);

@@ -83,7 +83,9 @@ TEST_F(PlayApp, ALoadBegunWhileTheOverlayHidesFinishesEvenInAPause) {
     BootInto("First");
     Time::SetScale(0);
     LoadingScreen& overlay = LoadingScreen::Instance();
+    EXPECT_FALSE(Shows("Loading")) << "the overlay waits clear for a load";
     overlay.LoadScene("Second");
+    ASSERT_TRUE(RunUntil([this] { return bool(Shows("Loading")); }, 1s)) << "the overlay covers the load";
     ASSERT_TRUE(RunUntil([] { return Scenes::ActiveName() == "Second"; }, 3s));
     RunFrames(3);
     overlay.LoadGameplayScene("First");

@@ -3,12 +3,23 @@
 #include <algorithm>
 
 #include "engine/scene/Type.h"
+#include "engine/ui/canvas/Canvas.h"
 
 namespace talvoran {
 
-// The picture is decoded on a worker while the rest of the scene loads, not when it is first drawn.
+// The picture is decoded on a worker while the rest of the scene loads, not when it is first drawn; but not under a
+// group faded out, such as a loading screen waiting for its next load, which would hold it decoded until then.
 void Image::Enabled() {
-    if (picture) picture->Prefetch();
+    if (!picture) return;
+    for (const Object* object = &Owner(); object; object = object->Parent().Get())
+        if (const Ref<CanvasGroup> group = object->Get<CanvasGroup>(); group && group->IsEnabled() && group->alpha <= 0)
+            return;
+    picture->Prefetch();
+}
+
+// A scene replaced before its first frame, such as the boot in a quick start, leaves nothing decoded behind.
+void Image::Disabled() {
+    if (picture) picture->ForgetPrefetch();
 }
 
 void Image::Paint(const Brush& brush, const Rect& rect) {

@@ -22,6 +22,7 @@ public:
 
     void Paint(const Brush& brush, const Rect& rect) override;
     void Enabled() override;
+    void Disabled() override;
 
     static void Describe(Type<Image>& type);
 
