@@ -2,6 +2,8 @@
 #include <stdexcept>
 
 #include "engine/math/Math.h"
+#include "engine/render/Blocks.h"
+#include "engine/render/Graphics.h"
 #include "engine/render/TextureStorage.h"
 #include "engine/scene/Guard.h"
 #include "engine/system/Paths.h"
@@ -11,6 +13,7 @@ namespace talvoran {
 namespace {
 
 int windowsOpen = 0;
+bool blocksReadable = false;
 
 /// The next level of a picture whose alpha is multiplied in. An odd row or column at the far edge is left out.
 Bitmap HalfOf(const Bitmap& level) {
@@ -64,7 +67,9 @@ Coverage CoverageOf(const Bitmap& picture) {
 
 void DecodePicturesAhead(bool on) { windowsOpen += on ? 1 : -1; }
 
-std::vector<Bitmap> Levels(Bitmap picture, bool mipmapped) {
+void DeviceReadsBlocks(bool readable) { blocksReadable = readable; }
+
+std::vector<Bitmap> Levels(Bitmap picture, bool mipmapped, bool blocks) {
     std::vector<Bitmap> levels;
     levels.push_back(std::move(picture));
     std::vector<std::uint8_t>& rgba = levels[0].rgba;
@@ -72,6 +77,8 @@ std::vector<Bitmap> Levels(Bitmap picture, bool mipmapped) {
         if (const int alpha = rgba[i + 3]; alpha != 255)
             for (size_t channel = i; channel < i + 3; ++channel) rgba[channel] = (rgba[channel] * alpha + 127) / 255;
     while (mipmapped && (levels.back().width > 1 || levels.back().height > 1)) levels.push_back(HalfOf(levels.back()));
+    if (blocks)
+        for (Bitmap& level : levels) level.rgba = Blocks(level);
     return levels;
 }
 
@@ -86,10 +93,20 @@ std::vector<Bitmap> Texture::Storage::TakeLevels() {
         }
     }
     // The pixels of a file are let go once they are on the device, and read again if they are wanted.
-    if (levels.empty()) levels = Levels(file.empty() ? Pixels() : std::move(Pixels()), mipmapped);
+    if (levels.empty()) levels = Levels(file.empty() ? Pixels() : std::move(Pixels()), mipmapped, InBlocks());
     // Larger pictures are the landscapes' own, which are clear nowhere.
     if (!file.empty() && mipmapped && std::max(bitmap.width, bitmap.height) <= 1024) coverage = CoverageOf(levels[0]);
     return levels;
+}
+
+bool Texture::Storage::InBlocks() {
+    // The landscapes' colour maps, the only pictures over 1024 pixels a side, are kept in blocks above Low: a quarter
+    // of the memory for a few per cent more of the renderer's work. Low, which is short of processor time rather than
+    // memory, keeps them at 16 bits from half their size.
+    if (!blocks)
+        blocks = blocksReadable && sixteenBits && mipmapped && !file.empty() &&
+                 std::max(bitmap.width, bitmap.height) > 1024 && Graphics::settings->quality != Quality::Low;
+    return *blocks;
 }
 
 Bitmap& Texture::Storage::Pixels() {
@@ -122,7 +139,8 @@ void Texture::Prefetch() const {
         return;
     // The largest pictures, which take longest, go first.
     picture.ahead =
-        Workers::Run([file = picture.file] { return Levels(ReadPng(file), true); }, width * height >= 1 << 20);
+        Workers::Run([file = picture.file, blocks = picture.InBlocks()] { return Levels(ReadPng(file), true, blocks); },
+                     width * height >= 1 << 20);
 }
 
 void Texture::ForgetPrefetch() const {

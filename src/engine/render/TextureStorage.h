@@ -1,6 +1,7 @@
 #pragma once
 
 #include <future>
+#include <optional>
 #include <vector>
 
 #include "engine/render/Png.h"
@@ -36,6 +37,10 @@ struct Texture::Storage {
     bool alphaOnly = false;
     /// Kept on the device at 5, 6 and 5 bits, for an opaque file whose maker says that it loses nothing so.
     bool sixteenBits = false;
+    /// Whether its levels are made as the device's blocks (see `Blocks`): decided once, when they are first decoded
+    /// ahead or first wanted, so that the device and the levels agree.
+    bool InBlocks();
+    std::optional<bool> blocks;
     /// The rows written since the last upload.
     int staleFrom = 0;
     int staleTo = 0;
@@ -50,10 +55,12 @@ struct Texture::Storage {
 
 /// Lets `Texture::Prefetch` decode ahead, while a window is open.
 void DecodePicturesAhead(bool on);
+/// Whether the graphics device reads pictures in blocks.
+void DeviceReadsBlocks(bool readable);
 
 /// The picture with its alpha multiplied in, so that filtering leaves no dark fringes, and, when `mipmapped`, each
-/// level below it: every pixel the average of four, down to 1x1.
-std::vector<Bitmap> Levels(Bitmap picture, bool mipmapped);
+/// level below it: every pixel the average of four, down to 1x1. With `blocks`, each level's bytes are its blocks.
+std::vector<Bitmap> Levels(Bitmap picture, bool mipmapped, bool blocks = false);
 
 /// A white spot that fades to its rim: sparks, glows and particles without a picture of their own.
 const Texture& SoftSpot();

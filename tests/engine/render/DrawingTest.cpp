@@ -259,7 +259,7 @@ TEST_F(Render, TheClearPartsOfAPictureAreLeftOutOfItsDrawingWithoutChangingAPixe
     EXPECT_LE(largest, 1) << differing << " channels differ";
 }
 
-TEST_F(Render, TheLandsColourMapKeepsItsColoursAtSixteenBitsAndAtLowFromHalfItsSize) {
+TEST_F(Render, TheLandsColourMapKeepsItsColoursInBlocksAboveLowAndAtLowAtSixteenBitsFromHalfItsSize) {
     const std::string map = "art/landscapes/Canyons/colour.png";
     const PngHeader header = ReadPngHeader(Paths::Content(map));
     ASSERT_TRUE(header.opaque);
@@ -281,6 +281,8 @@ TEST_F(Render, TheLandsColourMapKeepsItsColoursAtSixteenBitsAndAtLowFromHalfItsS
 )",
                                  map, (column + 1) / 2048.0, 1 - (row + 1) / 2048.0));
             Draw();
+            EXPECT_EQ(Find<MeshRenderer>("Near").SharedMaterial()->main.texture->GetStorage().InBlocks(),
+                      quality != Quality::Low);
             EXPECT_LT(Distance(Pixel(640, 360), average), quality == Quality::Low ? 6.f : 2.f)
                 << column << ' ' << row << (quality == Quality::Low ? " at Low" : " at High");
             OpenYaml();

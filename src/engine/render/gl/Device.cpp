@@ -1,7 +1,10 @@
 #include "engine/render/gl/Device.h"
 
+#include <GLES2/gl2ext.h>
+
 #include <algorithm>
 #include <bit>
+#include <string_view>
 
 #include "engine/render/Graphics.h"
 #include "engine/render/Material.h"
@@ -56,7 +59,13 @@ void Upload(const Texture::Storage& storage, int fromRow, int toRow) {
 int LargestSide() { return Graphics::ByQuality(1536, 1 << 14, 1 << 14); }
 
 /// One level of a file's picture, whole.
-void UploadLevel(const Bitmap& picture, GLint level, bool sixteenBits) {
+void UploadLevel(const Bitmap& picture, GLint level, bool sixteenBits, bool blocks) {
+    if (blocks) {
+        glCompressedTexSubImage2D(GL_TEXTURE_2D, level, 0, 0, picture.width, picture.height,
+                                  GL_COMPRESSED_RGB_S3TC_DXT1_EXT, static_cast<GLsizei>(picture.rgba.size()),
+                                  picture.rgba.data());
+        return;
+    }
     if (!sixteenBits) {
         glTexSubImage2D(GL_TEXTURE_2D, level, 0, 0, picture.width, picture.height, GL_RGBA, GL_UNSIGNED_BYTE,
                         picture.rgba.data());
@@ -120,6 +129,13 @@ struct Device::Pipeline {
 
 Device::Device() {
     DecodePicturesAhead(true);
+    GLint extensions = 0;
+    glGetIntegerv(GL_NUM_EXTENSIONS, &extensions);
+    bool readsBlocks = false;
+    for (GLint i = 0; i < extensions; ++i)
+        readsBlocks = readsBlocks || std::string_view(reinterpret_cast<const char*>(glGetStringi(GL_EXTENSIONS, i))) ==
+                                         "GL_EXT_texture_compression_s3tc";
+    DeviceReadsBlocks(readsBlocks);
     glBindVertexArray(quadLayout);
     glBindBuffer(GL_ARRAY_BUFFER, corners);
     Attribute(0, 3, GL_FLOAT, sizeof(QuadVertex), offsetof(QuadVertex, position));
@@ -344,7 +360,11 @@ void Device::Bind(int unit, const Texture& texture, GLenum wrap, GLenum filter) 
         const int height = std::max(texture.Height() >> version.firstLevel, 1);
         const int levels = std::bit_width(static_cast<unsigned>(std::max(width, height)));
         if (storage.mipmapped)
-            glTexStorage2D(GL_TEXTURE_2D, levels, storage.sixteenBits ? GL_RGB565 : GL_RGBA8, width, height);
+            glTexStorage2D(GL_TEXTURE_2D, levels,
+                           storage.InBlocks()    ? GL_COMPRESSED_RGB_S3TC_DXT1_EXT
+                           : storage.sixteenBits ? GL_RGB565
+                                                 : GL_RGBA8,
+                           width, height);
         else if (!storage.alphaOnly)
             glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture.Width(), texture.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
                          nullptr);
@@ -366,7 +386,8 @@ void Device::Bind(int unit, const Texture& texture, GLenum wrap, GLenum filter) 
         // The levels are made on the processor: the software renderer is slow to make them itself.
         const std::vector<Bitmap> levels = storage.TakeLevels();
         for (size_t level = version.firstLevel; level < levels.size(); ++level)
-            UploadLevel(levels[level], static_cast<GLint>(level) - version.firstLevel, storage.sixteenBits);
+            UploadLevel(levels[level], static_cast<GLint>(level) - version.firstLevel, storage.sixteenBits,
+                        storage.InBlocks());
     }
     if (lacking && !storage.file.empty()) storage.bitmap.rgba = std::vector<std::uint8_t>();
     storage.uploaded = true;
