@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <functional>
+#include <system_error>
 #include <thread>
 
 namespace talvoran {
@@ -120,9 +121,17 @@ std::vector<std::uint8_t> Blocks(const Bitmap& picture) {
                           ? static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, 4u))
                           : 1;
     std::vector<std::thread> helpers;
-    for (int part = 1; part < parts; ++part)
-        helpers.emplace_back(Encode, std::cref(picture), rows * part / parts, rows * (part + 1) / parts, blocks.data());
+    std::vector<int> left;  ///< the parts that no thread could be started for
+    for (int part = 1; part < parts; ++part) {
+        try {
+            helpers.emplace_back(Encode, std::cref(picture), rows * part / parts, rows * (part + 1) / parts,
+                                 blocks.data());
+        } catch (const std::system_error&) {
+            left.push_back(part);
+        }
+    }
     Encode(picture, 0, rows / parts, blocks.data());
+    for (const int part : left) Encode(picture, rows * part / parts, rows * (part + 1) / parts, blocks.data());
     for (std::thread& helper : helpers) helper.join();
     return blocks;
 }
