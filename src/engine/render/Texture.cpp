@@ -101,8 +101,8 @@ std::vector<Bitmap> Texture::Storage::TakeLevels() {
 
 bool Texture::Storage::InBlocks() {
     // The landscapes' colour maps, the only pictures over 1024 pixels a side, are kept in blocks above Low: a quarter
-    // of the memory for a few per cent more of the renderer's work. Low, which is short of processor time rather than
-    // memory, keeps them at 16 bits from half their size.
+    // of the memory, for some 10% more of the renderer's processor time at High. Low, which is short of processor
+    // time rather than memory, keeps them at 16 bits from half their size.
     if (!blocks)
         blocks = blocksReadable && sixteenBits && mipmapped && !file.empty() &&
                  std::max(bitmap.width, bitmap.height) > 1024 && Graphics::settings->quality != Quality::Low;
