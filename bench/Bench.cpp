@@ -1,6 +1,7 @@
 #include "Bench.h"
 
 #include <GLES3/gl3.h>
+#include <malloc.h>
 #include <sys/resource.h>
 
 #include <algorithm>
@@ -9,6 +10,8 @@
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
+#include <fstream>
+#include <string>
 
 #include "engine/input/Bindings.h"
 #include "engine/input/Input.h"
@@ -79,6 +82,27 @@ double ThreadSeconds() {
     timespec used{};
     if (clock_gettime(CLOCK_THREAD_CPUTIME_ID, &used) != 0) throw std::runtime_error("no processor time of a thread");
     return static_cast<double>(used.tv_sec) + static_cast<double>(used.tv_nsec) * 1e-9;
+}
+
+namespace {
+double peakBefore = 0;  ///< MiB, the peak before the kernel's was last started again
+}  // namespace
+
+double PeakMemory() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.starts_with("VmHWM:")) return std::max(peakBefore, std::stod(line.substr(6)) / 1024);
+    throw std::runtime_error("the kernel does not tell the peak memory");
+}
+
+void Unweighed(const std::function<void()>& work) {
+    const double before = PeakMemory();
+    work();
+    // What the work let go goes back to the system, and the kernel starts its peak again from what is held now; where
+    // it cannot, the work stays in the figure.
+    malloc_trim(0);
+    std::ofstream("/proc/self/clear_refs") << "5";
+    peakBefore = before;
 }
 
 void FrameTimes::Time(const std::function<void()>& frame) {

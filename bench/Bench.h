@@ -52,6 +52,10 @@ double TimeOf(const std::function<void()>& work);
 double ProcessorSeconds();
 /// Seconds of processor time that the calling thread has used so far.
 double ThreadSeconds();
+/// The most memory that the process has held at once so far, in MiB, but for what `Unweighed` held.
+double PeakMemory();
+/// Does work of the bench's own, such as copying a frame, and lets its memory go before it can count in the peak.
+void Unweighed(const std::function<void()>& work);
 
 /// The times of a run of frames.
 struct FrameTimes {

@@ -138,12 +138,12 @@ FrameTimes MissionFrames(Quality quality, const std::string& picture) {
         frame % 8 == 0 ? game.DrawFrame() : game.RunFrame();
     }
     if (Deaths() > 0) throw std::runtime_error("an enemy died before the timed frames");
-    {
-        // Let go before the timed frames, so that the bench's own copy does not count in the game's memory.
+    // The bench's own copy of the frame does not count in the game's memory.
+    Unweighed([&] {
         const Bitmap shown = game.GetWindow().CaptureFrame();
         if (!picture.empty()) WritePng(picture, shown);
         RequirePicture(shown);
-    }
+    });
     SwitchOff();
 
     FrameTimes times;

@@ -6,7 +6,6 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -18,14 +17,6 @@ namespace {
 using namespace talvoran;
 
 void Print(const std::string& name, double value, int decimals) { fmt::print("{} {:.{}f}\n", name, value, decimals); }
-
-/// The most memory that the process has held at once, in MiB.
-double PeakMemory() {
-    std::ifstream status("/proc/self/status");
-    for (std::string line; std::getline(status, line);)
-        if (line.starts_with("VmHWM:")) return std::stod(line.substr(6)) / 1024;
-    throw std::runtime_error("the kernel does not tell the peak memory");
-}
 
 }  // namespace
 

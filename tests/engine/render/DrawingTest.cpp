@@ -138,6 +138,40 @@ TEST_F(Render, AtLowAnInsetThatKeepsItsPictureIsDrawnEverySoManyFramesAndShowsIt
     }
 }
 
+TEST_F(Render, AFrameHandedOverInPartsDrawsEveryCallAsAWholeOneDoes) {
+    // 240 squares of their own colours, each its own drawing call, and a wall nearer the eye over most of them: High
+    // hands the frame to the renderer in parts, each waiting for the one before, and Low hands it over whole.
+    std::string scene = R"(- {name: Eye, components: {Camera: {background: "#000000"}}})";
+    const auto colorOf = [](int column, int row) { return Vec3(10 + column * 12, 20 + row * 18, 255 - column * 5); };
+    for (int row = 0; row < 12; ++row)
+        for (int column = 0; column < 20; ++column) {
+            const Vec3 color = colorOf(column, row);
+            scene += fmt::format(
+                "\n- {{position: [{}, {}, 20], scale: 1.2, components: {{MeshRenderer: {{mesh: quad, material: "
+                "{{shading: Unlit, color: \"#{:02x}{:02x}{:02x}\"}}}}}}}}",
+                column * 1.5 - 15, row * 1.5 - 9, int(color.x), int(color.y), int(color.z));
+        }
+    scene += R"(
+- {name: Wall, position: [0, -14, 19], scale: 32, components: {MeshRenderer: {mesh: quad, material: {shading: Unlit, color: "#ffffff"}}}})";
+    std::optional<Bitmap> whole;
+    for (const Quality quality : {Quality::Low, Quality::High}) {
+        Graphics::settings->quality = quality;
+        OpenYaml(scene);
+        Draw();
+        for (int row = 0; row < 12; ++row)
+            for (int column = 0; column < 20; ++column) {
+                const Vec3 pixel = PixelAt({column * 1.5f - 15, row * 1.5f - 9, 20});
+                const bool walled = row * 1.5f - 9 < 2;
+                EXPECT_LT(Distance(pixel, walled ? Vec3(255) : colorOf(column, row)), 4)
+                    << column << ' ' << row << (quality == Quality::Low ? " at Low" : " at High");
+            }
+        if (whole) {
+            EXPECT_EQ(frame.rgba, whole->rgba) << "in parts as whole";
+        }
+        whole = frame;
+    }
+}
+
 TEST_F(Render, PicturesAreUprightAndFollowTheirWrites) {
     OpenYaml();
     Texture texture(1, 2);

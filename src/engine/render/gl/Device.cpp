@@ -1,6 +1,7 @@
 #include "engine/render/gl/Device.h"
 
 #include <GLES2/gl2ext.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <bit>
@@ -20,8 +21,12 @@ void Fill(GLenum target, GLuint buffer, std::span<const T> values, GLenum usage)
 }
 
 /// A software renderer starts on its queued work only when it is handed over, so a long frame is handed over in parts
-/// while it is being made: each one costs the renderer a pass over the picture's tiles.
-constexpr int drawsPerFlush = 256;
+/// while it is being made: each one costs the renderer a pass over the picture's tiles. It also holds what it was
+/// given for a part, some 64 KiB for each change of state besides the triangles, until it takes up that part's place
+/// again, so the parts that a frame has in flight are memory: each part waits for the one before it, which keeps two
+/// in flight, one drawn while the game makes the other. In parts of 64 calls a fight at High holds 4 MiB for it
+/// where whole views held 19, at the same frame and processor time.
+constexpr int drawsPerFlush = 64;
 /// Handing over in parts lets the renderer draw while the game makes the rest, which shortens the frame but costs
 /// processor time: 2 ms of it a frame in a fight at Low, for 1.5 ms of the frame. At Low, where the processor is what
 /// the machine lacks, a frame goes over whole.
@@ -34,6 +39,8 @@ GLenum FlatFilter() {
 
 /// Frames after the last program was made before the shader compiler lets its own data go.
 constexpr std::uint64_t compilerKept = 60;
+/// Bytes of decoded pictures let go in a frame from which the allocator gives its free memory back.
+constexpr size_t trimmedFrom = 1 << 20;
 
 void Enable(GLenum capability, bool on) { on ? glEnable(capability) : glDisable(capability); }
 
@@ -154,7 +161,7 @@ Device::Device() {
 }
 
 Device::~Device() {
-    for (const GLsync frame : {frameBefore, lastFrame})
+    for (const GLsync frame : {frameBefore, lastFrame, partBefore})
         if (frame) glDeleteSync(frame);
     DecodePicturesAhead(false);
 }
@@ -165,7 +172,13 @@ void Device::EndFrame() {
         glDeleteSync(frameBefore);
     }
     frameBefore = std::exchange(lastFrame, glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0));
+    // The frame's own fence follows its last part.
+    if (partBefore) glDeleteSync(std::exchange(partBefore, nullptr));
     ++frames;
+    // Pictures are decoded on the loading worker, whose memory the allocator keeps for it once they are on the
+    // device: a scene's pictures leave some megabytes free there, held for nothing through the whole scene, so a frame
+    // that let go of that much hands the free memory back (0.2 to 2 ms, once a scene).
+    if (std::exchange(letGo, 0) >= trimmedFrom) malloc_trim(0);
     // The shader compiler keeps its built-in functions, some megabytes, until told that it may let them go: once the
     // programs that a scene draws with have been made, which takes its first few frames, it is told so. A program
     // made after that takes some 3 ms longer, for the compiler to make them again.
@@ -206,14 +219,24 @@ void Device::Draw(const DrawList& list, Area area, Area clip) {
     }
     glDisable(GL_STENCIL_TEST);
     // The renderer's threads can draw this view while the next one is made.
-    if (HandsOverInParts()) glFlush();
+    if (HandsOverInParts()) HandOver();
     unflushed = 0;
 }
 
 void Device::Counted() {
-    if (++unflushed < drawsPerFlush || !HandsOverInParts()) return;
-    glFlush();
+    if (++unflushed < drawsPerFlush) return;
+    if (HandsOverInParts()) HandOver();
     unflushed = 0;
+}
+
+void Device::HandOver() {
+    const GLsync handed = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+    glFlush();
+    if (partBefore) {
+        glClientWaitSync(partBefore, 0, GL_TIMEOUT_IGNORED);
+        glDeleteSync(partBefore);
+    }
+    partBefore = handed;
 }
 
 void Device::DrawMesh(const DrawList::Item& item) {
@@ -385,11 +408,16 @@ void Device::Bind(int unit, const Texture& texture, GLenum wrap, GLenum filter) 
     } else if (lacking) {
         // The levels are made on the processor: the software renderer is slow to make them itself.
         const std::vector<Bitmap> levels = storage.TakeLevels();
-        for (size_t level = version.firstLevel; level < levels.size(); ++level)
+        for (size_t level = version.firstLevel; level < levels.size(); ++level) {
             UploadLevel(levels[level], static_cast<GLint>(level) - version.firstLevel, storage.sixteenBits,
                         storage.InBlocks());
+            letGo += levels[level].rgba.size();
+        }
     }
-    if (lacking && !storage.file.empty()) storage.bitmap.rgba = std::vector<std::uint8_t>();
+    if (lacking && !storage.file.empty()) {
+        letGo += storage.bitmap.rgba.size();
+        storage.bitmap.rgba = std::vector<std::uint8_t>();
+    }
     storage.uploaded = true;
     storage.staleFrom = storage.staleTo = 0;
     version.lackingFrom = version.lackingTo = 0;

@@ -87,6 +87,8 @@ private:
     void DrawMesh(const DrawList::Item& item);
     /// Counts a drawing call, and hands what has queued up to the renderer's threads every so often.
     void Counted();
+    /// Hands what has queued up to the renderer's threads, once the part handed over before has been drawn.
+    void HandOver();
     void DrawQuads(const DrawList::Item& item, const View& view);
     /// Triangles in the program in use, over whatever is there, without depth or culling.
     void FlatTriangles(std::span<const QuadVertex> triangles, Area area, Area clip, bool blended);
@@ -104,9 +106,11 @@ private:
     std::unordered_map<const void*, Target> kept;
     Target* target = nullptr;  ///< drawn into, or none for the window
     GLsync frameBefore = nullptr, lastFrame = nullptr;
-    std::uint64_t frames = 0;  ///< ended so far
+    GLsync partBefore = nullptr;  ///< the last part of this frame handed over, until the next one is
+    std::uint64_t frames = 0;     ///< ended so far
     std::optional<std::uint64_t>
         lastCompiled;  ///< the frame in which a program was last made, while the compiler is kept
+    size_t letGo = 0;  ///< bytes of decoded pictures let go in this frame, once they were on the device
 };
 
 }  // namespace talvoran::gl
