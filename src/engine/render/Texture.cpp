@@ -76,10 +76,14 @@ std::vector<Bitmap> Levels(Bitmap picture, bool mipmapped, bool blocks) {
     for (size_t i = 0; i < rgba.size(); i += 4)
         if (const int alpha = rgba[i + 3]; alpha != 255)
             for (size_t channel = i; channel < i + 3; ++channel) rgba[channel] = (rgba[channel] * alpha + 127) / 255;
-    while (mipmapped && (levels.back().width > 1 || levels.back().height > 1)) levels.push_back(HalfOf(levels.back()));
-    if (blocks)
-        for (Bitmap& level : levels) level.rgba = Blocks(level);
-    return levels;
+    // Each level goes into blocks as soon as the next one has been made from it, so that a landscape's map, 16 MiB
+    // at four bytes a pixel, is not held beside all its smaller levels.
+    for (size_t level = 0;; ++level) {
+        const bool last = !mipmapped || (levels[level].width == 1 && levels[level].height == 1);
+        if (!last) levels.push_back(HalfOf(levels[level]));
+        if (blocks) levels[level].rgba = Blocks(levels[level]);
+        if (last) return levels;
+    }
 }
 
 std::vector<Bitmap> Texture::Storage::TakeLevels() {

@@ -101,6 +101,20 @@ Shader ShaderOf(Shading shading) {
     }
 }
 
+/// A landscape's second picture, if its material has one.
+const Material::Slot* SecondSlot(const Material& material) {
+    const Shader shader = ShaderOf(material.shading);
+    if (shader != Shader::Ground && shader != Shader::Water) return nullptr;
+    const auto found = material.slots.find(shader == Shader::Water ? "_BumpMap" : "_Detail");
+    return found != material.slots.end() && found->second.texture ? &found->second : nullptr;
+}
+
+/// The shader that draws a material, and its features.
+std::pair<Shader, unsigned> ProgramOf(const Material& material) {
+    return {ShaderOf(material.shading),
+            (material.main.texture ? unsigned{Textured} : 0) | (SecondSlot(material) ? unsigned{Detailed} : 0)};
+}
+
 }  // namespace
 
 struct Device::Pipeline {
@@ -210,6 +224,7 @@ void Device::Draw(const DrawList& list, Area area, Area clip) {
         Fill<std::uint32_t>(GL_ELEMENT_ARRAY_BUFFER, quadIndices, indices, GL_STATIC_DRAW);
     }
 
+    MakePrograms(list);
     const Material* applied = nullptr;
     for (const DrawList::Item& item : list.Items()) {
         if (item.material && item.material != applied) Apply(*item.material, list.view);
@@ -289,17 +304,34 @@ void Device::FlatTriangles(std::span<const QuadVertex> triangles, Area area, Are
     glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(triangles.size()));
 }
 
+void Device::MakePrograms(const DrawList& list) {
+    bool made = false;
+    const auto make = [&](ProgramKey key) {
+        if (pipelines.contains(key)) return;
+        Made(key);
+        made = true;
+    };
+    for (const DrawList::Item& item : list.Items())
+        make(item.material ? ProgramOf(*item.material) : ProgramKey{Shader::Quads, item.texture ? Textured : 0u});
+    // The interface is drawn after the views.
+    for (const unsigned features : {0u, unsigned{Textured}}) make({Shader::Quads, features});
+    // The shader compiler holds its built-in functions, some megabytes, until it is told that it may let them go. A
+    // scene's first frames hold the most memory, so a view's programs are all made before it is drawn, and the
+    // compiler lets them go at once; a program made after that takes some 3 ms longer, for it to make them again.
+    if (made) {
+        glReleaseShaderCompiler();
+        lastCompiled.reset();
+    }
+}
+
 void Device::Apply(const Material& material, const View& view) {
     const Shading shading = material.shading;
     const Shader shader = ShaderOf(shading);
     const bool landscape = shader == Shader::Ground || shader == Shader::Water;
     const bool seeThrough = shading == Shading::Alpha || shading == Shading::Additive || shading == Shading::Glass ||
                             shading == Shading::Shadow;
-    const auto found = material.slots.find(shader == Shader::Water ? "_BumpMap" : "_Detail");
-    const Material::Slot* second =
-        landscape && found != material.slots.end() && found->second.texture ? &found->second : nullptr;
-    Pipeline& pipeline = Use(
-        shader, (material.main.texture ? unsigned{Textured} : 0) | (second ? unsigned{Detailed} : 0), view.projection);
+    const Material::Slot* second = SecondSlot(material);
+    Pipeline& pipeline = Use(shader, ProgramOf(material).second, view.projection);
 
     const auto lay = [&](int unit, const Material::Slot& slot, GLenum wrap) {
         if (slot.texture)
@@ -331,17 +363,24 @@ void Device::Apply(const Material& material, const View& view) {
     glDepthRangef(shading == Shading::Sky ? 1 : 0, 1);
 }
 
-Device::Pipeline& Device::Use(Shader shader, unsigned features, const Mat4& projection) {
-    std::unique_ptr<Pipeline>& pipeline = pipelines[{shader, features}];
+Device::Pipeline& Device::Made(ProgramKey key) {
+    std::unique_ptr<Pipeline>& pipeline = pipelines[key];
     if (!pipeline) {
+        const auto [shader, features] = key;
         pipeline.reset(new Pipeline{Program(VertexSource(shader, features), FragmentSource(shader, features))});
         lastCompiled = frames;
         glUseProgram(pipeline->program);
+        used = pipeline.get();
         glUniform1i(pipeline->At("second"), 1);
     }
-    if (std::exchange(used, pipeline.get()) != pipeline.get()) glUseProgram(pipeline->program);
-    pipeline->SetProjection(projection);
     return *pipeline;
+}
+
+Device::Pipeline& Device::Use(Shader shader, unsigned features, const Mat4& projection) {
+    Pipeline& pipeline = Made({shader, features});
+    if (std::exchange(used, &pipeline) != &pipeline) glUseProgram(pipeline.program);
+    pipeline.SetProjection(projection);
+    return pipeline;
 }
 
 Device::TextureCopy::Version& Device::VersionToDraw(TextureCopy& copy, const Texture& texture) const {

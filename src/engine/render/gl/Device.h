@@ -47,6 +47,8 @@ public:
 
 private:
     struct Pipeline;
+    /// A program: its shader and features.
+    using ProgramKey = std::pair<Shader, unsigned>;
     struct MeshCopy {
         std::weak_ptr<const Mesh> source;
         VertexArray layout;
@@ -79,6 +81,10 @@ private:
     };
 
     void DrawInto(Target& next, int width, int height);
+    /// Makes the programs that the list draws with and the interface's, and lets the compiler go if any were made.
+    void MakePrograms(const DrawList& list);
+    /// The program, made the first time it is wanted.
+    Pipeline& Made(ProgramKey key);
     Pipeline& Use(Shader shader, unsigned features, const Mat4& projection);
     TextureCopy::Version& VersionToDraw(TextureCopy& copy, const Texture& texture) const;
     void Bind(int unit, const Texture& texture, GLenum wrap, GLenum filter);
@@ -93,7 +99,7 @@ private:
     /// Triangles in the program in use, over whatever is there, without depth or culling.
     void FlatTriangles(std::span<const QuadVertex> triangles, Area area, Area clip, bool blended);
 
-    std::map<std::pair<Shader, unsigned>, std::unique_ptr<Pipeline>> pipelines;
+    std::map<ProgramKey, std::unique_ptr<Pipeline>> pipelines;
     const Pipeline* used = nullptr;  ///< the program in use
     std::unordered_map<const Mesh*, MeshCopy> meshes;
     std::unordered_map<const void*, TextureCopy> textures;
