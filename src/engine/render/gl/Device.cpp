@@ -22,10 +22,10 @@ void Fill(GLenum target, GLuint buffer, std::span<const T> values, GLenum usage)
 
 /// A software renderer starts on its queued work only when it is handed over, so a long frame is handed over in parts
 /// while it is being made: each one costs the renderer a pass over the picture's tiles. It also holds what it was
-/// given for a part, some 64 KiB for each change of state besides the triangles, until it takes up that part's place
-/// again, so the parts that a frame has in flight are memory: each part waits for the one before it, which keeps two
-/// in flight, one drawn while the game makes the other. In parts of 64 calls a fight at High holds 4 MiB for it
-/// where whole views held 19, at the same frame and processor time.
+/// given for a part, the triangles and a copy of the drawing state for each change of it, until it takes up that
+/// part's place again, so the parts that a frame has in flight are memory: each part waits for the one before it,
+/// which keeps two in flight, one drawn while the game makes the other. In parts of 64 calls a fight at High holds
+/// 4 MiB for it where whole views held 19, with its frame and processor time within their noise.
 constexpr int drawsPerFlush = 64;
 /// Handing over in parts lets the renderer draw while the game makes the rest, which shortens the frame but costs
 /// processor time: 2 ms of it a frame in a fight at Low, for 1.5 ms of the frame. At Low, where the processor is what
@@ -37,7 +37,7 @@ GLenum FlatFilter() {
     return Graphics::ByQuality(GL_LINEAR_MIPMAP_NEAREST, GL_LINEAR_MIPMAP_LINEAR, GL_LINEAR_MIPMAP_LINEAR);
 }
 
-/// Frames after the last program was made before the shader compiler lets its own data go.
+/// Frames after the last program made outside a view before the shader compiler lets its own data go.
 constexpr std::uint64_t compilerKept = 60;
 /// Bytes of decoded pictures let go in a frame from which the allocator gives its free memory back.
 constexpr size_t trimmedFrom = 1 << 20;
@@ -193,9 +193,8 @@ void Device::EndFrame() {
     // device: a scene's pictures leave some megabytes free there, held for nothing through the whole scene, so a frame
     // that let go of that much hands the free memory back (0.2 to 2 ms, once a scene).
     if (std::exchange(letGo, 0) >= trimmedFrom) malloc_trim(0);
-    // The shader compiler keeps its built-in functions, some megabytes, until told that it may let them go: once the
-    // programs that a scene draws with have been made, which takes its first few frames, it is told so. A program
-    // made after that takes some 3 ms longer, for the compiler to make them again.
+    // A view lets the shader compiler go as soon as its programs are made (`MakePrograms`); one made outside a view,
+    // by an interface drawn with none, lets it go once no other has been made for a while.
     if (lastCompiled && frames > *lastCompiled + compilerKept) {
         glReleaseShaderCompiler();
         lastCompiled.reset();
