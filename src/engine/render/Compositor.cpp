@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include <glm/matrix.hpp>
+
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Material.h"
@@ -16,6 +18,19 @@ namespace {
 PerRun<std::vector<Overlay*>> overlays;
 
 bool IsShown(const Overlay* overlay) { return std::ranges::find(*overlays, overlay) != overlays->end(); }
+
+/// Whether the triangle shows its picture smaller than the picture is, along either of the screen's axes: then the
+/// renderer must blend the picture's smaller levels. At its own size or larger it reads only the largest, as smoothly,
+/// and a software renderer does that in some two thirds of the time.
+bool Shrinks(const Painter::Vertex& a, const Painter::Vertex& b, const Painter::Vertex& c, Vec2 texels,
+             float pixelsPerLogical) {
+    const glm::mat2 pixels((b.position - a.position) * pixelsPerLogical, (c.position - a.position) * pixelsPerLogical);
+    const float area = glm::determinant(pixels);
+    if (std::abs(area) < 1e-6f) return false;
+    // Texels per pixel along the screen's x and y.
+    const glm::mat2 perPixel = glm::mat2((b.uv - a.uv) * texels, (c.uv - a.uv) * texels) * glm::inverse(pixels);
+    return std::max(glm::length(perPixel[0]), glm::length(perPixel[1])) > 1.001f;
+}
 
 gl::Area Overlap(gl::Area a, gl::Area b) {
     const int x = std::max(a.x, b.x), y = std::max(a.y, b.y);
@@ -150,6 +165,12 @@ void Compositor::Draw(Camera& camera) {
 void Compositor::Triangles(const Texture* texture, std::span<const Vertex> vertices) {
     if (texture != batchTexture) Flush();
     batchTexture = texture;
+    if (texture && !batchShrinks) {
+        const Vec2 texels(texture->Width(), texture->Height());
+        const float pixelsPerLogical = static_cast<float>(picture.width) / Screen::Size().x;
+        for (size_t first = 0; first + 2 < vertices.size() && !batchShrinks; first += 3)
+            batchShrinks = Shrinks(vertices[first], vertices[first + 1], vertices[first + 2], texels, pixelsPerLogical);
+    }
     for (const Vertex& vertex : vertices) {
         const float alpha = Clamp01(vertex.color.a);
         batch.push_back({{vertex.position, 0}, vertex.uv, Pack(vertex.color * Color{alpha, alpha, alpha, 1})});
@@ -221,8 +242,9 @@ void Compositor::SetClip(std::optional<Rect> clip) {
 }
 
 void Compositor::Flush() {
-    if (!batch.empty()) device.DrawFlat(batchTexture, batch, picture, batchClip, Screen::Size());
+    if (!batch.empty()) device.DrawFlat(batchTexture, batch, picture, batchClip, Screen::Size(), batchShrinks);
     batch.clear();
+    batchShrinks = false;
 }
 
 gl::Area Compositor::ToPixels(Rect logical) const {

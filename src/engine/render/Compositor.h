@@ -35,6 +35,7 @@ private:
     const Texture* batchTexture = nullptr;
     gl::Area batchClip;
     std::vector<QuadVertex> batch;
+    bool batchShrinks = false;  ///< whether any of the batch shows its picture smaller than it is
 };
 
 }  // namespace talvoran

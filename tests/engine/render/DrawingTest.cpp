@@ -293,6 +293,44 @@ TEST_F(Render, TheClearPartsOfAPictureAreLeftOutOfItsDrawingWithoutChangingAPixe
     EXPECT_LE(largest, 1) << differing << " channels differ";
 }
 
+TEST_F(Render, APictureOnTheScreenShownSmallerThanItIsShowsTheAverageOfItsPixelsAndAtItsSizeEachOne) {
+    // A white column of one pixel in every four: shown a quarter of its size, only its smaller levels show it as grey
+    // everywhere, for the largest alone would show black between its white columns.
+    Bitmap stripes{64, 64};
+    for (int y = 0; y < 64; ++y)
+        for (int x = 0; x < 64; ++x) {
+            const std::uint8_t value = x % 4 == 0 ? 255 : 0;
+            stripes.rgba.insert(stripes.rgba.end(), {value, value, value, 255});
+        }
+    WritePng(Paths::InDataFolder("Stripes.png"), stripes);
+    WriteContent("art/Stripes.png", ReadDataFile("Stripes.png"));
+    OpenYaml();
+    const std::shared_ptr<Texture> picture = Texture::Load("art/Stripes.png");
+    struct Shown : Overlay {
+        const Texture* picture;
+        float pixel;  ///< of the logical screen
+        explicit Shown(const Texture* picture, float pixel) : picture(picture), pixel(pixel) { ShowOverlay(true); }
+        float OverlayDepth() const override { return 1; }
+        void Paint(Painter& painter) override {
+            const auto draw = [&](Rect at) {
+                const Color white{1, 1, 1, 1};
+                painter.Quad(picture, {at.Min(), {0, 1}, white}, {{at.x, at.Max().y}, {0, 0}, white},
+                             {at.Max(), {1, 0}, white}, {{at.Max().x, at.y}, {1, 1}, white});
+            };
+            draw({100 * pixel, 100 * pixel, 64 * pixel, 64 * pixel});
+            draw({300 * pixel, 100 * pixel, 16 * pixel, 16 * pixel});
+        }
+    };
+    Draw();
+    const Shown shown(picture.get(), Screen::Size().x / static_cast<float>(frame.width));
+    Draw();
+    for (int x = 100; x < 164; ++x) {
+        const int white = x % 4 == 0 ? 255 : 0;
+        EXPECT_COLOR(Pixel(x, 130), white, white, white) << x;
+    }
+    for (int x = 302; x < 314; ++x) EXPECT_COLOR(Pixel(x, 108), 64, 64, 64) << x;
+}
+
 TEST_F(Render, TheLandsColourMapKeepsItsColoursInBlocksAboveLowAndAtLowAtSixteenBitsFromHalfItsSize) {
     const std::string map = "art/landscapes/Canyons/colour.png";
     const PngHeader header = ReadPngHeader(Paths::Content(map));

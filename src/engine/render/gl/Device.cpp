@@ -31,8 +31,9 @@ constexpr int drawsPerFlush = 64;
 /// processor time: 2 ms of it a frame in a fight at Low, for 1.5 ms of the frame. At Low, where the processor is what
 /// the machine lacks, a frame goes over whole.
 bool HandsOverInParts() { return Graphics::settings->quality != Quality::Low; }
-/// Pictures on the screen are drawn at about their own size, where the nearest level is about as sharp as a blend of
-/// two: at Low the interface reads one level, which saves the software renderer 2.5 to 3 ms of processor a frame.
+/// For pictures on the screen shown smaller than they are, which is seldom by much, the nearest level is about as
+/// sharp as a blend of two: at Low the interface reads one level, which saves the software renderer 2.5 to 3 ms of
+/// processor a frame.
 GLenum FlatFilter() {
     return Graphics::ByQuality(GL_LINEAR_MIPMAP_NEAREST, GL_LINEAR_MIPMAP_LINEAR, GL_LINEAR_MIPMAP_LINEAR);
 }
@@ -280,13 +281,14 @@ void Device::DrawQuads(const DrawList::Item& item, const View& view) {
 }
 
 void Device::DrawFlat(const Texture* texture, std::span<const QuadVertex> triangles, Area area, Area clip,
-                      Vec2 logicalSize) {
+                      Vec2 logicalSize, bool shrunk) {
     Mat4 projection(1);
     projection[0][0] = 2 / logicalSize.x;
     projection[1][1] = 2 / logicalSize.y;
     projection[3] = {-1, -1, 0, 1};
     Use(Shader::Quads, texture ? unsigned{Textured} : 0, projection);
-    if (texture) Bind(0, *texture, GL_CLAMP_TO_EDGE, FlatFilter());
+    // Shown at its own size or larger, a picture is drawn from its largest level alone, which looks the same.
+    if (texture) Bind(0, *texture, GL_CLAMP_TO_EDGE, shrunk ? FlatFilter() : GL_LINEAR);
     FlatTriangles(triangles, area, clip, true);
     Counted();
 }

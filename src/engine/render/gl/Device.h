@@ -26,9 +26,9 @@ public:
 
     void Clear(Area area, std::optional<Color> color);
     void Draw(const DrawList& list, Area area, Area clip);
-    /// Flat triangles in logical pixels, over whatever is there.
-    void DrawFlat(const Texture* texture, std::span<const QuadVertex> triangles, Area area, Area clip,
-                  Vec2 logicalSize);
+    /// Flat triangles in logical pixels, over whatever is there; `shrunk` if any shows its picture smaller than it is.
+    void DrawFlat(const Texture* texture, std::span<const QuadVertex> triangles, Area area, Area clip, Vec2 logicalSize,
+                  bool shrunk);
     /// Draws what follows into a picture of its own of `width` by `height` pixels, with its own depth and stencil,
     /// whose areas start at its bottom left, until `ShowOffScreen`.
     void BeginOffScreen(int width, int height);
