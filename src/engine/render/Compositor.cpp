@@ -21,7 +21,7 @@ bool IsShown(const Overlay* overlay) { return std::ranges::find(*overlays, overl
 
 /// Whether the triangle shows its picture smaller than the picture is, along either of the screen's axes: then the
 /// renderer must blend the picture's smaller levels. At its own size or larger it reads only the largest, as smoothly,
-/// and a software renderer does that in some two thirds of the time.
+/// and a software renderer then draws the picture in some four fifths of the time.
 bool Shrinks(const Painter::Vertex& a, const Painter::Vertex& b, const Painter::Vertex& c, Vec2 texels,
              float pixelsPerLogical) {
     const glm::mat2 pixels((b.position - a.position) * pixelsPerLogical, (c.position - a.position) * pixelsPerLogical);
