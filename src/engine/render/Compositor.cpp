@@ -1,6 +1,7 @@
 #include "engine/render/Compositor.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 #include <glm/matrix.hpp>
@@ -19,17 +20,15 @@ PerRun<std::vector<Overlay*>> overlays;
 
 bool IsShown(const Overlay* overlay) { return std::ranges::find(*overlays, overlay) != overlays->end(); }
 
-/// Whether the triangle shows its picture smaller than the picture is, along either of the screen's axes: then the
-/// renderer must blend the picture's smaller levels. At its own size or larger it reads only the largest, as smoothly,
-/// and a software renderer then draws the picture in some four fifths of the time.
-bool Shrinks(const Painter::Vertex& a, const Painter::Vertex& b, const Painter::Vertex& c, Vec2 texels,
-             float pixelsPerLogical) {
+/// Which of its picture's levels the triangle shows: 0 where it shows the picture at its own size, 1 at half its size,
+/// and so on, with fractions between, and below 0 where it shows it larger.
+float LevelShown(const Painter::Vertex& a, const Painter::Vertex& b, const Painter::Vertex& c, Vec2 texels,
+                 float pixelsPerLogical) {
     const glm::mat2 pixels((b.position - a.position) * pixelsPerLogical, (c.position - a.position) * pixelsPerLogical);
-    const float area = glm::determinant(pixels);
-    if (std::abs(area) < 1e-6f) return false;
+    if (std::abs(glm::determinant(pixels)) < 1e-6f) return -INFINITY;
     // Texels per pixel along the screen's x and y.
     const glm::mat2 perPixel = glm::mat2((b.uv - a.uv) * texels, (c.uv - a.uv) * texels) * glm::inverse(pixels);
-    return std::max(glm::length(perPixel[0]), glm::length(perPixel[1])) > 1.001f;
+    return std::log2(std::max({glm::length(perPixel[0]), glm::length(perPixel[1]), 1e-6f}));
 }
 
 gl::Area Overlap(gl::Area a, gl::Area b) {
@@ -165,11 +164,15 @@ void Compositor::Draw(Camera& camera) {
 void Compositor::Triangles(const Texture* texture, std::span<const Vertex> vertices) {
     if (texture != batchTexture) Flush();
     batchTexture = texture;
-    if (texture && !batchShrinks) {
+    if (texture) {
         const Vec2 texels(texture->Width(), texture->Height());
         const float pixelsPerLogical = static_cast<float>(picture.width) / Screen::Size().x;
-        for (size_t first = 0; first + 2 < vertices.size() && !batchShrinks; first += 3)
-            batchShrinks = Shrinks(vertices[first], vertices[first + 1], vertices[first + 2], texels, pixelsPerLogical);
+        for (size_t first = 0; first + 2 < vertices.size(); first += 3) {
+            const float level =
+                LevelShown(vertices[first], vertices[first + 1], vertices[first + 2], texels, pixelsPerLogical);
+            if (std::isinf(level)) continue;
+            batchLevels = {std::min(batchLevels.first, level), std::max(batchLevels.second, level)};
+        }
     }
     for (const Vertex& vertex : vertices) {
         const float alpha = Clamp01(vertex.color.a);
@@ -242,9 +245,23 @@ void Compositor::SetClip(std::optional<Rect> clip) {
 }
 
 void Compositor::Flush() {
-    if (!batch.empty()) device.DrawFlat(batchTexture, batch, picture, batchClip, Screen::Size(), batchShrinks);
+    if (!batch.empty()) device.DrawFlat(batchTexture, batch, picture, batchClip, Screen::Size(), OneLevel());
     batch.clear();
-    batchShrinks = false;
+    batchLevels = {INFINITY, -INFINITY};
+}
+
+std::optional<int> Compositor::OneLevel() const {
+    // Within a fiftieth of a level, a blend of two levels differs from the nearer alone by a fiftieth of what tells
+    // them apart, or less.
+    constexpr float near = 0.02f;
+    const auto [lowest, highest] = batchLevels;
+    if (!batchTexture || highest <= near) return 0;
+    const float level = std::round(highest);
+    const int levels = std::bit_width(static_cast<unsigned>(std::max(batchTexture->Width(), batchTexture->Height())));
+    if (!batchTexture->GetStorage().mipmapped || level >= static_cast<float>(levels) || lowest < level - near ||
+        highest > level + near)
+        return {};
+    return static_cast<int>(level);
 }
 
 gl::Area Compositor::ToPixels(Rect logical) const {

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <cmath>
+#include <optional>
+#include <utility>
+
 #include "engine/render/Painter.h"
 #include "engine/render/gl/Device.h"
 
@@ -25,6 +29,8 @@ private:
     void Quad(const Texture* texture, const Vertex& a, const Vertex& b, const Vertex& c, const Vertex& d) override;
     void SetClip(std::optional<Rect> clip) override;
     void Flush();
+    /// The one level of its picture that the batch shows it at, where it needs no blend of two, or none.
+    std::optional<int> OneLevel() const;
     gl::Area ToPixels(Rect logical) const;
 
     gl::Device device;
@@ -35,7 +41,7 @@ private:
     const Texture* batchTexture = nullptr;
     gl::Area batchClip;
     std::vector<QuadVertex> batch;
-    bool batchShrinks = false;  ///< whether any of the batch shows its picture smaller than it is
+    std::pair<float, float> batchLevels{INFINITY, -INFINITY};  ///< the lowest and highest levels that the batch shows
 };
 
 }  // namespace talvoran

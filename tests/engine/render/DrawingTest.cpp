@@ -294,8 +294,8 @@ TEST_F(Render, TheClearPartsOfAPictureAreLeftOutOfItsDrawingWithoutChangingAPixe
 }
 
 TEST_F(Render, APictureOnTheScreenShownSmallerThanItIsShowsTheAverageOfItsPixelsAndAtItsSizeEachOne) {
-    // A white column of one pixel in every four: shown a quarter of its size, only its smaller levels show it as grey
-    // everywhere, for the largest alone would show black between its white columns.
+    // A white column of one pixel in every four: shown smaller, only its smaller levels show it as evenly grey, for
+    // the largest alone would show black between its white columns.
     Bitmap stripes{64, 64};
     for (int y = 0; y < 64; ++y)
         for (int x = 0; x < 64; ++x) {
@@ -306,29 +306,47 @@ TEST_F(Render, APictureOnTheScreenShownSmallerThanItIsShowsTheAverageOfItsPixels
     WriteContent("art/Stripes.png", ReadDataFile("Stripes.png"));
     OpenYaml();
     const std::shared_ptr<Texture> picture = Texture::Load("art/Stripes.png");
+    // Each at its own place from the left, at a height, from its size in pixels; `apart`, in turn with a plain square
+    // between each two, so that each is drawn by itself, else all together.
     struct Shown : Overlay {
         const Texture* picture;
         float pixel;  ///< of the logical screen
-        explicit Shown(const Texture* picture, float pixel) : picture(picture), pixel(pixel) { ShowOverlay(true); }
+        float height;
+        std::vector<float> sizes;
+        bool apart;
+        Shown(const Texture* picture, float pixel, float height, std::vector<float> sizes, bool apart)
+            : picture(picture), pixel(pixel), height(height), sizes(std::move(sizes)), apart(apart) {
+            ShowOverlay(true);
+        }
         float OverlayDepth() const override { return 1; }
         void Paint(Painter& painter) override {
-            const auto draw = [&](Rect at) {
+            const auto draw = [&](const Texture* texture, Rect at) {
                 const Color white{1, 1, 1, 1};
-                painter.Quad(picture, {at.Min(), {0, 1}, white}, {{at.x, at.Max().y}, {0, 0}, white},
+                painter.Quad(texture, {at.Min(), {0, 1}, white}, {{at.x, at.Max().y}, {0, 0}, white},
                              {at.Max(), {1, 0}, white}, {{at.Max().x, at.y}, {1, 1}, white});
             };
-            draw({100 * pixel, 100 * pixel, 64 * pixel, 64 * pixel});
-            draw({300 * pixel, 100 * pixel, 16 * pixel, 16 * pixel});
+            for (size_t each = 0; each < sizes.size(); ++each) {
+                draw(picture, {(100 + 200 * each) * pixel, height * pixel, sizes[each] * pixel, sizes[each] * pixel});
+                if (apart) draw(nullptr, {1200 * pixel, 600 * pixel, pixel, pixel});
+            }
         }
     };
     Draw();
-    const Shown shown(picture.get(), Screen::Size().x / static_cast<float>(frame.width));
+    // At a quarter, at half, and then at its own size after them; and a quarter and its own size together.
+    const float pixel = Screen::Size().x / static_cast<float>(frame.width);
+    const Shown apart(picture.get(), pixel, 100, {16, 32, 64}, true),
+        together(picture.get(), pixel, 300, {16, 64}, false);
     Draw();
-    for (int x = 100; x < 164; ++x) {
-        const int white = x % 4 == 0 ? 255 : 0;
-        EXPECT_COLOR(Pixel(x, 130), white, white, white) << x;
-    }
-    for (int x = 302; x < 314; ++x) EXPECT_COLOR(Pixel(x, 108), 64, 64, 64) << x;
+    const auto columns = [&](int from, int to, int y, int period, int white) {
+        for (int x = from; x < to; ++x) {
+            const int grey = x % period == 0 ? white : 0;
+            EXPECT_COLOR(Pixel(x, y), grey, grey, grey) << x << ' ' << y;
+        }
+    };
+    for (const int y : {108, 308}) columns(100, 116, y, 1, 64);
+    columns(300, 332, 120, 2, 128);
+    columns(500, 564, 130, 4, 255);
+    columns(300, 364, 330, 4, 255);
 }
 
 TEST_F(Render, TheLandsColourMapKeepsItsColoursInBlocksAboveLowAndAtLowAtSixteenBitsFromHalfItsSize) {

@@ -26,9 +26,10 @@ public:
 
     void Clear(Area area, std::optional<Color> color);
     void Draw(const DrawList& list, Area area, Area clip);
-    /// Flat triangles in logical pixels, over whatever is there; `shrunk` if any shows its picture smaller than it is.
+    /// Flat triangles in logical pixels, over whatever is there. With `level`, they show their picture from that level
+    /// of it alone, smoothed; without, from a blend of the two levels nearest to the size at which each pixel shows it.
     void DrawFlat(const Texture* texture, std::span<const QuadVertex> triangles, Area area, Area clip, Vec2 logicalSize,
-                  bool shrunk);
+                  std::optional<int> level);
     /// Draws what follows into a picture of its own of `width` by `height` pixels, with its own depth and stencil,
     /// whose areas start at its bottom left, until `ShowOffScreen`.
     void BeginOffScreen(int width, int height);
@@ -66,6 +67,7 @@ private:
             int lackingFrom = 0, lackingTo = 0;  ///< the rows written since it was last brought up to date
             std::uint64_t lastDrawn = 0;
             GLenum wrap = 0, filter = 0;
+            int baseLevel = 0;  ///< the device's largest level that is drawn from
         };
         std::weak_ptr<const void> source;
         std::vector<Version> versions;  ///< the one drawn with first
@@ -87,7 +89,8 @@ private:
     Pipeline& Made(ProgramKey key);
     Pipeline& Use(Shader shader, unsigned features, const Mat4& projection);
     TextureCopy::Version& VersionToDraw(TextureCopy& copy, const Texture& texture) const;
-    void Bind(int unit, const Texture& texture, GLenum wrap, GLenum filter);
+    /// `fromLevel` is the largest of the picture's levels that it is drawn from.
+    void Bind(int unit, const Texture& texture, GLenum wrap, GLenum filter, int fromLevel = 0);
     void Bind(const std::shared_ptr<const Mesh>& mesh);
     void Apply(const Material& material, const View& view);
     void DrawMesh(const DrawList::Item& item);
