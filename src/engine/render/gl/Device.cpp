@@ -31,9 +31,9 @@ constexpr int drawsPerFlush = 64;
 /// processor time: 2 ms of it a frame in a fight at Low, for 1.5 ms of the frame. At Low, where the processor is what
 /// the machine lacks, a frame goes over whole.
 bool HandsOverInParts() { return Graphics::settings->quality != Quality::Low; }
-/// For pictures on the screen shown smaller than they are, which is seldom by much, the nearest level is about as
-/// sharp as a blend of two: at Low the interface reads one level, which saves the software renderer 2.5 to 3 ms of
-/// processor a frame.
+/// For pictures on the screen shown between the sizes of two of their levels, the nearer level is about as sharp as a
+/// blend of the two: at Low the interface reads one level, which saves the software renderer 2.5 to 3 ms of processor
+/// a frame.
 GLenum FlatFilter() {
     return Graphics::ByQuality(GL_LINEAR_MIPMAP_NEAREST, GL_LINEAR_MIPMAP_LINEAR, GL_LINEAR_MIPMAP_LINEAR);
 }
