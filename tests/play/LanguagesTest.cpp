@@ -1,7 +1,6 @@
 // Every screen in every language: no marker for a missing text, no character without a glyph, and no text that
 // leaves its box, its panel or button, or runs into another.
 
-#include <ranges>
 #include <set>
 
 #include "engine/scene/Scenes.h"
@@ -179,8 +178,9 @@ public:
     std::string LookAlongTheRow(const std::string& screen) {
         const Ref<ZVUI::UIListHorizontalLayout> row = FindComponent<ZVUI::UIListHorizontalLayout>();
         std::vector<std::string> titles;
+        titles.reserve(row->Count());
         for (int card = 0; card < row->Count(); ++card) titles.push_back(row->GetItemAt(card)->title->text);
-        for (const std::string& title : titles | std::views::drop(1)) {
+        for (const std::string& title : std::vector(titles.begin() + 1, titles.end())) {
             FocusCard(*this, title);
             Look(screen);
         }

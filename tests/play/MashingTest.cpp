@@ -155,7 +155,7 @@ protected:
     /// Whether the back key, and a few presses on what answers them after each, lead to another scene or out of the
     /// game.
     bool FindsAWayOut(Masher& masher) {
-        const std::string from = Scenes::ActiveName();  // a copy, for the name changes with the scene
+        std::string from = Scenes::ActiveName();  // a copy, for the name changes with the scene
         const auto left = [&] { return Scenes::ActiveName() != from || Engine::IsQuitRequested(); };
         const int began = Time::FrameCount();
         while ((Time::FrameCount() - began) * frameTime < WayOutLimit.count()) {

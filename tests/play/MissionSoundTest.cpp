@@ -208,7 +208,7 @@ protected:
     std::string WriteMix(const std::string& name) const {
         const auto folder = std::filesystem::canonical("/proc/self/exe").parent_path() / "sound";
         std::filesystem::create_directories(folder);
-        const std::string path = folder / name;
+        std::string path = folder / name;
         std::string wave;
         const auto put = [&](uint32_t value, int bytes) {
             for (int i = 0; i < bytes; ++i) wave += char(value >> 8 * i);

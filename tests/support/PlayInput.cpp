@@ -115,8 +115,8 @@ Vec2 Play::PointOn(const std::string& objectName) {
 
 void Play::ClickText(const std::string& text) {
     const std::vector<ShownText> texts = AllTexts();
-    for (const ShownText& shown : texts | std::views::reverse)
-        if (shown.text == text && IsReachable(shown)) return ClickAt(shown.center);
+    for (auto shown = texts.rbegin(); shown != texts.rend(); ++shown)
+        if (shown->text == text && IsReachable(*shown)) return ClickAt(shown->center);
     throw std::runtime_error("the text \"" + text + "\" is hidden or covered; " + Listed(texts));
 }
 

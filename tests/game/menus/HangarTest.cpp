@@ -329,7 +329,7 @@ TEST_F(PlayHangar, WithManualTakeOffThePilotFliesTheRunOfTheirAircraftAndThenThe
         EXPECT_TRUE(StateKeeper::Instance().landing);
         Click("TakeOff");
         if (Shows("without boosting")) ClickText("Yes");
-        ASSERT_TRUE(RunUntil([&] { return Scenes::ActiveName() == run; }, 20s));
+        ASSERT_TRUE(RunUntil([&, run = run] { return Scenes::ActiveName() == run; }, 20s));
         WaitOutTheHold(*this);
         Run(3s);
         PressPointer(PointOn("Throttle"));

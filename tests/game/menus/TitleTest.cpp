@@ -108,7 +108,7 @@ TEST_F(PlayTitle, ChoosingALanguageSavesItRebuildsTheTitleAndMarksItInTheList) {
     WriteContent(
         "templates/resources/LanguageManager.yaml",
         "components: {LanguageManager: {languages: [{name: English, code: en-US}, {name: Deutsch, code: de}]}}");
-    const auto marked = [this] {
+    const auto marked = [] {
         std::vector<std::string> names;
         for (const Ref<LangButton>& button : FindComponents<LangButton>())
             if (button->currentMark->IsActive()) names.push_back(button->text->text);
