@@ -33,8 +33,7 @@ public:
         Profile().airplaneIDSelected = GetParam().aircraft;
         Player::Save();
         Restart();
-        BootInto(std::string("missions/") + GetParam().mission);
-        RunFrames(3);
+        TakeOffInto(std::string("missions/") + GetParam().mission);
         ASSERT_EQ(Result().airplaneID, GetParam().aircraft);
     }
 };

@@ -13,17 +13,10 @@ namespace talvoran {
 
 namespace {
 
-class PlayLastParts : public Sortie {
-protected:
-    void TakeOff(const std::string& mission) {
-        BootInto("missions/" + mission);
-        RunFrames(3);
-        ASSERT_TRUE(RunUntil([] { return Time::Scale() == 1; }, 10s));
-    }
-};
+class PlayLastParts : public Sortie {};
 
 TEST_F(PlayLastParts, ADroppedCrateThatGoesThroughTheSeaIsSwitchedOffAndOneAtRestStaysOn) {
-    TakeOff("UnderTheRadar");
+    TakeOffInto("missions/UnderTheRadar");
     List<Ref<Body>> crates = FindComponents<Body>(Include::Inactive);
     crates.RemoveIf([](const Ref<Body>& each) { return !each->Get<AmmoRecharge>(); });
     ASSERT_EQ(crates.Count(), 2);
@@ -65,13 +58,13 @@ TEST_F(PlayLastParts, TheOpeningShotOfATakeOffOrALandingEndsWhenItsClipSaysSo) {
 }
 
 TEST_F(PlayLastParts, OnlyTheDeveloperGetsTheButtonThatTakesTheLandAndSeaAwayAndBringsThemBack) {
-    TakeOff("CanyonRun");
+    TakeOffInto("missions/CanyonRun");
     EXPECT_FALSE(Object::Find("Land and sea"));
 
     options.developer = true;
     for (const char* mission : {"CanyonRun", "UnderTheRadar"}) {
         Restart();
-        TakeOff(mission);
+        TakeOffInto(std::string("missions/") + mission);
         // The developer's console has the log.
         EXPECT_NE(Find<Text>("Console/Log/Lines").text.find("device name: "), std::string::npos) << mission;
         const Object &land = Named("Land"), &sea = Named("Sea");

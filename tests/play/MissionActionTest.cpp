@@ -38,12 +38,6 @@ namespace {
 /// The shipped missions, flown as they stand: how their scenery, spawns and surprises behave in play.
 class PlayMissionAction : public Sortie {
 protected:
-    void TakeOff(const std::string& mission) {
-        BootInto("missions/" + mission);
-        RunFrames(3);
-        // Past the hold after the load.
-        ASSERT_TRUE(RunUntil([] { return Time::Scale() == 1; }, 10s));
-    }
     /// Puts the player there at once, heading as it was.
     static void Teleport(Vec3 position) {
         Object& body = MoverController::Instance()->Owner();
@@ -58,13 +52,13 @@ protected:
 };
 
 TEST_F(PlayMissionAction, WavesAndRaidersSpawnFacingThePlayerWhereverThePlayerIs) {
-    TakeOff("IslandSiege");
+    TakeOffInto("missions/IslandSiege");
     Teleport({3500, 700, -1500});  // east of the points, which the first wave would face wrongly from the scene
     ASSERT_TRUE(RunUntil([] { return Flown().targets.Count() == 3; }, 10s));
     for (const Ref<DamageReceiver>& enemy : Flown().targets) EXPECT_LT(DegreesOffThePlayer(enemy->Owner()), 8);
 
     Restart();
-    TakeOff("LastLight");
+    TakeOffInto("missions/LastLight");
     Teleport({-3000, 700, -6000});
     const int before = Flown().targets.Count();
     ASSERT_TRUE(RunUntil([&] { return Flown().targets.Count() > before; }, 12s));
@@ -72,7 +66,7 @@ TEST_F(PlayMissionAction, WavesAndRaidersSpawnFacingThePlayerWhereverThePlayerIs
 }
 
 TEST_F(PlayMissionAction, TheHillCampSleepsUntilThePlayerComesNearAndAgainOnceThePlayerHasGone) {
-    TakeOff("Moonlighting");
+    TakeOffInto("missions/Moonlighting");
     const int targets = Flown().targets.Count();
     Run(1s);
     const Object& guard = *Find<ProximityActivation>().objectGroup;
@@ -88,7 +82,7 @@ TEST_F(PlayMissionAction, TheHillCampSleepsUntilThePlayerComesNearAndAgainOnceTh
 }
 
 TEST_F(PlayMissionAction, TheColumnsDriveTheirNamedRoadsAndAreHandedEachNextPointOnTheWay) {
-    TakeOff("DustTrail");
+    TakeOffInto("missions/DustTrail");
     const List<Ref<Object>> road = WaypointHolder::Instance()->GetWaypoints("EastRoad");
     List<Ref<PathFollower>> column = FindComponents<PathFollower>();
     column.RemoveIf([](const Ref<PathFollower>& each) { return each->waypointKeyName != "EastRoad"; });
@@ -108,7 +102,7 @@ TEST_F(PlayMissionAction, TheColumnsDriveTheirNamedRoadsAndAreHandedEachNextPoin
 }
 
 TEST_F(PlayMissionAction, AFuelStoreThatGoesUpTakesItsYardWithIt) {
-    TakeOff("DownTheThroat");
+    TakeOffInto("missions/DownTheThroat");
     const auto near = [](Vec3 point) {
         List<Ref<DamageReceiver>> found = FindComponents<DamageReceiver>();
         found.RemoveIf(
@@ -127,7 +121,7 @@ TEST_F(PlayMissionAction, AFuelStoreThatGoesUpTakesItsYardWithIt) {
 }
 
 TEST_F(PlayMissionAction, ATransportDropsTheAmmunitionOnTheWayAndFliesOnOutOfSight) {
-    TakeOff("UnderTheRadar");
+    TakeOffInto("missions/UnderTheRadar");
     List<Ref<Body>> crates = FindComponents<Body>(Include::Inactive);
     crates.RemoveIf([](const Ref<Body>& each) { return !each->Get<AmmoRecharge>(); });
     ASSERT_EQ(crates.Count(), 2);
@@ -151,7 +145,7 @@ TEST_F(PlayMissionAction, ATransportDropsTheAmmunitionOnTheWayAndFliesOnOutOfSig
 }
 
 TEST_F(PlayMissionAction, OldSchoolFliesWithTheOldLockOnWhichSeesThroughTheJammer) {
-    TakeOff("OldSchool");
+    TakeOffInto("missions/OldSchool");
     while (AirplaneCombat::Instance()->ammoId != WeaponManager::MissileSlot) Tap("NextWeapon");
     EnemyLabel& labels = Find<EnemyLabel>();
     ASSERT_TRUE(RunUntil([&] { return labels.isTargetLocked; }, 10s));
@@ -165,7 +159,7 @@ TEST_F(PlayMissionAction, OldSchoolFliesWithTheOldLockOnWhichSeesThroughTheJamme
 }
 
 TEST_F(PlayMissionAction, OldSchoolsLabelsKeepOffTheDisplaysBoxes) {
-    TakeOff("OldSchool");
+    TakeOffInto("missions/OldSchool");
     Run(1s);
     const Object& player = Aircraft().Owner();
     const List<Ref<Object>> enemies = Object::FindAllWithTag("Enemy");
@@ -196,7 +190,7 @@ TEST_F(PlayMissionAction, OldSchoolsLabelsKeepOffTheDisplaysBoxes) {
 }
 
 TEST_F(PlayMissionAction, OldSchoolsBombersSinkTheOldCarrierIfAllThreeGetThrough) {
-    TakeOff("OldSchool");
+    TakeOffInto("missions/OldSchool");
     const CarrierController& carrier = Find<CarrierController>();
     EXPECT_EQ(carrier.hitPoints, 400);
     // Out of the gunships' reach while the bombers fly their circuit.
@@ -219,7 +213,7 @@ TEST_F(PlayMissionAction, OldSchoolsBombersSinkTheOldCarrierIfAllThreeGetThrough
 }
 
 TEST_F(PlayMissionAction, TheEscortOfTheDeckWatchBombersTurnsOnTheCarrierWhenTheRaidersComeIn) {
-    TakeOff("DeckWatch");
+    TakeOffInto("missions/DeckWatch");
     ASSERT_TRUE(RunUntil([&] { return Named("Escort1").IsActive(); }, 25s));
     Run(0.5s);
     const State_SeekTarget& escort = Find<State_SeekTarget>("Escort1");
@@ -238,7 +232,7 @@ TEST_F(PlayMissionAction, TheBigAttackersBringTheirOwnHeavierGunSound) {
         Profile().airplaneIDSelected = aircraft;
         Player::Save();
         Restart();
-        TakeOff("FirstStrike");
+        TakeOffInto("missions/FirstStrike");
         const Ref<AudioSource> gun = Find<MachineGun>().GunAudio();
         EXPECT_EQ(gun->clip, LoadAsset<AudioClip>(fmt::format("sound/weapons/{}.wav", sound))) << aircraft;
     }
@@ -259,7 +253,7 @@ TEST_F(PlayMissionAction, ATransportFliesTheCircuitOfTheAirfieldByItself) {
 }
 
 TEST_F(PlayMissionAction, TheClosingShotShowsTheAircraftOnAStandWithItsAfterburnerLit) {
-    TakeOff("FirstStrike");
+    TakeOffInto("missions/FirstStrike");
     const Airplane& airplane = *PlaneManager::Instance()->Airplane();
     const Object& flame = *airplane.flameExaustor->flames[0];
     EXPECT_FALSE(flame.IsActive()) << "cruising";
@@ -273,7 +267,7 @@ TEST_F(PlayMissionAction, TheClosingShotShowsTheAircraftOnAStandWithItsAfterburn
 }
 
 TEST_F(PlayMissionAction, TheCarriersGunsSweepTracerAcrossTheBombersRun) {
-    TakeOff("DeckWatch");
+    TakeOffInto("missions/DeckWatch");
     List<Ref<BomberAI>> bombers = FindComponents<BomberAI>();
     ASSERT_FALSE(bombers.empty());
     Object& bomber = bombers[0]->Owner();
@@ -291,7 +285,7 @@ TEST_F(PlayMissionAction, TheCarriersGunsSweepTracerAcrossTheBombersRun) {
 }
 
 TEST_F(PlayMissionAction, ARadarStationIsAlwaysAMissionTargetAndBurstsWhenDestroyed) {
-    TakeOff("ColdIron");
+    TakeOffInto("missions/ColdIron");
     MissionTarget& radar = Find<MissionTarget>();
     EXPECT_EQ(radar.ai->enemyName, "Radar station");
     ASSERT_TRUE(Flown().targets.Contains(radar)) << "with nothing said in the scene";

@@ -22,10 +22,8 @@ void Arena::Enter(const std::string& objects) {
 }
 
 void Arena::EnterScene(const std::string& scene) {
-    BootInto(scene);
-    RunFrames(2);
-    if (!RunUntil([] { return Time::Scale() == 1; }, 10s)) throw std::runtime_error("time stands still");
-    RunFrames(2);
+    TakeOffInto(scene);
+    RunFrames();
 }
 
 Object& Arena::Spawn(const std::string& templateName, Vec3 position, float heading) {

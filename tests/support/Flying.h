@@ -9,10 +9,7 @@ namespace talvoran {
 /// The fixture for tests of the player's aircraft: the Kestrel, 1000 m over an empty sea, heading north.
 class Flying : public Game {
 public:
-    void TakeOff(const std::string& scene = "test/OpenSea") {
-        BootInto(scene);
-        RunFrames(3);
-    }
+    void TakeOff(const std::string& scene = "test/OpenSea") { TakeOffInto(scene); }
     /// Moves the aircraft to that height and attitude.
     void Place(float height, Vec3 euler = {}) {
         for (Object* object : {&Mover().Owner(), &Motion().Owner()}) {

@@ -1,6 +1,7 @@
 #include "support/Game.h"
 
 #include "engine/scene/Scenes.h"
+#include "engine/system/Time.h"
 #include "game/app/StateKeeper.h"
 #include "game/menus/title/FirstCheck.h"
 #include "game/presentation/effects/HideSlowdownAfterLoading.h"
@@ -15,6 +16,17 @@ void BootInto(Play& play, const std::string& scene) {
     if (!play.RunUntil([&] { return Scenes::ActiveName() == scene; }, 10s))
         throw std::runtime_error("the start-up never reached " + scene);
     WaitOutTheHold(play);
+}
+
+void WaitUntilFlying(Play& play) {
+    WaitOutTheHold(play);
+    if (!play.RunUntil([] { return Time::Scale() == 1; }, 10s)) throw std::runtime_error("time stands still");
+}
+
+void TakeOffInto(Play& play, const std::string& scene) {
+    BootInto(play, scene);
+    play.RunFrames(3);  // in which the flight rig finds the aircraft and lays out the controls
+    WaitUntilFlying(play);
 }
 
 void WaitOutTheHold(Play& play) {

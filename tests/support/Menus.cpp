@@ -163,7 +163,7 @@ void TakeOff(Play& play, bool boosted) {
     // Some missions' scenes only pass the player on to another.
     WaitFor(play, scene,
             [] { return Scenes::ActiveName() != "HangarScreen" && Scenes::ActiveName() != "LoadingScreen"; });
-    WaitOutTheHold(play);
+    WaitUntilFlying(play);
 }
 
 void FlyMission(Play& play, const std::string& mission, const std::string& aircraft) {
