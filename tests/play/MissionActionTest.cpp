@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "engine/physics/Body.h"
+#include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/system/Screen.h"
@@ -296,6 +297,26 @@ TEST_F(PlayMissionAction, ARadarStationIsAlwaysAMissionTargetAndBurstsWhenDestro
     EXPECT_FALSE(root->FindChild("Model")->IsActive()) << "its pieces fly";
     Run(13s);
     EXPECT_FALSE(root);
+}
+
+TEST_F(PlayMissionAction, ADroppedCrateThatGoesThroughTheSeaIsSwitchedOffAndOneAtRestStaysOn) {
+    TakeOffInto("missions/UnderTheRadar");
+    List<Ref<Body>> crates = FindComponents<Body>(Include::Inactive);
+    crates.RemoveIf([](const Ref<Body>& each) { return !each->Get<AmmoRecharge>(); });
+    ASSERT_EQ(crates.Count(), 2);
+    Object& lost = crates[0]->Owner();
+    Object& kept = crates[1]->Owner();
+    ASSERT_TRUE(RunUntil([&] { return lost.IsActive(); }, 70s));
+    // Its keel slips through what is below, as a crate would that came down too fast to be held.
+    lost.FindChild("Keel")->Get<Collider>()->SetEnabled(false);
+    ASSERT_TRUE(RunUntil([&] { return kept.IsActive(); }, 4s));
+    ASSERT_TRUE(RunUntil([&] { return !lost.IsActiveSelf(); }, 40s)) << "lost below the sea";
+    EXPECT_LT(lost.Position().y, 0);
+    EXPECT_GT(lost.Position().y, -5) << "switched off as it went under, not long after";
+
+    ASSERT_TRUE(RunUntil([&] { return crates[1]->velocity == Vec3(); }, 40s));
+    Run(2s);
+    EXPECT_TRUE(kept.IsActiveSelf()) << "at rest on what is below, 40 m up, to be picked up";
 }
 
 }  // namespace

@@ -1,10 +1,13 @@
+#include "engine/animation/Animator.h"
 #include "engine/scene/Scenes.h"
 #include "game/app/StateKeeper.h"
 #include "game/flight/PlaneManager.h"
 #include "game/missions/GameController.h"
+#include "game/missions/events/NamedEvents.h"
 #include "game/missions/freeflight/FreeFlightManager.h"
 #include "game/missions/landing/LandingManager.h"
 #include "game/missions/landing/TakeOffController.h"
+#include "game/missions/splines/BezierSpline.h"
 #include "game/missions/survival/SurvivalManager.h"
 #include "game/missions/tutorial/IngameTutorial.h"
 #include "game/missions/tutorial/TutorialSteps.h"
@@ -226,6 +229,59 @@ TEST_F(PlayModes, TheStagingComponentsPlaceThings) {
     RunFrames();
     EXPECT_TRUE(Named("Cleared").IsActive());
     EXPECT_EQ(Named("Cleared").Position() + Named("Prop").Position(), Vec3(2, 4, 6));
+}
+
+TEST_F(PlayModes, TheTakeOffRunKeepsToTheRunwaysCentreLine) {
+    BootInto("TakeOffAirport1");
+    const Object& runway = Named("Runway");
+    const Line& line = *runway.Get<Line>();
+    const Vec3 from = runway.WorldPose().Apply(line.p0), to = runway.WorldPose().Apply(line.p1);
+    EXPECT_NEAR(Distance(from, to), 2400, 1) << "threshold to threshold";
+    const Object& jet = Named("Jet");
+    const auto along = [&] {
+        const Vec3 run = to - from;
+        return Dot(jet.Position() - from, run) / Dot(run, run);
+    };
+    const auto aside = [&] {
+        const Vec3 off = jet.Position() - from, run = Normalized(to - from);
+        const Vec3 square = off - run * Dot(off, run);
+        return Length(Vec2(square.x, square.z));
+    };
+    Run(3s);
+    const float start = along();
+    EXPECT_GT(start, 0) << "it begins on the runway";
+    PressPointer(PointOn("Throttle"));
+    float last = start;
+    while (Scenes::ActiveName() == "TakeOffAirport1" && last < 2) {
+        Run(0.25s);
+        if (Scenes::ActiveName() != "TakeOffAirport1") break;
+        EXPECT_LT(aside(), 0.5f);
+        last = along();
+    }
+    EXPECT_GT(last, start + 0.1f) << "it ran";
+    EXPECT_LT(last, 1) << "and left the ground before the far threshold";
+}
+
+TEST_F(PlayModes, TheOpeningShotOfATakeOffOrALandingEndsWhenItsClipSaysSo) {
+    const struct {
+        const char* scene;
+        const char* clip;
+        float length;
+        const char* shown;  ///< once the player has the aircraft
+    } cases[] = {{"TakeOffAirport1", "circle", 2, "Controls"},
+                 {"TakeOffCarrier1", "circle", 2, "Controls"},
+                 {"LandingAirport1", "sweep", 3, "Gauge"}};
+    for (const auto& each : cases) {
+        Restart();
+        BootInto(each.scene);
+        const Animator& shot = *Find<AnimEvents>().Get<Animator>();
+        ASSERT_TRUE(RunUntil([&] { return shot.IsPlaying(each.clip); }, 3s)) << each.scene;
+        const float begun = Time::Now();
+        EXPECT_FALSE(Named(each.shown).IsActive());
+        ASSERT_TRUE(RunUntil([&] { return Named(each.shown).IsActive(); }, 5s)) << each.scene;
+        EXPECT_NEAR(Time::Now() - begun, each.length, 0.05f) << each.scene << ": as the clip ends, not before";
+        EXPECT_FALSE(shot.IsPlaying()) << each.scene;
+    }
 }
 
 }  // namespace

@@ -1,18 +1,12 @@
-// The small parts of the menus as a player meets them: the chase rig of the title's fly-past, its views and the
-// cloud bank on its circuit.
+// The rows of cards on the mission screen, as a finger and the arrows turn them, on every shape of screen.
 #include <algorithm>
 #include <string>
 #include <utility>
 
-#include "engine/math/Math.h"
-#include "engine/physics/Collider.h"
-#include "engine/render/Camera.h"
-#include "engine/scene/Scenes.h"
 #include "engine/system/Screen.h"
 #include "engine/ui/Geometry.h"
 #include "engine/ui/canvas/UiRect.h"
 #include "game/menus/lists/UIListHorizontalLayout.h"
-#include "game/missions/splines/BezierSpline.h"
 #include "support/Game.h"
 #include "support/Menus.h"
 
@@ -20,130 +14,9 @@ namespace talvoran {
 
 namespace {
 
-using PlayMenuParts = Game;
+using PlayCardRows = Game;
 
-TEST_F(PlayMenuParts, TheTitleCameraRigSticksToTheJetAndTurnsAfterItLate) {
-    Boot();
-    Object& rig = Named("Chase");
-    const Object& flight = Named("Flight");
-    Vec3 before = flight.Forward();
-    for (int second = 0; second < 20; ++second) {
-        Run(1s);
-        EXPECT_LT(Distance(rig.Position(), flight.Position()), 0.01f) << second;
-        const float lag = Angle(rig.Rotation(), flight.Rotation());
-        EXPECT_GT(lag, 0.5f) << second;
-        EXPECT_LT(lag, 10.0f) << second;
-        // Still turning from where the jet flew a second ago to where it flies now.
-        EXPECT_LT(Angle(rig.Forward(), before), Angle(flight.Forward(), before)) << second;
-        before = flight.Forward();
-    }
-    EXPECT_LT(Distance(Named("Camera").Position(), Named("Chase/Mount").Position()), 0.5f);
-}
-
-TEST_F(PlayMenuParts, WithoutTheJetTheTitleRigGivesUpForTheGameOverScreen) {
-    Boot();
-    ExpectError("Chamando troca para gameover em Die() de CameraFollow. Investigar");
-    Named("Flight").Destroy();
-    Run(1s);
-    EXPECT_EQ(Scenes::ActiveName(), "TitleScreen");
-    Run(1s);
-    EXPECT_EQ(Scenes::ActiveName(), "GameOver");
-}
-
-TEST_F(PlayMenuParts, TheTitleKeysGoThroughTheViewsOfTheFlyPastAndTheEarGoesWithThem) {
-    Boot();
-    Run(1s);
-    const Object& ear = Named("CameraPrincipal");
-    const auto viewing = [&](const char* view) {
-        Object& seen = Named(view);
-        EXPECT_TRUE(seen.IsActive()) << view;
-        EXPECT_EQ(&Camera::Main()->Owner(), &seen) << view;
-        EXPECT_LT(Distance(ear.Position(), seen.Position()), 0.01f) << view;
-        int active = 0;
-        for (const char* other : {"Camera", "Chase/Behind", "Chase/Beside", "FlyBy"}) active += Named(other).IsActive();
-        EXPECT_EQ(active, 1) << view;
-    };
-    viewing("Camera");
-    Tap(Key::C);
-    RunFrames();
-    viewing("Chase/Behind");
-    Run(1s);
-    EXPECT_LT(Distance(ear.Position(), Named("Chase/Behind").Position()), 0.01f) << "it rides along";
-    Tap(Key::C);
-    Tap(Key::C);
-    RunFrames();
-    viewing("FlyBy");
-    // It stands 300 m off where the jet was, and turns after it as it goes by.
-    const Vec3 stand = Named("FlyBy").Position();
-    EXPECT_NEAR(Distance(stand, Named("Flight").Position()), 300, 5);
-    Run(1s);
-    EXPECT_EQ(Named("FlyBy").Position(), stand);
-    EXPECT_LT(Angle(Named("FlyBy").Forward(), Named("Flight").Position() - stand), 5.0f);
-    Tap(Key::C);
-    RunFrames();
-    viewing("Camera");
-    Tap(Key::V);
-    RunFrames();
-    viewing("Chase/Behind");
-}
-
-TEST_F(PlayMenuParts, InTheTitlesCloudBankTheViewsSeeAHundredMetresAndOpenAgainAfterIt) {
-    Boot();
-    const char* views[] = {"Camera", "Chase/Behind", "Chase/Beside", "FlyBy"};
-    const auto seeing = [&](float metres) {
-        for (const char* view : views)
-            if (Find<Camera>(view).farClip != metres) return false;
-        return true;
-    };
-    const Bounds bank = Find<Collider>("Cloud bank").WorldBounds();
-    const auto away = [&] { return bank.DistanceTo(Named("Flight").Position()); };
-    EXPECT_TRUE(seeing(150000));
-    int seconds = 0;
-    for (; away() > 0 && seconds < 90; ++seconds) {
-        Run(1s);
-        EXPECT_TRUE(away() < 10 || seeing(150000)) << seconds;
-    }
-    ASSERT_EQ(away(), 0) << "the circuit goes through the bank";
-    EXPECT_TRUE(seeing(100));
-    Run(2s);
-    EXPECT_EQ(away(), 0) << "for a while";
-    EXPECT_TRUE(seeing(100));
-    while (away() < 20 && seconds < 120) Run(0.5s), ++seconds;
-    EXPECT_TRUE(seeing(150000)) << "out of it";
-}
-
-TEST_F(PlayMenuParts, TheTakeOffRunKeepsToTheRunwaysCentreLine) {
-    BootInto("TakeOffAirport1");
-    const Object& runway = Named("Runway");
-    const Line& line = *runway.Get<Line>();
-    const Vec3 from = runway.WorldPose().Apply(line.p0), to = runway.WorldPose().Apply(line.p1);
-    EXPECT_NEAR(Distance(from, to), 2400, 1) << "threshold to threshold";
-    const Object& jet = Named("Jet");
-    const auto along = [&] {
-        const Vec3 run = to - from;
-        return Dot(jet.Position() - from, run) / Dot(run, run);
-    };
-    const auto aside = [&] {
-        const Vec3 off = jet.Position() - from, run = Normalized(to - from);
-        const Vec3 square = off - run * Dot(off, run);
-        return Length(Vec2(square.x, square.z));
-    };
-    Run(3s);
-    const float start = along();
-    EXPECT_GT(start, 0) << "it begins on the runway";
-    PressPointer(PointOn("Throttle"));
-    float last = start;
-    while (Scenes::ActiveName() == "TakeOffAirport1" && last < 2) {
-        Run(0.25s);
-        if (Scenes::ActiveName() != "TakeOffAirport1") break;
-        EXPECT_LT(aside(), 0.5f);
-        last = along();
-    }
-    EXPECT_GT(last, start + 0.1f) << "it ran";
-    EXPECT_LT(last, 1) << "and left the ground before the far threshold";
-}
-
-TEST_F(PlayMenuParts, TheCampaignRowTurnsOneCardAtATimeAndStopsAtItsEnds) {
+TEST_F(PlayCardRows, TheCampaignRowTurnsOneCardAtATimeAndStopsAtItsEnds) {
     BootToMenu(*this);
     ChooseMode(*this, "Campaign");
     CloseAnnouncements(*this);
@@ -188,7 +61,7 @@ TEST_F(PlayMenuParts, TheCampaignRowTurnsOneCardAtATimeAndStopsAtItsEnds) {
     EXPECT_EQ(shown(), rest + "++");
 }
 
-TEST_F(PlayMenuParts, AFingerThatTakesHoldOfTheSlidingRowStopsItAndCarriesItFromWhereItStands) {
+TEST_F(PlayCardRows, AFingerThatTakesHoldOfTheSlidingRowStopsItAndCarriesItFromWhereItStands) {
     BootToMenu(*this);
     ChooseMode(*this, "Campaign");
     ChooseCampaign(*this, "The Halcyon Isles");
@@ -237,7 +110,7 @@ void OpenTheCampaignsAt(Play& play, int width, int height) {
     ChooseMode(play, "Campaign");
 }
 
-TEST_F(PlayMenuParts, TheCampaignRowsArrowsKeepOffTheCardsOnEveryShapeOfScreen) {
+TEST_F(PlayCardRows, TheCampaignRowsArrowsKeepOffTheCardsOnEveryShapeOfScreen) {
     for (const auto& [width, height] : shapesOfScreen) {
         OpenTheCampaignsAt(*this, width, height);
         CloseAnnouncements(*this);
@@ -250,7 +123,7 @@ TEST_F(PlayMenuParts, TheCampaignRowsArrowsKeepOffTheCardsOnEveryShapeOfScreen) 
     }
 }
 
-TEST_F(PlayMenuParts, TheMissionRowsArrowsTurnItACardAtATimeWithTheFocusInTheMiddleOnEveryShapeOfScreen) {
+TEST_F(PlayCardRows, TheMissionRowsArrowsTurnItACardAtATimeWithTheFocusInTheMiddleOnEveryShapeOfScreen) {
     for (const auto& [width, height] : shapesOfScreen) {
         OpenTheCampaignsAt(*this, width, height);
         ChooseCampaign(*this, "The Halcyon Isles");

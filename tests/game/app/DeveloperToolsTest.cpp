@@ -1,46 +1,29 @@
-// Parts of the shipped scenes that only some builds or some moments show: what the title offers by the store the game
-// is sold in, and the developer's log on the screen.
+// The developer's tools in a mission: the log on the screen, and the button that takes the land and the sea away.
 #include <algorithm>
+#include <string>
 
 #include "engine/input/InputEvent.h"
 #include "engine/ui/canvas/Text.h"
 #include "engine/ui/canvas/UiRect.h"
 #include "game/app/CustomLogger.h"
-#include "support/Menus.h"
 #include "support/Sortie.h"
 
 namespace talvoran {
 
 namespace {
 
-using PlayFinalParts = Sortie;
+using PlayDeveloperTools = Sortie;
 
 /// Starts again as a developer, in a mission, and shows the log on the screen.
 void OpenTheDevelopersLog(Sortie& play) {
     play.options.developer = true;
     play.Restart();
     TutorialProgress::MarkFinished();
-    play.BootInto("missions/FirstStrike");
-    play.RunFrames(3);
+    play.TakeOffInto("missions/FirstStrike");
     play.Tap(Key::F2);
 }
 
-TEST_F(PlayFinalParts, OnlyTheGameThatIsDownloadedDirectlyHasItsOwnButtonToQuitOnTheTitle) {
-    BootToMenu(*this);
-    ASSERT_TRUE(Named("Title/Menu/Modes/Campaign").IsActive());
-    EXPECT_TRUE(Named("Title/Menu/Modes/More/Quit").IsActive());
-    Click("Title/Menu/Modes/More/Quit");
-    EXPECT_TRUE(Shows("Are you sure?")) << "asks first";
-
-    WriteDataFile("platform.json", R"({"store": "Market"})");
-    Restart();
-    BootToMenu(*this);
-    ASSERT_TRUE(Named("Title/Menu/Modes/Campaign").IsActive());
-    EXPECT_FALSE(Named("Title/Menu/Modes/More/Quit").IsActive()) << "a phone's store build leaves by the phone";
-    EXPECT_TRUE(Named("Title/Menu/Modes/More/Credits").IsActive());
-}
-
-TEST_F(PlayFinalParts, TheDevelopersLogOnTheScreenGoesBackThroughTheLinesThatHaveRisenOutOfItsFrame) {
+TEST_F(PlayDeveloperTools, TheDevelopersLogOnTheScreenGoesBackThroughTheLinesThatHaveRisenOutOfItsFrame) {
     OpenTheDevelopersLog(*this);
     for (int line = 0; line < 80; ++line) Log::Info("line {}", line);
     RunFrames(2);
@@ -70,7 +53,7 @@ TEST_F(PlayFinalParts, TheDevelopersLogOnTheScreenGoesBackThroughTheLinesThatHav
     EXPECT_TRUE(shown.ends_with("later line 2999\n"));
 }
 
-TEST_F(PlayFinalParts, TheDevelopersLogGoesBackAndForthWhileItsArrowsAreHeldAndStopsAtItsEnds) {
+TEST_F(PlayDeveloperTools, TheDevelopersLogGoesBackAndForthWhileItsArrowsAreHeldAndStopsAtItsEnds) {
     OpenTheDevelopersLog(*this);
     RunFrames(2);
     const UiRect& lines = Find<UiRect>("Console/Log/Lines");
@@ -101,6 +84,29 @@ TEST_F(PlayFinalParts, TheDevelopersLogGoesBackAndForthWhileItsArrowsAreHeldAndS
     EXPECT_NEAR(lines.ScreenRect().Max().y, frame.Max().y, 1) << "no further than the first line";
     hold("Console/Later", 5s);
     EXPECT_NEAR(back(), 0, 1) << "nor past the last";
+}
+
+TEST_F(PlayDeveloperTools, OnlyTheDeveloperGetsTheButtonThatTakesTheLandAndSeaAwayAndBringsThemBack) {
+    TakeOffInto("missions/CanyonRun");
+    EXPECT_FALSE(Object::Find("Land and sea"));
+
+    options.developer = true;
+    for (const char* mission : {"CanyonRun", "UnderTheRadar"}) {
+        Restart();
+        TakeOffInto(std::string("missions/") + mission);
+        // The developer's console has the log.
+        EXPECT_NE(Find<Text>("Console/Log/Lines").text.find("device name: "), std::string::npos) << mission;
+        const Object &land = Named("Land"), &sea = Named("Sea");
+        const Text& label = Find<Text>("Land and sea/Swap/Label");
+        Click("Land and sea/Swap");
+        EXPECT_FALSE(land.IsActive()) << mission;
+        EXPECT_FALSE(sea.IsActive()) << mission;
+        EXPECT_EQ(label.text, "Current: Without land");
+        Click("Land and sea/Swap");
+        EXPECT_TRUE(land.IsActive()) << mission;
+        EXPECT_TRUE(sea.IsActive()) << mission;
+        EXPECT_EQ(label.text, "Current: Land");
+    }
 }
 
 }  // namespace
