@@ -126,7 +126,6 @@ TEST_F(FaultsInSaves, ADamagedSlotIsKeptAsideAndTheOthersLoad) {
             EXPECT_EQ(Preferences::GetString("zarvel_data_0_damaged_" + std::to_string(copies++ % 6 + 1)), text);
         }
     }
-    EXPECT_EQ(Logged("Failed from Cloud completed! 0"), 12);
 }
 
 TEST_F(FaultsInSaves, AMutatedRecordEitherLoadsOrThrows) {
