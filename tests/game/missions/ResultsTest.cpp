@@ -40,19 +40,21 @@ TEST_F(PlayResults, AStreakAddsUpAndAPauseInTheKillsEndsIt) {
     for (const char* shown : {"+ $400.00", "+ $800.00 2X", "+ $1,200.00 3X"}) {
         score.Scored(400);
         EXPECT_TRUE(ComesToShow(shown, 4.6s));
-        EXPECT_TRUE(Shows("0")) << "the clock goes on";
+        EXPECT_FALSE(Shows("01:5")) << "the clock stands aside while the streak shows";
     }
     Run(5s);
     EXPECT_TRUE(Shows("01:5"));
     score.Scored(50);
     EXPECT_TRUE(ComesToShow("+ $50.00", 1s));
+    EXPECT_FALSE(Shows("01:5"));
     score.Disable();
+    EXPECT_TRUE(Shows("01:5")) << "and comes back when the popup is put away";
     score.Scored(7);
     EXPECT_EQ(score.MaxMultiplier(), 3);
     EXPECT_EQ(score.TotalMissionScore(), 1257);
 }
 
-TEST_F(PlayResults, TheRewardStandsClearOfTheClockAndOfTheDisplaysMessagesOnEveryScreen) {
+TEST_F(PlayResults, TheRewardStandsClearOfTheDisplaysMessagesOnEveryScreen) {
     for (const Vec2& size : {Vec2(1280, 720), Vec2(1024, 768), Vec2(2560, 1080)}) {
         options.width = int(size.x);
         options.height = int(size.y);
@@ -63,9 +65,7 @@ TEST_F(PlayResults, TheRewardStandsClearOfTheClockAndOfTheDisplaysMessagesOnEver
         HUD::Instance()->TargetDestroyed();
         HUD::Instance()->ShowMissileWarning();
         ASSERT_TRUE(ComesToShow("+ $400.00", 1s));
-        List<Rect> boxes = HUD::Instance()->OwnBoxes();
-        boxes.push_back(LettersOf("0"));
-        for (const Rect& box : boxes) {
+        for (const Rect& box : HUD::Instance()->OwnBoxes()) {
             const Rect both = Intersection(LettersOf("+ $"), box);
             EXPECT_TRUE(both.width <= 0 || both.height <= 0)
                 << size.x << " x " << size.y << ": on (" << box.x << ", " << box.y << ")";

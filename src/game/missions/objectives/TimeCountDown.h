@@ -17,8 +17,6 @@ public:
     void Reset();
     void Disable();
     void SetState(bool idHidde);
-    /// Its figures, once the clock has begun.
-    Ref<SpriteText> Text() const { return text; }
 
     static void Describe(Type<TimeCountDown>& type);
 

@@ -3,7 +3,6 @@
 #include "engine/scene/Type.h"
 #include "engine/system/Format.h"
 #include "engine/system/Screen.h"
-#include "engine/ui/Geometry.h"
 #include "engine/ui/sprites/SpriteLayer.h"
 #include "engine/ui/sprites/Sprites.h"
 #include "game/missions/objectives/TimeCountDown.h"
@@ -13,16 +12,10 @@ namespace talvoran {
 
 namespace {
 
-/// Whether the popup stands on the countdown's figures. Its words are yet to come, so its line counts across the
-/// clock's width.
-bool CoversCountDown(const SpriteText& popup) {
-    const auto countDown = TimeCountDown::Instance();
-    const Ref<SpriteText> clock = countDown ? countDown->Text() : nullptr;
-    if (!clock) return false;
-    const Rect figures = clock->ScreenRect();
-    const float line = popup.textScale * SpriteText::BaseFontSize;
-    const Rect both = Intersection(figures, {figures.x, popup.position.y - line / 2, figures.width, line});
-    return both.width > 0 && both.height > 0;
+/// The popup and the mission's clock share the middle of the screen, so the clock's figures stand aside while a
+/// streak shows.
+void HideCountDown(bool hidden) {
+    if (const auto countDown = TimeCountDown::Instance()) countDown->SetState(hidden);
 }
 
 }  // namespace
@@ -54,8 +47,7 @@ void ScoreManager::Scored(int score) {
 }
 
 Routine ScoreManager::Animating() {
-    hidCountDown = CoversCountDown(*text);  // then the popup takes the countdown's place
-    if (hidCountDown) TimeCountDown::Instance()->SetState(true);
+    HideCountDown(true);
     showing = true;
     text->text.clear();
     text->hidden = false;
@@ -81,19 +73,14 @@ Routine ScoreManager::Animating() {
     co_await Seconds(appearDuration);
     text->hidden = true;
     showing = false;
-    ShowCountDown();
-}
-
-void ScoreManager::ShowCountDown() {
-    if (hidCountDown && TimeCountDown::Instance()) TimeCountDown::Instance()->SetState(false);
-    hidCountDown = false;
+    HideCountDown(false);
 }
 
 void ScoreManager::Disable() {
     SetEnabled(false);
     StopRoutine("Animating");
     text->hidden = true;
-    if (showing) ShowCountDown();
+    if (showing) HideCountDown(false);
 }
 
 }  // namespace talvoran

@@ -32,11 +32,9 @@ private:
     void Created() override { (void)RegisterOrDestroy(); }
     void Started() override;
     Routine Animating();
-    void ShowCountDown();
 
     std::queue<int> waitingToAdd;
     bool showing = false;
-    bool hidCountDown = false;  ///< by this popup, which stood on it
     Ref<SpriteText> text;
     int totalMissionScored = 0;
     int maxMultiplier = 0;
