@@ -159,6 +159,33 @@ TEST_F(PlayMissionAction, OldSchoolFliesWithTheOldLockOnWhichSeesThroughTheJamme
     EXPECT_EQ(MissilePool::Instance()->liveMissiles[0]->target, target);
 }
 
+TEST_F(PlayMissionAction, OldSchoolsOldLockOnTakesTheEnemyNearestTheAircraftFirst) {
+    TakeOffInto("missions/OldSchool");
+    while (AirplaneCombat::Instance()->ammoId != WeaponManager::MissileSlot) Tap("NextWeapon");
+    EnemyLabel& labels = Find<EnemyLabel>();
+    const Object& player = Aircraft().Owner();
+    const List<Ref<Object>> enemies = Object::FindAllWithTag("Enemy");
+    ASSERT_GE(enemies.Count(), 2);
+    const auto put = [](Object& enemy, Vec3 at) {
+        enemy.SetPosition(at);
+        enemy.Teleported();
+    };
+    for (const Ref<Object>& other : enemies) put(*other, player.PointToWorld({0, 0, -3000}));
+    Run(0.2s);
+    ASSERT_FALSE(labels.Target()) << "nothing in view";
+
+    // The far one lies nearer the middle of the map, where the label's own sprite camera stands.
+    Object& near = *enemies[0];
+    Object& far = *enemies[1];
+    put(near, player.PointToWorld({60, 0, 1200}));
+    put(far, player.PointToWorld({-60, 0, 3600}));
+    ASSERT_LT(Distance(far.Position(), labels.Owner().Position()),
+              Distance(near.Position(), labels.Owner().Position()));
+    RunFrames(3);
+    ASSERT_EQ(labels.visibleEnemies.Count(), 2);
+    EXPECT_EQ(labels.Target().Get(), &near);
+}
+
 TEST_F(PlayMissionAction, OldSchoolsLabelsKeepOffTheDisplaysBoxes) {
     TakeOffInto("missions/OldSchool");
     Run(1s);

@@ -178,7 +178,9 @@ Vec3 EnemyLabel::GetTargetSpritePosition(const Object& tgt) const {
 void EnemyLabel::NearestTarget() {
     List<Ref<Object>> candidates = visibleEnemies;
     candidates.RemoveIf([](const Ref<Object>& enemy) { return !enemy || !SuitsWeapon(*enemy); });
-    SetTarget(Nearest(candidates, Owner().Position()));
+    // Measured from the aircraft: this component sits on the sprite camera, far from the fight.
+    const Ref<AirplaneMotion> player = AirplaneMotion::instance;
+    SetTarget(player ? Nearest(candidates, player->Owner().Position()) : nullptr);
 }
 
 void EnemyLabel::StepTarget(int direction) {
