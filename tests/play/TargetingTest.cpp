@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <ranges>
+
 #include "engine/render/Camera.h"
 #include "engine/system/Screen.h"
 #include "engine/ui/ShownText.h"
@@ -8,6 +11,7 @@
 #include "game/flight/AirplaneMotion.h"
 #include "game/missions/GameController.h"
 #include "game/presentation/hud/HUD.h"
+#include "game/presentation/hud/UIManager.h"
 #include "game/presentation/input/ScreenInput.h"
 #include "game/presentation/targets/EnemyController.h"
 #include "game/weapons/WeaponManager.h"
@@ -156,26 +160,51 @@ TEST_F(PlayTargeting, TheInsetAndTheBossBarNameTheEnemyInThePlayersLanguage) {
     }
 }
 
-TEST_F(PlayTargeting, TheInsetsFrameNeverStandsEmptyNorOverTheOfferAfterACrash) {
+TEST_F(PlayTargeting, TheInsetsPictureRunsOnlyOnceItsFrameIsOpenAndNeverOverTheOfferAfterACrash) {
     Enter();
     SelectWeapon(Slot::MissileSlot);
     Object& enemy = SpawnAhead("Helicopter");
     const Ref<EnemyController> inset = enemy.GetInChildren<EnemyController>();
     const Ref<Camera> picture = inset->camObj->Get<Camera>();
-    int framed = 0;
+    const Asset<Texture> standby = UIManager::Instance()->uiHangarEnd->Picture("inset_standby.png");
+    const auto wearsStandby = [&] {
+        return std::ranges::any_of(SpriteLayer::AllShown(), [&](const Ref<SpriteNode>& node) {
+            const auto* sprite = dynamic_cast<const Sprite*>(node.Get());
+            return sprite && sprite->picture == standby;
+        });
+    };
+    // Each frame in which the frame shows: its height, and whether the picture runs.
+    std::vector<std::pair<float, bool>> seen;
     const auto watch = [&](Duration time) {
         for (Duration left = time; left > 0s && inset; left -= Duration(frameTime)) {
             RunFrames();
             if (!inset || !picture || !inset->ShowsFrame()) continue;
-            ++framed;
-            EXPECT_TRUE(picture->IsRunning()) << "an empty frame at " << Time::Now() << " s";
+            seen.emplace_back(inset->FrameRect().height, picture->IsRunning());
+            EXPECT_NE(picture->IsRunning(), wearsStandby()) << "the frame's own screen shows exactly while the picture "
+                                                               "is off, at "
+                                                            << Time::Now() << " s";
         }
     };
     watch(2s);
-    EXPECT_GT(framed, 20) << "the inset showed";
-    enemy.Get<DamageReceiver>()->DestroyObject();
-    watch(3s);
-    EXPECT_FALSE(inset);
+    enemy.Translate({2500, 0, 0});  // out of view, which lets go of the lock
+    watch(1s);
+    EXPECT_FALSE(inset->ShowsFrame());
+
+    ASSERT_FALSE(seen.empty());
+    const float open = std::ranges::max(seen | std::views::keys);
+    int growing = 0, running = 0, closing = 0;
+    bool wasOpen = false;
+    for (const auto& [height, runs] : seen) {
+        EXPECT_TRUE(!runs || height == open) << "the picture runs in a frame still opening or closing: " << height;
+        wasOpen = wasOpen || height == open;
+        if (runs)
+            ++running;
+        else
+            ++(wasOpen ? closing : growing);
+    }
+    EXPECT_GE(growing, 5) << "it grew";
+    EXPECT_GT(running, 20) << "it showed";
+    EXPECT_GE(closing, 5) << "it shrank";
 
     Object& next = SpawnAhead("Helicopter");
     ASSERT_TRUE(Locks(next));

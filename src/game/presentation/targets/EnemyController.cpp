@@ -20,6 +20,8 @@ constexpr float ScaleInterval = 0.015f;  ///< seconds
 constexpr int ShakeSteps = 25;
 constexpr int LifeBarDepth = 15;
 constexpr float InsetDepth = 100;
+/// The frame's face while it opens and closes: its own dark screen, so that it never shows the sky through itself.
+constexpr const char* StandbyPicture = "inset_standby.png";
 
 }  // namespace
 
@@ -37,7 +39,6 @@ void EnemyController::Started() {
     Rect view = camera.PixelRect();
     view = {view.x + left, view.y - 0.05f * height, view.width * 1.15f, view.height * 1.15f};
     camera.SetPixelRect(view);
-    fullView = view;
     camera.depth = InsetDepth;
     camera.clear = Camera::Clear::Depth;
     camera.occlusionCulling = false;
@@ -47,6 +48,8 @@ void EnemyController::Started() {
     view.height += 0.05f * view.y;
     view.y -= 0.05f * view.y;
     camFrame = ui.GetEnemyCameraFrame(ToInt(left), ToInt(view.y), 1.06f * view.width, 1.1f * view.height);
+    livePicture = camFrame->picture;
+    standbyPicture = ui.uiHangarEnd->Picture(StandbyPicture);
 
     const Rect bar = RectUtility::PropToRect({0, 0, 4, 1.2f});
     lifeBar = ui.uiGameplay->AddBar("simplelifebar.png", {}, LifeBarDepth);
@@ -91,7 +94,6 @@ void EnemyController::CameraOff() {
 }
 
 void EnemyController::DeactivateCamera() {
-    ShowPicture(1);
     EnableCamera(false);
     isCamActive = false;
     if (camFrame) camFrame->hidden = true;
@@ -100,18 +102,11 @@ void EnemyController::DeactivateCamera() {
     StopRoutine("ShowingOff");
 }
 
+// The picture runs only once the frame has opened in full; until then the frame shows its own screen.
 void EnemyController::EnableCamera(bool on) {
     pictureWanted = on;
+    if (camFrame) camFrame->picture = on ? livePicture : standbyPicture;
     if (camObj) camObj->Get<Camera>()->SetEnabled(on && camFrame && camFrame->IsShown());
-}
-
-// The picture opens and closes with its frame, from the frame's top edge, so that the frame never stands empty.
-void EnemyController::ShowPicture(float share) {
-    share = Clamp(share, 0.f, 1.f);
-    if (camObj)
-        camObj->Get<Camera>()->SetPixelRect(
-            {fullView.x, fullView.y + fullView.height * (1 - share), fullView.width, fullView.height * share});
-    EnableCamera(share > 0);
 }
 
 // The text is shared, so it is left alone while it names another enemy.
@@ -155,6 +150,7 @@ void EnemyController::Grow() {
 void EnemyController::Shrink() {
     HideLifeBar(true);
     if (!Owner().IsActive()) return DeactivateCamera();
+    EnableCamera(false);
     HideName();
     StopRoutine("ShowingIn");
     StartRoutine("ShowingOff", ShowingOff());
@@ -164,18 +160,16 @@ Routine EnemyController::ShowingIn() {
     camFrame->scale.y = 0;
     while (camFrame->scale.y < 1) {
         camFrame->scale.y += ScaleStep;
-        ShowPicture(camFrame->scale.y);
         co_await Seconds(ScaleInterval);
     }
     enemyname->text = enemyName;
     enemyname->hidden = false;
-    ShowPicture(1);
+    EnableCamera(true);
 }
 
 Routine EnemyController::ShowingOff() {
     while (camFrame->scale.y > ScaleStep) {
         camFrame->scale.y -= ScaleStep;
-        ShowPicture(camFrame->scale.y);
         co_await Seconds(ScaleInterval);
     }
     DeactivateCamera();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/scene/Asset.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/SceneSingle.h"
 
@@ -9,6 +10,7 @@ class Camera;
 class Sprite;
 class SpriteBar;
 class SpriteText;
+class Texture;
 
 /// An enemy's inset: a small framed picture of it with its name, shown while it is locked, and the life bar beside its
 /// marker. It sits on a child of the enemy, which it keeps turned towards the player.
@@ -49,8 +51,6 @@ private:
     void Shrink();
     void HideName();
     void EnableCamera(bool on);
-    /// `share` of the picture's height, 0 to 1.
-    void ShowPicture(float share);
     Routine ShowingIn();
     Routine ShowingOff();
     Routine AfterDeathLock();
@@ -58,7 +58,7 @@ private:
     Ref<Sprite> camFrame;
     Ref<SpriteBar> lifeBar;
     Ref<SpriteText> enemyname;  ///< shared by all enemies
-    Rect fullView;              ///< the picture's pixels, from the bottom left
+    Asset<Texture> livePicture, standbyPicture;
     bool pictureWanted = false;
 };
 
