@@ -18,12 +18,11 @@ struct Assignment {
 
 void PrintTo(const Assignment& assignment, std::ostream* out) { *out << assignment.mission; }
 
-const Assignment Defences[] = {
-    {"HoldTheHarbour"}, {"SafePassage"}, {"CinderWells", Bustard}, {"Whiteout", Saker}, {"DeckWatch", Petrel}};
-const Assignment Attacks[] = {{"FirstStrike"},          {"UnderTheRadar"},         {"LastLight"},
-                              {"DustTrail", Bustard},   {"DownTheThroat", Shrike}, {"JackalsDen", Petrel},
-                              {"ColdIron", Petrel},     {"Sovereign", Skua},       {"OldSchool", Shrike},
-                              {"Moonlighting", Bustard}};
+const Assignment Defences[] = {{"HoldTheHarbour"},  {"SafePassage"},       {"CinderWells", Bustard},
+                               {"Whiteout", Saker}, {"DeckWatch", Petrel}, {"OldSchool", Shrike}};
+const Assignment Attacks[] = {{"FirstStrike"},        {"UnderTheRadar"},         {"LastLight"},
+                              {"DustTrail", Bustard}, {"DownTheThroat", Shrike}, {"JackalsDen", Petrel},
+                              {"ColdIron", Petrel},   {"Sovereign", Skua},       {"Moonlighting", Bustard}};
 
 class PlaythroughMission : public Sortie, public testing::WithParamInterface<Assignment> {
 public:

@@ -5,13 +5,15 @@
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/system/Screen.h"
+#include "engine/ui/Geometry.h"
+#include "engine/ui/canvas/Image.h"
+#include "engine/ui/canvas/UiRect.h"
 #include "game/enemies/DamageReceiver.h"
 #include "game/enemies/EnemyAI.h"
 #include "game/enemies/EnemyManager.h"
 #include "game/enemies/ProximityActivation.h"
 #include "game/enemies/air/AirplaneStates.h"
 #include "game/enemies/air/BomberAI.h"
-#include "game/enemies/deaths/CarrierController.h"
 #include "game/enemies/paths/PathFollower.h"
 #include "game/enemies/paths/Waypoints.h"
 #include "game/enemies/surface/TankAI.h"
@@ -19,6 +21,9 @@
 #include "game/flight/FlameExaustor.h"
 #include "game/flight/MoverController.h"
 #include "game/flight/PlaneManager.h"
+#include "game/localization/Localization.h"
+#include "game/missions/Mission.h"
+#include "game/missions/objectives/DeffendTarget.h"
 #include "game/missions/objectives/MissionTarget.h"
 #include "game/missions/objectives/Pickups.h"
 #include "game/presentation/hud/HUD.h"
@@ -217,10 +222,11 @@ TEST_F(PlayMissionAction, OldSchoolsLabelsKeepOffTheDisplaysBoxes) {
     EXPECT_FALSE(Object::Find("_TargetSprite")) << "in view, but not drawn over the altitude";
 }
 
-TEST_F(PlayMissionAction, OldSchoolsBombersSinkTheOldCarrierIfAllThreeGetThrough) {
+TEST_F(PlayMissionAction, OldSchoolsBombersSinkTheHalberdIfAllThreeGetThrough) {
     TakeOffInto("missions/OldSchool");
-    const CarrierController& carrier = Find<CarrierController>();
-    EXPECT_EQ(carrier.hitPoints, 400);
+    const DeffendTarget& halberd = Find<DeffendTarget>("Halberd");
+    const Image& bar = *HUD::Instance()->targetLifeBarImg;
+    EXPECT_EQ(halberd.life, 400);
     // Out of the gunships' reach while the bombers fly their circuit.
     const auto waitClear = [&](auto&& done, Duration limit) {
         return RunUntil(
@@ -230,14 +236,72 @@ TEST_F(PlayMissionAction, OldSchoolsBombersSinkTheOldCarrierIfAllThreeGetThrough
             },
             limit);
     };
-    ASSERT_TRUE(waitClear([&] { return carrier.hitPoints < 400; }, 90s)) << "the first bomber's run";
-    ASSERT_TRUE(carrier.lifeSprite);
-    EXPECT_EQ(carrier.lifeSprite->Owner().name, "_CarrierLifeSprite");
+    ASSERT_TRUE(waitClear([&] { return halberd.life < 400; }, 90s)) << "the first bomber's run";
+    EXPECT_LT(bar.fillAmount, 1) << "her bar shortens";
     EXPECT_FALSE(Controller().MissionEnded());
-    ASSERT_TRUE(waitClear([&] { return Controller().MissionEnded(); }, 120s)) << carrier.hitPoints;
-    EXPECT_LE(carrier.hitPoints, 0);
+    ASSERT_TRUE(waitClear([&] { return Controller().MissionEnded(); }, 120s)) << halberd.life;
+    EXPECT_LE(halberd.life, 0);
     EXPECT_FALSE(Result().success);
-    EXPECT_GT(Logged("Die CarrierController"), 0);
+    EXPECT_TRUE(Result().failedToProtectedTarget);
+}
+
+TEST_F(PlayMissionAction, OldSchoolTellsANewPlayerInEveryLanguageThatTheHalberdMustSurvive) {
+    const struct {
+        const char *language, *ship;
+    } cases[] = {{"en-US", "Halberd"}, {"fr-FR", "Halberd"}, {"de", "Halberd"},
+                 {"es", "Halberd"},    {"pt-BR", "Halberd"}, {"ru", "Халберд"},
+                 {"idn", "Halberd"},   {"jp", "ハルバード"}, {"kr", "핼버드"}};
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.language);
+        WriteDataFile("prefs.json", fmt::format(R"({{"language": "{}"}})", each.language));
+        Restart();
+        TakeOffInto("missions/OldSchool");
+        Mission& mission = Flown();
+        EXPECT_EQ(mission.TypeText(), Localization::GlobalStr("MAP_DEFENSE"))
+            << "the card's line says what is at stake";
+        mission.LocalizeStrings();
+        EXPECT_TRUE(std::ranges::any_of(mission.briefingMessages, [&](const BriefingMessage& slide) {
+            return slide.msg.find(each.ship) != std::string::npos;
+        })) << "the briefing names her";
+        Run(0.5s);
+        EXPECT_EQ(Find<DeffendTarget>("Halberd").life, 400) << "before any bomb";
+        EXPECT_TRUE(HUD::Instance()->targetLifeBar->IsActive()) << "her life shows from the start";
+        EXPECT_TRUE(Shows(each.ship)) << "under her name";
+    }
+}
+
+TEST_F(PlayMissionAction, TheHalberdsLifeBarKeepsItsPlaceAndSizeOnEveryScreen) {
+    std::vector<Rect> shares;
+    for (const Vec2& size : {Vec2(1280, 720), Vec2(1024, 768), Vec2(2560, 1080)}) {
+        SCOPED_TRACE(fmt::format("{} x {}", size.x, size.y));
+        options.width = int(size.x);
+        options.height = int(size.y);
+        Restart();
+        TakeOffInto("missions/OldSchool");
+        Run(0.5s);
+        ASSERT_TRUE(HUD::Instance()->targetLifeBar->IsActive());
+        const Rect bar = HUD::Instance()->targetLifeBar->Get<UiRect>()->ScreenRect();
+        EXPECT_TRUE(bar.x >= 0 && bar.y >= 0 && bar.Max().x <= size.x && bar.Max().y <= size.y)
+            << "whole on the screen";
+        for (const Rect& box : HUD::Instance()->OwnBoxes()) {
+            const Rect both = Intersection(bar, box);
+            EXPECT_TRUE(box == bar || both.width <= 0 || both.height <= 0)
+                << "on (" << box.x << ", " << box.y << ", " << box.width << ", " << box.height << ")";
+        }
+        // In units of the display's own scale, which the box of the enemies' tally shows: the bar keeps with the
+        // display.
+        const Rect armour = HUD::Instance()->remainingEnemiesObj->Get<UiRect>()->ScreenRect();
+        const float unit = armour.height;
+        shares.push_back(
+            {(bar.Center().x - size.x / 2) / unit, (size.y - bar.Max().y) / unit, bar.width / unit, bar.height / unit});
+        EXPECT_GT(bar.height, 30) << "no dash";
+    }
+    for (const Rect& share : shares) {
+        EXPECT_NEAR(share.x, 0, 0.01f) << "in the middle";
+        EXPECT_NEAR(share.y, shares[0].y, 0.01f) << "as far below the top";
+        EXPECT_NEAR(share.width, shares[0].width, 0.01f) << "as wide";
+        EXPECT_NEAR(share.height, shares[0].height, 0.01f) << "as tall";
+    }
 }
 
 TEST_F(PlayMissionAction, TheEscortOfTheDeckWatchBombersTurnsOnTheCarrierWhenTheRaidersComeIn) {
