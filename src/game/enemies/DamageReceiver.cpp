@@ -13,10 +13,10 @@
 #include "game/enemies/EnemyAI.h"
 #include "game/enemies/deaths/CustomDeath.h"
 #include "game/flight/FlightDisplay.h"
+#include "game/flight/PilotRadio.h"
 #include "game/missions/GameController.h"
 #include "game/missions/Mission.h"
 #include "game/missions/MissionManager.h"
-#include "game/missions/radio/PilotMessages.h"
 #include "game/presentation/targets/EnemyController.h"
 #include "game/services/events/GameEventsManager.h"
 
@@ -125,7 +125,7 @@ void DamageReceiver::ReportKill() {
     if (aimAssist) aimAssist->SetActive(false);
     CollectScore();
     Seam<FlightDisplay>::Get().TargetDestroyed();
-    PilotMessages::PlayMessage(PilotMessages::Message::TARGET_DESTROYED);
+    Seam<PilotRadio>::Get().PlayMessage(PilotRadio::Message::TARGET_DESTROYED);
     if (isBoss) Seam<FlightDisplay>::Get().HideTgtLifebar();
 }
 

@@ -4,9 +4,10 @@
 
 #include "engine/input/Input.h"
 #include "engine/scene/Type.h"
+#include "game/core/Seam.h"
 #include "game/enemies/DamageReceiver.h"
+#include "game/flight/PilotRadio.h"
 #include "game/localization/Localization.h"
-#include "game/missions/radio/PilotMessages.h"
 #include "game/presentation/targets/EnemyController.h"
 #include "game/weapons/pools/MissilePool.h"
 
@@ -90,7 +91,7 @@ bool EnemyAI::IsTargetWithin(float distance) const {
 void EnemyAI::LaunchMissileWithin(float distance, const Object& launcher) {
     if (IsDead() || !IsTargetWithin(distance)) return;
     MissilePool::Instance()->EnemyLaunch(MissilePool::Type::ENEMY_SIMPLE, launcher, target, 0);
-    if (target->tag == "Player") PilotMessages::PlayMessage(PilotMessages::Message::INCOMING_MISSILE);
+    if (target->tag == "Player") Seam<PilotRadio>::Get().PlayMessage(PilotRadio::Message::INCOMING_MISSILE);
 }
 
 void EnemyAI::RestartRoutine(std::string_view name, Routine routine) {

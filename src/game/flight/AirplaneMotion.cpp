@@ -5,10 +5,11 @@
 #include "engine/render/effects/ParticleSystem.h"
 #include "engine/scene/Type.h"
 #include "game/app/StateKeeper.h"
+#include "game/core/Seam.h"
 #include "game/flight/MoverController.h"
+#include "game/flight/PilotRadio.h"
 #include "game/flight/PlaneManager.h"
 #include "game/missions/GameController.h"
-#include "game/missions/radio/PilotMessages.h"
 #include "game/presentation/camera/FollowAirplane.h"
 #include "game/presentation/hud/HUD.h"
 #include "game/weapons/AirplaneCombat.h"
@@ -138,8 +139,8 @@ void AirplaneMotion::ApplyDamage(float damage) {
     FollowAirplane::Instance()->CameraShake(0.5f);
     if (life <= 0) return Dead();
 
-    using Message = PilotMessages::Message;
-    PilotMessages::PlayMessage(life < 0.5f * totalLife ? Message::PLANE_HIT_HARD : Message::PLANE_HIT);
+    using Message = PilotRadio::Message;
+    Seam<PilotRadio>::Get().PlayMessage(life < 0.5f * totalLife ? Message::PLANE_HIT_HARD : Message::PLANE_HIT);
     if (life <= BurningLife) {
         StopTimedSmoke();
         burning = true;

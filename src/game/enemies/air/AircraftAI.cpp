@@ -5,8 +5,9 @@
 #include "engine/physics/Physics.h"
 #include "engine/scene/Type.h"
 #include "engine/system/Time.h"
+#include "game/core/Seam.h"
 #include "game/flight/MoverController.h"
-#include "game/missions/radio/PilotMessages.h"
+#include "game/flight/PilotRadio.h"
 #include "game/weapons/projectiles/MissileController.h"
 
 namespace talvoran {
@@ -75,7 +76,7 @@ void AircraftAI::LaunchMissile() {
     missile.owner = Owner();
     MissilePool::Instance()->Adopt(missile);
     missile.Starter(target, velo);
-    PilotMessages::PlayMessage(PilotMessages::Message::INCOMING_MISSILE);
+    Seam<PilotRadio>::Get().PlayMessage(PilotRadio::Message::INCOMING_MISSILE);
 }
 
 void AircraftAI::BeginTurn() {

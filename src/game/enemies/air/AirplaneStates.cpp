@@ -6,9 +6,10 @@
 #include "engine/math/Random.h"
 #include "engine/scene/Type.h"
 #include "engine/system/Log.h"
+#include "game/core/Seam.h"
 #include "game/enemies/air/AirplaneAI.h"
 #include "game/enemies/air/Maneuver.h"
-#include "game/missions/radio/PilotMessages.h"
+#include "game/flight/PilotRadio.h"
 #include "game/weapons/pools/AmmoPool.h"
 #include "game/weapons/pools/MissilePool.h"
 
@@ -179,7 +180,7 @@ Routine State_Attacking::FireMissile() {
         if (enemyDistance < missileDistance) {
             MissilePool::Instance()->EnemyLaunch(MissilePool::Type::ENEMY_SIMPLE, *missilePosTransf, target,
                                                  airplane->velo);
-            PilotMessages::PlayMessage(PilotMessages::Message::INCOMING_MISSILE);
+            Seam<PilotRadio>::Get().PlayMessage(PilotRadio::Message::INCOMING_MISSILE);
         }
         co_await Seconds(missileInterval);
     }

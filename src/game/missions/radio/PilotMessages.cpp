@@ -2,6 +2,7 @@
 
 #include "engine/scene/Type.h"
 #include "engine/system/Time.h"
+#include "game/core/Seam.h"
 
 namespace talvoran {
 
@@ -14,6 +15,12 @@ constexpr MessageGroup PilotMessages::*Groups[] = {&PilotMessages::incomingMissi
                                                    &PilotMessages::planeHitHard,     &PilotMessages::targetDestroyed,
                                                    &PilotMessages::playerOutsideMap, &PilotMessages::missionCompleted,
                                                    &PilotMessages::missionFailed,    &PilotMessages::death};
+
+/// Combat's lines go to the scene's radio.
+struct CombatRadio final : PilotRadio {
+    void PlayMessage(Message msg) override { PilotMessages::PlayMessage(msg); }
+} combatRadio;
+const bool registered = Seam<PilotRadio>::Register(combatRadio);
 
 }  // namespace
 

@@ -2,6 +2,7 @@
 
 #include "engine/scene/Component.h"
 #include "engine/scene/SceneSingle.h"
+#include "game/flight/PilotRadio.h"
 #include "game/missions/radio/MessageGroup.h"
 
 namespace talvoran {
@@ -9,16 +10,7 @@ namespace talvoran {
 /// The stock radio lines of combat.
 class PilotMessages : public Component, public SceneSingle<PilotMessages> {
 public:
-    enum class Message {
-        INCOMING_MISSILE,
-        PLANE_HIT,
-        PLANE_HIT_HARD,
-        TARGET_DESTROYED,
-        PLAYER_OUTSIDE_MAP,
-        MISION_COMPLETE,
-        MISSION_FAILED,
-        DEATH
-    };
+    using Message = PilotRadio::Message;
 
     MessageGroup incomingMissile, planeHit, planeHitHard, targetDestroyed, playerOutsideMap, missionCompleted,
         missionFailed, death;
