@@ -6,12 +6,11 @@
 #include "engine/scene/Type.h"
 #include "game/app/StateKeeper.h"
 #include "game/core/Seam.h"
+#include "game/flight/FlightDisplay.h"
 #include "game/flight/MoverController.h"
 #include "game/flight/PilotRadio.h"
 #include "game/flight/PlaneManager.h"
 #include "game/missions/GameController.h"
-#include "game/presentation/camera/FollowAirplane.h"
-#include "game/presentation/hud/HUD.h"
 #include "game/weapons/AirplaneCombat.h"
 #include "game/weapons/WeaponManager.h"
 #include "game/weapons/pools/ExplosionPool.h"
@@ -135,8 +134,9 @@ bool AirplaneMotion::HasDivedDown() const {
 void AirplaneMotion::ApplyDamage(float damage) {
     if (life <= 0 || tempInv) return;
     life -= damage;
-    if (const Ref<HUD> hud = HUD::Instance()) hud->PlayerDamaged();
-    FollowAirplane::Instance()->CameraShake(0.5f);
+    FlightDisplay& display = Seam<FlightDisplay>::Get();
+    display.PlayerDamaged();
+    display.CameraShake(0.5f);
     if (life <= 0) return Dead();
 
     using Message = PilotRadio::Message;
@@ -223,7 +223,7 @@ Routine AirplaneMotion::Invincibility(float seconds) {
     int toggles = 0;
     for (float elapsed = 0; elapsed < seconds; elapsed += 0.1f) {
         // The cockpit camera rides on the model, and would go out with it.
-        ShowModel(toggles++ % 2 == 1 || FollowAirplane::Instance()->camIndx == FollowAirplane::InCockpit);
+        ShowModel(toggles++ % 2 == 1 || Seam<FlightDisplay>::Get().InCockpit());
         co_await Seconds(0.1f);
     }
     ShowModel(true);
@@ -245,8 +245,7 @@ void AirplaneMotion::Dead() {
         pool->Explode(ExplosionPool::ExplosionType::huge, Owner().Position(), Impact::Crash);
     if (const Ref<GameController> controller = GameController::Instance()) controller->Dead();
     MoverController::Instance()->SetEnabled(false);
-    FollowAirplane::Instance()->PlayerDead();
-    if (const Ref<HUD> hud = HUD::Instance()) hud->Disable();
+    Seam<FlightDisplay>::Get().PlayerDead();
     Owner().SetActive(false);
 }
 
@@ -265,16 +264,11 @@ void AirplaneMotion::Reset() {
     mover.ResetTransf();
     JumpToBody();
     mover.ResetBoost();
-    FollowAirplane& rig = *FollowAirplane::Instance();
-    rig.Reset();
-    rig.EnableArrowCam(true);
+    Seam<FlightDisplay>::Get().ResetCameras();
 
     if (const Ref<LockTarget> lock = LockTarget::Instance()) lock->Reset();
     WeaponManager::Instance()->SetAirplaneMax(*airplane);
-    if (const Ref<HUD> hud = HUD::Instance()) {
-        hud->Reset();
-        hud->PlayerDamaged();
-    }
+    Seam<FlightDisplay>::Get().ResetHUD();
     AirplaneCombat::Instance()->Reset();
 }
 

@@ -2,7 +2,8 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/scene/Type.h"
-#include "game/presentation/effects/Flickers.h"
+#include "game/core/Seam.h"
+#include "game/flight/FlightDisplay.h"
 
 namespace talvoran {
 
@@ -54,8 +55,6 @@ void FlameExaustor::ResetEngine() {
     }
 }
 
-void FlameExaustor::ResetEngineFlame() {
-    for (const Ref<TextureAnim>& flipbook : Owner().GetAllInChildren<TextureAnim>()) flipbook->Play();
-}
+void FlameExaustor::ResetEngineFlame() { Seam<FlightDisplay>::Get().RestartFlipbooks(Owner()); }
 
 }  // namespace talvoran

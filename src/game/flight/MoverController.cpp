@@ -10,9 +10,7 @@
 #include "game/missions/Mission.h"
 #include "game/missions/MissionManager.h"
 #include "game/missions/landing/LandingManager.h"
-#include "game/presentation/effects/MovementEffect.h"
 #include "game/presentation/input/GameInput.h"
-#include "game/presentation/input/ScreenInput.h"
 #include "game/presentation/input/VirtualJoystickRegion.h"
 
 namespace talvoran {
@@ -29,9 +27,7 @@ float EaseRelease(float now, float last, float step) {
     return now == 0 && std::abs(last) > 0.08f ? last - Sign(last) * step : now;
 }
 
-void ShrinkBoostIcon(float seconds) {
-    if (const Ref<ScreenInput> controls = ScreenInput::Instance()) controls->ShrinkBoost(seconds);
-}
+void ShrinkBoostIcon(float seconds) { Seam<FlightDisplay>::Get().ShrinkBoost(seconds); }
 
 }  // namespace
 
@@ -202,7 +198,7 @@ void MoverController::Accelerate(float direction) {
     const float progress = InverseLerp(normalSpeed, maxBoost, throttle);
     Seam<FlightDisplay>::Get().SetAirplaneCamsFOV(progress);
     throttle += direction * boostAccel * Time::Delta();
-    if (const Ref<MovementEffect> tunnel = MovementEffect::Instance()) tunnel->SetSpeed(progress);
+    Seam<FlightDisplay>::Get().SetSpeedEffect(progress);
 }
 
 Routine MoverController::BoostStart() {
@@ -218,7 +214,7 @@ Routine MoverController::BoostStart() {
     }
     throttle = maxBoost;
     airplane->TrailOn();
-    if (const Ref<ScreenInput> controls = ScreenInput::Instance()) controls->GrowBoost(boostTime);
+    Seam<FlightDisplay>::Get().GrowBoost(boostTime);
     co_await Seconds(boostTime);
     boostState = BoostStates::COOLDOWN;
     StartRoutine("BoostFade", BoostFade());
@@ -249,7 +245,7 @@ void MoverController::ResetBoost() {
     StopRoutine("BoostFade");
     if (IsBoosting()) ShrinkBoostIcon(0.1f);
     Seam<FlightDisplay>::Get().SetAirplaneCamsFOV(0);
-    if (const Ref<MovementEffect> tunnel = MovementEffect::Instance()) tunnel->SetSpeed(0);
+    Seam<FlightDisplay>::Get().SetSpeedEffect(0);
     airplane->ResetBoost();
     throttle = normalSpeed;
     airplane->TrailOff();

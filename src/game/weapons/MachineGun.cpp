@@ -3,10 +3,11 @@
 #include "engine/input/Input.h"
 #include "engine/scene/Type.h"
 #include "engine/system/Time.h"
+#include "game/core/Seam.h"
 #include "game/flight/Airplane.h"
 #include "game/flight/AirplaneMotion.h"
+#include "game/flight/FlightDisplay.h"
 #include "game/flight/PlaneManager.h"
-#include "game/presentation/hud/HUD.h"
 #include "game/weapons/Sound.h"
 #include "game/weapons/pools/AmmoPool.h"
 
@@ -63,7 +64,7 @@ Routine MachineGun::Fire() {
     for (int i = 0;; ++i) {
         if (i >= canonPositions.Count()) i = 0;
         FireFrom(*canonPositions[i]);
-        if (const auto hud = HUD::Instance()) hud->HandleMachineGunShotFired();
+        Seam<FlightDisplay>::Get().HandleMachineGunShotFired();
         co_await Seconds(interval);
     }
 }

@@ -3,10 +3,11 @@
 #include "engine/physics/Collider.h"
 #include "engine/scene/Type.h"
 #include "engine/system/Log.h"
+#include "game/core/Seam.h"
 #include "game/enemies/ObjectDropper.h"
 #include "game/enemies/deaths/CarrierController.h"
+#include "game/flight/FlightDisplay.h"
 #include "game/missions/objectives/DeffendTarget.h"
-#include "game/presentation/effects/FlashFogAmbLight.h"
 #include "game/weapons/RandomVector.h"
 #include "game/weapons/pools/ExplosionPool.h"
 
@@ -87,7 +88,7 @@ void EnemieBomb::Collided(const Contact& contact) {
         deffTgt->ApplyDamage(damage);
     else if (const Ref<CarrierController> carrier = defended ? defended->Get<CarrierController>() : nullptr)
         carrier->DamageReceived(float(damage));
-    if (useFlash && FlashFogAmbLight::instance) FlashFogAmbLight::instance->Flash();
+    if (useFlash) Seam<FlightDisplay>::Get().FlashLight();
     ExplosionPool::Instance()->Explode(ExplosionPool::ExplosionType::huge, Owner().Position());
     if (fire) Instantiate(fire, Owner().Position(), Quat());
     Owner().Destroy();

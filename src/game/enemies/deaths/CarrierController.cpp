@@ -4,8 +4,9 @@
 #include "engine/scene/Type.h"
 #include "engine/system/Log.h"
 #include "engine/system/Screen.h"
+#include "game/core/Seam.h"
+#include "game/flight/FlightDisplay.h"
 #include "game/missions/GameController.h"
-#include "game/presentation/hud/CSpriteManager.h"
 
 namespace talvoran {
 
@@ -34,9 +35,9 @@ void CarrierController::DrawLifeBar() {
     const float c = spriteCoefficient;
     const float atlasRow = share < 0.33f ? 144 : share < 0.66f ? 137 : 129;  // red, amber or green
     Object& bar = *Object::Create("_CarrierLifeSprite");
-    bar.layer = CSpriteManager::Instance()->Owner().layer;
+    bar.layer = Seam<FlightDisplay>::Get().SpriteLayer();
     bar.SetPosition({c * (136 - Screen::Width() - (1 - share) * 100), 424, 1});
-    lifeSprite = CSpriteManager::Instance()->AddSprite(bar, {share * c * 200, c * 30}, {0, atlasRow, 40, 8}, false);
+    lifeSprite = Seam<FlightDisplay>::Get().AddSprite(bar, {share * c * 200, c * 30}, {0, atlasRow, 40, 8}, false);
 }
 
 void CarrierController::Die() {

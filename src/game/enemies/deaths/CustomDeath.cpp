@@ -5,7 +5,8 @@
 #include "engine/physics/Body.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/Type.h"
-#include "game/presentation/effects/FlashFogAmbLight.h"
+#include "game/core/Seam.h"
+#include "game/flight/FlightDisplay.h"
 
 namespace talvoran {
 
@@ -48,7 +49,7 @@ Routine CustomDeath::WaitAndDie() {
         body.Spin(debris.torqueRot * Random::Range(-debris.torque, debris.torque), Space::Self);
         body.Push(debris.forceDir * (debris.force + speed), Space::Self);
     }
-    if (useFlash && FlashFogAmbLight::instance) FlashFogAmbLight::instance->Flash();
+    if (useFlash) Seam<FlightDisplay>::Get().FlashLight();
     if (destroyTime <= 0) co_return;
 
     co_await Seconds(destroyTime);

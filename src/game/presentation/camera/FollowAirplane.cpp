@@ -108,7 +108,8 @@ void FollowAirplane::Lean() {
 
 void FollowAirplane::SetCam(int indx) {
     Enter(indx);
-    if (const Ref<LockTarget> lock = LockTarget::Instance()) lock->CameraChanged(CurrentCam());
+    if (const Ref<LockTarget> lock = LockTarget::Instance())
+        lock->CameraChanged(CurrentCam().showLockTarget, CurrentCam().cam);
     StateKeeper::Instance().currentCam = camIndx;
 }
 

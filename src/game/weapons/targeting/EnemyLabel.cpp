@@ -8,11 +8,11 @@
 #include "engine/system/Screen.h"
 #include "engine/ui/Geometry.h"
 #include "game/app/Utilities.h"
+#include "game/core/Seam.h"
 #include "game/enemies/DamageReceiver.h"
 #include "game/enemies/EnemyAI.h"
 #include "game/flight/AirplaneMotion.h"
-#include "game/presentation/hud/CSpriteManager.h"
-#include "game/presentation/hud/HUD.h"
+#include "game/flight/FlightDisplay.h"
 #include "game/weapons/AirplaneCombat.h"
 #include "game/weapons/Sound.h"
 
@@ -49,7 +49,7 @@ Ref<Object> Nearest(const List<Ref<Object>>& objects, Vec3 point) {
 Object& CreateLabel(const char* name, const Rect& picture) {
     Object& label = *Object::Create(name);
     label.layer = LayerNamed("UI Layer");
-    CSpriteManager::Instance()->AddSprite(label, LabelSize, picture, false);
+    Seam<FlightDisplay>::Get().AddSprite(label, LabelSize, picture, false);
     return label;
 }
 
@@ -112,7 +112,7 @@ void EnemyLabel::RefreshVisible() {
         if (label) label->DestroyNow();
     labels.clear();
     visibleEnemies.clear();
-    displayBoxes = HUD::Instance() ? HUD::Instance()->OwnBoxes() : List<Rect>();
+    displayBoxes = Seam<FlightDisplay>::Get().OwnBoxes();
     for (const Ref<Object>& enemy : enemyQueue) {
         const Ref<DamageReceiver> receiver = enemy ? enemy->Get<DamageReceiver>() : nullptr;
         if (!receiver || receiver->IsDead() || !IsTargetVisible(*enemy, maxAngle)) continue;
@@ -136,7 +136,7 @@ void EnemyLabel::AddSprite(Ref<Object> enemy) {
     if (CoversTheDisplay(place)) return;
     const bool held = targets.Contains(enemy);
     Object& label = CreateLabel("_TargetSprite", held ? TargetLabel : PlainLabel);
-    if (held && isTargetLocked) CSpriteManager::Instance()->AddSprite(label, LabelSize, LockedLabel, false);
+    if (held && isTargetLocked) Seam<FlightDisplay>::Get().AddSprite(label, LabelSize, LockedLabel, false);
     label.SetPosition(place);
     label.Teleported();
     labels.push_back(label);

@@ -13,14 +13,12 @@
 #include "engine/ui/Geometry.h"
 #include "engine/ui/sprites/SpriteLayer.h"
 #include "engine/ui/sprites/Sprites.h"
+#include "game/core/Seam.h"
 #include "game/enemies/DamageReceiver.h"
 #include "game/enemies/EnemyAI.h"
 #include "game/flight/AirplaneMotion.h"
+#include "game/flight/FlightDisplay.h"
 #include "game/flight/MoverController.h"
-#include "game/presentation/camera/AirplaneCamera.h"
-#include "game/presentation/camera/FollowAirplane.h"
-#include "game/presentation/hud/HUD.h"
-#include "game/presentation/hud/UIManager.h"
 #include "game/presentation/targets/EnemyController.h"
 #include "game/weapons/AirplaneCombat.h"
 #include "game/weapons/WeaponManager.h"
@@ -43,7 +41,7 @@ Rect CentredSquare(float sidePercent, Vec2 shift = {}) {
 }
 
 Ref<Sprite> AddCentred(const char* picture, float sizePercent, int depth) {
-    Sprite& sprite = UIManager::Instance()->uiGameplay->AddSprite(picture, Screen::Size() / 2.f, depth);
+    Sprite& sprite = Seam<FlightDisplay>::Get().AddGameplaySprite(picture, Screen::Size() / 2.f, depth);
     sprite.size = Vec2(Pixels(sizePercent));
     sprite.pivot = AnchorPoint(Anchor::Center);
     return sprite;
@@ -118,7 +116,8 @@ void LockTarget::Created() { (void)RegisterOrDestroy(); }
 void LockTarget::Started() {
     FitMultiMissiles();
     CreateSprites();
-    CameraChanged(FollowAirplane::Instance()->CurrentCam());
+    FlightDisplay& display = Seam<FlightDisplay>::Get();
+    CameraChanged(display.CurrentCamShowsLockTarget(), display.CurrentCamera());
     RestartScan();
 }
 
@@ -179,12 +178,12 @@ void LockTarget::RemoveTarget(Ref<Object> go) {
 void LockTarget::ClearTargets() {
     for (LockedInfo& info : lockedInfos) info.Reset();
     lockedTargets.clear();
-    if (const auto insets = EnemyCameraControl::Instance()) insets->Hide();
+    Seam<FlightDisplay>::Get().HideEnemyInsets();
 }
 
-void LockTarget::CameraChanged(const AirplaneCamera& airpCam) {
-    showLockTarget = airpCam.showLockTarget;
-    frontCam = airpCam.cam;
+void LockTarget::CameraChanged(bool showsLockTarget, Ref<Camera> cam) {
+    showLockTarget = showsLockTarget;
+    frontCam = cam;
     ClearTargets();
     ShowSights(IsEnabled());
 }
@@ -288,10 +287,10 @@ void LockTarget::CheckLock(int slot, const CAmmoContainer& weapon, Vec2 stick) {
 }
 
 void LockTarget::LateFrame() {
-    List<Rect> boxes = HUD::Instance() ? HUD::Instance()->OwnBoxes() : List<Rect>();
+    FlightDisplay& display = Seam<FlightDisplay>::Get();
+    List<Rect> boxes = display.OwnBoxes();
     if (const std::optional<Rect> aircraft = AircraftOnScreen(*frontCam)) boxes.push_back(*aircraft);
-    if (const auto insets = EnemyCameraControl::Instance(); insets && insets->current && insets->current->ShowsFrame())
-        boxes.push_back(insets->current->FrameRect());
+    if (const std::optional<Rect> inset = display.ShownInsetFrame()) boxes.push_back(*inset);
     for (LockedInfo& info : lockedInfos)
         if (info.go) info.Draw(frontCam->DrawnToScreen(info.go->DrawnPose().position), lockColor, boxes);
     steadyAim->position = Screen::Size() / 2.f + Stick() * steadyAmnt;

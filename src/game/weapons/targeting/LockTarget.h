@@ -6,7 +6,6 @@
 
 namespace talvoran {
 
-class AirplaneCamera;
 class AudioSource;
 class Camera;
 struct CAmmoContainer;
@@ -41,7 +40,7 @@ public:
     void ClearTargets();
     void SetSingleTarget() { multiTarget = false; }
     void SetMultiTarget() { multiTarget = true; }
-    void CameraChanged(const AirplaneCamera& airpCam);
+    void CameraChanged(bool showsLockTarget, Ref<Camera> cam);
     void Disable();
     void Reset();
 

@@ -6,9 +6,10 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/scene/Type.h"
+#include "game/core/Seam.h"
+#include "game/flight/FlightDisplay.h"
 #include "game/flight/MoverController.h"
 #include "game/missions/GameController.h"
-#include "game/presentation/hud/HUD.h"
 
 namespace talvoran {
 
@@ -40,9 +41,9 @@ void MissileDetection::ShowWarning(bool shown) {
     if (shown == showingMsg) return;
     showingMsg = shown;
     if (shown)
-        HUD::Instance()->ShowMissileWarning();
+        Seam<FlightDisplay>::Get().ShowMissileWarning();
     else
-        HUD::Instance()->HideMissileWarning();
+        Seam<FlightDisplay>::Get().HideMissileWarning();
 }
 
 Routine MissileDetection::Watch() {
