@@ -5,13 +5,12 @@
 #include "game/app/StateKeeper.h"
 #include "game/core/Seam.h"
 #include "game/flight/AirplaneMotion.h"
+#include "game/flight/FlightControls.h"
 #include "game/flight/FlightDisplay.h"
 #include "game/flight/PlaneManager.h"
 #include "game/missions/Mission.h"
 #include "game/missions/MissionManager.h"
 #include "game/missions/landing/LandingManager.h"
-#include "game/presentation/input/GameInput.h"
-#include "game/presentation/input/VirtualJoystickRegion.h"
 
 namespace talvoran {
 
@@ -94,8 +93,7 @@ void MoverController::ResetTransf() {
 }
 
 void MoverController::ResetDirection() {
-    if (const Ref<GameInput> input = GameInput::Instance()) input->Reset();
-    VirtualJoystickRegion::Reset();
+    Seam<FlightControls>::Get().Reset();
     yaw = pitch = row = 0;
 }
 
@@ -107,10 +105,10 @@ void MoverController::CheckControls() {
 }
 
 void MoverController::Frame() {
-    Vec2 stick;
-    if (const Ref<GameInput> input = GameInput::Instance()) stick = {input->horizontal, input->vertical};
+    FlightControls& controls = Seam<FlightControls>::Get();
+    Vec2 stick = controls.Axes();
     if (StateKeeper::Instance().mmcontrol == MovementControl::TouchPad) {
-        const Vec2 joystick = *VirtualJoystickRegion::VJRnormals;
+        const Vec2 joystick = controls.TouchJoystick();
         stick = {MathUtils::MaxAbs(joystick.x, stick.x), MathUtils::MaxAbs(joystick.y, stick.y)};
     }
     const float easingFactor = Time::Delta() * float(easing);
