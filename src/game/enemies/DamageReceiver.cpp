@@ -11,13 +11,13 @@
 #include "engine/system/Time.h"
 #include "game/core/Seam.h"
 #include "game/enemies/EnemyAI.h"
+#include "game/enemies/EnemyInset.h"
 #include "game/enemies/deaths/CustomDeath.h"
 #include "game/flight/FlightDisplay.h"
 #include "game/flight/PilotRadio.h"
 #include "game/missions/GameController.h"
 #include "game/missions/Mission.h"
 #include "game/missions/MissionManager.h"
-#include "game/presentation/targets/EnemyController.h"
 #include "game/services/events/GameEventsManager.h"
 
 namespace talvoran {

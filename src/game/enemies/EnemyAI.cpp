@@ -6,9 +6,9 @@
 #include "engine/scene/Type.h"
 #include "game/core/Seam.h"
 #include "game/enemies/DamageReceiver.h"
+#include "game/enemies/EnemyInset.h"
 #include "game/flight/PilotRadio.h"
 #include "game/localization/Localization.h"
-#include "game/presentation/targets/EnemyController.h"
 #include "game/weapons/pools/MissilePool.h"
 
 namespace talvoran {
@@ -53,7 +53,7 @@ void EnemyAI::OnStart() {
 }
 
 void EnemyAI::FindInset() {
-    controller = Owner().GetInChildren<EnemyController>();
+    controller = Owner().GetInChildren<EnemyInset>();
     if (controller) controller->enemyName = enemyName;
 }
 

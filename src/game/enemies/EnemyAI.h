@@ -7,7 +7,7 @@
 namespace talvoran {
 
 class DamageReceiver;
-class EnemyController;
+class EnemyInset;
 
 /// The base of every enemy's brain, beside its `DamageReceiver`: its name, its reward, what may lock on to it, and
 /// the calls through which the mission and its own death drive it.
@@ -33,7 +33,7 @@ public:
     Vec3 wayPoint{0, -1, 0};
     bool finished = false;  ///< it was handed no further waypoint
     Ref<DamageReceiver> damageReceiver;
-    Ref<EnemyController> controller;
+    Ref<EnemyInset> controller;
     Vec3 CurrentVelocity;  ///< metres moved in the last update
 
     virtual void OnStart();

@@ -3,9 +3,9 @@
 #include "engine/scene/Type.h"
 #include "engine/system/Log.h"
 #include "engine/system/Time.h"
+#include "game/enemies/EnemyInset.h"
 #include "game/enemies/air/AirplaneAI.h"
 #include "game/enemies/paths/PathFollower.h"
-#include "game/presentation/targets/EnemyController.h"
 
 namespace talvoran {
 

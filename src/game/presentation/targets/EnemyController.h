@@ -3,6 +3,7 @@
 #include "engine/scene/Asset.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/SceneSingle.h"
+#include "game/enemies/EnemyInset.h"
 
 namespace talvoran {
 
@@ -14,25 +15,21 @@ class Texture;
 
 /// An enemy's inset: a small framed picture of it with its name, shown while it is locked, and the life bar beside its
 /// marker. It sits on a child of the enemy, which it keeps turned towards the player.
-class EnemyController : public Component {
+class EnemyController : public EnemyInset {
 public:
     Ref<Object> camObj;
     float shakeDelta = 1;  ///< metres
     bool isTextTop = true;
 
-    std::string enemyName;
     bool isCamActive = false;  ///< growing, shown or shrinking
 
-    void ActivateCamera();
-    void CameraOff();
-    /// At once, without shrinking.
-    void DeactivateCamera();
-    /// At the enemy's death: frees its lock, shakes the picture, and removes this object.
-    void DetachCamera();
-    void HideLifeBar(bool hide);
-    /// `refPos` is the marker's centre, in pixels from the bottom left.
-    void lifeBarPosition(Vec3 refPos, float iconHalf);
-    void SetLifebarValue(float val);
+    void ActivateCamera() override;
+    void CameraOff() override;
+    void DeactivateCamera() override;
+    void DetachCamera() override;
+    void HideLifeBar(bool hide) override;
+    void lifeBarPosition(Vec3 refPos, float iconHalf) override;
+    void SetLifebarValue(float val) override;
     /// Whether its frame is on the screen.
     bool ShowsFrame() const;
     /// Where the frame stands, in pixels from the bottom left.

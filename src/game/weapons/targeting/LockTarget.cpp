@@ -19,7 +19,6 @@
 #include "game/flight/AirplaneMotion.h"
 #include "game/flight/FlightDisplay.h"
 #include "game/flight/MoverController.h"
-#include "game/presentation/targets/EnemyController.h"
 #include "game/weapons/AirplaneCombat.h"
 #include "game/weapons/WeaponManager.h"
 #include "game/weapons/projectiles/MultiMissileController.h"

@@ -8,7 +8,7 @@
 #include "engine/ui/sprites/Sprites.h"
 #include "game/app/Utilities.h"
 #include "game/enemies/EnemyAI.h"
-#include "game/presentation/targets/EnemyController.h"
+#include "game/enemies/EnemyInset.h"
 
 namespace talvoran {
 
@@ -25,7 +25,7 @@ constexpr float LifeBarShare = 0.012f;  ///< of the screen's height
 
 }  // namespace
 
-Ref<EnemyController> LockedInfo::Inset() const { return ai ? ai->controller : nullptr; }
+Ref<EnemyInset> LockedInfo::Inset() const { return ai ? ai->controller : nullptr; }
 
 void LockedInfo::Show(Ref<Object> target, bool canLock) {
     go = target;

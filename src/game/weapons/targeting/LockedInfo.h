@@ -7,7 +7,7 @@
 namespace talvoran {
 
 class EnemyAI;
-class EnemyController;
+class EnemyInset;
 class Sprite;
 
 /// One of the lock-on's marker slots: a target in view, its square, and the diamond that closes on it when locked.
@@ -31,7 +31,7 @@ struct LockedInfo {
     /// that would cover one of the `boxes` (pixels from the bottom left) stand down until they are clear of it.
     void Draw(Vec3 screenPoint, Color lockColor, const List<Rect>& boxes = {});
     void AlignLock();
-    Ref<EnemyController> Inset() const;
+    Ref<EnemyInset> Inset() const;
 };
 
 }  // namespace talvoran
