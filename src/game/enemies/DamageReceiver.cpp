@@ -1,4 +1,6 @@
 #include "game/enemies/DamageReceiver.h"
+#include "game/enemies/EnemyKilledEvent.h"
+#include "game/enemies/KillReports.h"
 
 #include <algorithm>
 
@@ -18,7 +20,6 @@
 #include "game/missions/GameController.h"
 #include "game/missions/Mission.h"
 #include "game/missions/MissionManager.h"
-#include "game/services/events/GameEventsManager.h"
 
 namespace talvoran {
 
@@ -113,7 +114,7 @@ void DamageReceiver::Die() {
             Explode();
     }
 
-    GameEventsManager::Instance().EnemyKilled(enemyEvent);
+    Seam<KillReports>::Get().EnemyKilled(enemyEvent);
     if (!ignoreDeathEvent) ReportKill();
 }
 

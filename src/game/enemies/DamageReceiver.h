@@ -1,6 +1,5 @@
 #pragma once
 
-#include "game/services/events/GameEventsManager.h"
 #include "game/weapons/pools/ExplosionPool.h"
 
 namespace talvoran {

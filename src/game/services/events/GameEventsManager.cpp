@@ -42,14 +42,6 @@ void SendResult(Name event, const MissionResult& mr, const Parameters& own) {
 
 }  // namespace
 
-void AchievementsInfo::Describe(Type<AchievementsInfo>& type) {
-    type.Field<&AchievementsInfo::achievementIDs>().Field<&AchievementsInfo::isMultipleSteps>();
-}
-TALVORAN_COMPONENT(AchievementsInfo);
-
-void EnemyKilledEvent::Describe(Type<EnemyKilledEvent>& type) { type.Field<&EnemyKilledEvent::achievements>(); }
-TALVORAN_COMPONENT(EnemyKilledEvent);
-
 /// Reports an empty completion when it starts, to try the game services. It comes with the boot, before the
 /// profiles are read, so it waits for a profile to report for.
 class GameEventsTest : public Component {
