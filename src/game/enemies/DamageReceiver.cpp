@@ -1,6 +1,4 @@
 #include "game/enemies/DamageReceiver.h"
-#include "game/enemies/EnemyKilledEvent.h"
-#include "game/enemies/KillReports.h"
 
 #include <algorithm>
 
@@ -14,12 +12,12 @@
 #include "game/core/Seam.h"
 #include "game/enemies/EnemyAI.h"
 #include "game/enemies/EnemyInset.h"
+#include "game/enemies/EnemyKilledEvent.h"
+#include "game/enemies/KillReports.h"
 #include "game/enemies/deaths/CustomDeath.h"
 #include "game/flight/FlightDisplay.h"
+#include "game/flight/MissionInFlight.h"
 #include "game/flight/PilotRadio.h"
-#include "game/missions/GameController.h"
-#include "game/missions/Mission.h"
-#include "game/missions/MissionManager.h"
 
 namespace talvoran {
 
@@ -120,9 +118,9 @@ void DamageReceiver::Die() {
 
 void DamageReceiver::ReportKill() {
     if (isMissionTarget)
-        MissionManager::Instance()->currentMission->TargetDestroyed(*this);
+        Seam<MissionInFlight>::Get().TargetDestroyed(*this);
     else
-        GameController::Instance()->EnemyKilled();
+        Seam<MissionInFlight>::Get().EnemyKilled();
     if (aimAssist) aimAssist->SetActive(false);
     CollectScore();
     Seam<FlightDisplay>::Get().TargetDestroyed();
@@ -131,7 +129,7 @@ void DamageReceiver::ReportKill() {
 }
 
 void DamageReceiver::CollectScore() {
-    if (ai) GameController::Instance()->ScoreEnemy(*ai);
+    if (ai) Seam<MissionInFlight>::Get().ScoreEnemy(*ai);
 }
 
 void DamageReceiver::Blast(Impact impact) {

@@ -7,10 +7,10 @@
 #include "game/app/StateKeeper.h"
 #include "game/core/Seam.h"
 #include "game/flight/FlightDisplay.h"
+#include "game/flight/MissionInFlight.h"
 #include "game/flight/MoverController.h"
 #include "game/flight/PilotRadio.h"
 #include "game/flight/PlaneManager.h"
-#include "game/missions/GameController.h"
 #include "game/weapons/AirplaneCombat.h"
 #include "game/weapons/WeaponManager.h"
 #include "game/weapons/pools/ExplosionPool.h"
@@ -243,7 +243,7 @@ void AirplaneMotion::Dead() {
     life = 0;
     if (const Ref<ExplosionPool> pool = ExplosionPool::Instance())
         pool->Explode(ExplosionPool::ExplosionType::huge, Owner().Position(), Impact::Crash);
-    if (const Ref<GameController> controller = GameController::Instance()) controller->Dead();
+    Seam<MissionInFlight>::Get().Dead();
     MoverController::Instance()->SetEnabled(false);
     Seam<FlightDisplay>::Get().PlayerDead();
     Owner().SetActive(false);

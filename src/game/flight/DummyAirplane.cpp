@@ -2,8 +2,9 @@
 
 #include "engine/scene/Type.h"
 #include "game/app/StateKeeper.h"
+#include "game/core/Seam.h"
+#include "game/flight/MissionInFlight.h"
 #include "game/flight/PlaneManager.h"
-#include "game/missions/tutorial/TutorialProgress.h"
 #include "game/profile/ContainerPlayers.h"
 #include "game/profile/Player.h"
 
@@ -32,7 +33,7 @@ void DummyAirplane::Describe(Type<DummyAirplane>& type) {
 TALVORAN_COMPONENT(DummyAirplane);
 
 void DummyAirplane::Started() {
-    if (useIDIfFirstTime && TutorialProgress::IsPlayerFirstTime()) usePlayerSelected = false;
+    if (useIDIfFirstTime && Seam<MissionInFlight>::Get().IsPlayerFirstTime()) usePlayerSelected = false;
     if (instantiateAtStart) Instantiate();
 }
 

@@ -7,19 +7,14 @@
 #include "game/flight/AirplaneMotion.h"
 #include "game/flight/FlightControls.h"
 #include "game/flight/FlightDisplay.h"
+#include "game/flight/MissionInFlight.h"
 #include "game/flight/PlaneManager.h"
-#include "game/missions/Mission.h"
-#include "game/missions/MissionManager.h"
-#include "game/missions/landing/LandingManager.h"
 
 namespace talvoran {
 
 namespace {
 
-Difficult MissionDifficulty() {
-    const Ref<MissionManager> manager = MissionManager::Instance();
-    return manager && manager->currentMission ? manager->currentMission->difficult : Difficult::EASY;
-}
+Difficult MissionDifficulty() { return Seam<MissionInFlight>::Get().Difficulty(); }
 
 /// A stick that has been let go returns gradually, until it is nearly there.
 float EaseRelease(float now, float last, float step) {
@@ -71,7 +66,7 @@ void MoverController::Started() {
     StoreStartTransf();
     CheckControls();
     ReactivateAltitudeMeasurement();
-    ShouldCheckAltitude = !LandingManager::IsLandingScene() && StateKeeper::UseAvoidGroundCollision() &&
+    ShouldCheckAltitude = !Seam<MissionInFlight>::Get().IsLandingScene() && StateKeeper::UseAvoidGroundCollision() &&
                           MissionDifficulty() < Difficult::HARD;
 }
 

@@ -3,7 +3,8 @@
 #include <algorithm>
 
 #include "engine/scene/Type.h"
-#include "game/missions/Mission.h"
+#include "game/core/Seam.h"
+#include "game/flight/MissionInFlight.h"
 #include "game/profile/ContainerPlayers.h"
 
 namespace talvoran {
@@ -150,8 +151,7 @@ bool PlaneManager::CheckRequisitesNoNull(int indx) const {
 }
 
 bool PlaneManager::CheckMissionsRequirement(const AirplaneMetadata& airp) const {
-    const Ref<Mission> mission = ContainerPlayers::CurrentSelected()->SelectedMission().As<Mission>();
-    return !mission || mission->CheckAirplanePassRequisites(airp);
+    return Seam<MissionInFlight>::Get().CheckAirplanePassRequisites(airp);
 }
 
 bool PlaneManager::CheckMissionsRequirement(int indx) const {

@@ -7,7 +7,7 @@
 #include "game/enemies/ObjectDropper.h"
 #include "game/enemies/deaths/CarrierController.h"
 #include "game/flight/FlightDisplay.h"
-#include "game/missions/objectives/DeffendTarget.h"
+#include "game/flight/MissionInFlight.h"
 #include "game/weapons/RandomVector.h"
 #include "game/weapons/pools/ExplosionPool.h"
 
@@ -84,9 +84,9 @@ void EnemieBomb::Collided(const Contact& contact) {
     Log::Info(contact.object->name);
     if (contact.object->tag != targetTag) return;
     exploded = true;
-    if (const Ref<DeffendTarget> deffTgt = defended ? defended->Get<DeffendTarget>() : nullptr)
-        deffTgt->ApplyDamage(damage);
-    else if (const Ref<CarrierController> carrier = defended ? defended->Get<CarrierController>() : nullptr)
+    // A friend that the player defends takes the bomb, and otherwise a carrier does.
+    const bool friendHit = defended && Seam<MissionInFlight>::Get().DamageDefendTarget(*defended, damage);
+    if (const Ref<CarrierController> carrier = defended && !friendHit ? defended->Get<CarrierController>() : nullptr)
         carrier->DamageReceived(float(damage));
     if (useFlash) Seam<FlightDisplay>::Get().FlashLight();
     ExplosionPool::Instance()->Explode(ExplosionPool::ExplosionType::huge, Owner().Position());

@@ -6,7 +6,7 @@
 #include "engine/system/Screen.h"
 #include "game/core/Seam.h"
 #include "game/flight/FlightDisplay.h"
-#include "game/missions/GameController.h"
+#include "game/flight/MissionInFlight.h"
 
 namespace talvoran {
 
@@ -44,7 +44,7 @@ void CarrierController::Die() {
     const Vec3 deck = Owner().Position() + Axis::Up * 10.f;
     for (const float along : {0.f, 80.f, -80.f}) Instantiate(explosion, deck + Owner().Forward() * along, Quat());
     Log::Info("Die CarrierController");
-    GameController::Instance()->MissionFailed();
+    Seam<MissionInFlight>::Get().MissionFailed();
 }
 
 }  // namespace talvoran

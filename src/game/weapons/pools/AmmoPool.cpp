@@ -4,9 +4,10 @@
 #include "engine/physics/Collider.h"
 #include "engine/scene/Type.h"
 #include "engine/system/Time.h"
+#include "game/core/Seam.h"
 #include "game/enemies/DamageReceiver.h"
 #include "game/flight/AirplaneMotion.h"
-#include "game/missions/objectives/DeffendTarget.h"
+#include "game/flight/MissionInFlight.h"
 
 namespace talvoran {
 
@@ -46,8 +47,8 @@ void BulletController::TriggerEntered(Collider& other) {
         AmmoPool::Instance()->PlayHitSound();
     } else if (const auto receiver = other.Get<DamageReceiver>()) {
         receiver->ApplyDamage(damage);
-    } else if (const auto defended = other.Get<DeffendTarget>()) {
-        if (bulletType == BulletType::Enemy && defended->weakToMachineGun) defended->ApplyDamage(ToInt(damage));
+    } else if (bulletType == BulletType::Enemy) {
+        Seam<MissionInFlight>::Get().MachineGunHitDefendTarget(other.Owner(), ToInt(damage));
     }
     Return();
 }

@@ -8,8 +8,8 @@
 #include "engine/scene/Type.h"
 #include "game/core/Seam.h"
 #include "game/flight/FlightDisplay.h"
+#include "game/flight/MissionInFlight.h"
 #include "game/flight/MoverController.h"
-#include "game/missions/GameController.h"
 
 namespace talvoran {
 
@@ -47,7 +47,7 @@ void MissileDetection::ShowWarning(bool shown) {
 }
 
 Routine MissileDetection::Watch() {
-    while (!GameController::Instance() || !GameController::Instance()->MissionEnded()) {
+    while (!Seam<MissionInFlight>::Get().MissionEnded()) {
         targetingPlayer.RemoveIf([](const Ref<Object>& missile) { return !missile || !missile->IsActive(); });
         float lowerDistance = std::numeric_limits<float>::max();
         for (const Ref<Object>& missile : targetingPlayer)
