@@ -26,6 +26,9 @@ const Layer layers[] = {
     {"engine", {"engine"}, std::regex(R"("game/)")},
     {"core", {"game/core"}, std::regex(R"("game/(?!core/))")},
     {"foundation", {"game/core", "game/app", "game/profile", "game/content", "game/localization"}, upper},
+    {"combat",
+     {"game/flight", "game/weapons", "game/enemies"},
+     std::regex(R"("game/(missions|presentation|menus|services)/)")},
 };
 
 fs::path Sources() { return fs::path(Paths::Content("style.yaml")).parent_path().parent_path() / "src"; }
@@ -62,6 +65,16 @@ TEST(Layers, AnIncludeThatReachesUpIsNamedWithItsFileAndLine) {
         << "#pragma once\n\n#include \"game/app/StateKeeper.h\"\n#include \"game/menus/kit/LoadingScreen.h\"\n";
     EXPECT_EQ(ReachingUp(layers[2], sources),
               std::vector<std::string>{"game/content/sub/Up.h:4: game/menus/kit/LoadingScreen.h"});
+
+    // Combat includes the foundation and its own folders, but none of the layers above it.
+    for (const char* folder : {"game/flight", "game/weapons", "game/enemies/air"})
+        fs::create_directories(sources / folder);
+    std::ofstream(sources / "game/enemies/air/Up.cpp")
+        << "#include \"game/profile/Player.h\"\n#include \"game/flight/FlightDisplay.h\"\n"
+           "#include \"game/missions/GameController.h\"\n#include \"game/presentation/hud/HUD.h\"\n";
+    EXPECT_EQ(ReachingUp(layers[3], sources),
+              (std::vector<std::string>{"game/enemies/air/Up.cpp:3: game/missions/GameController.h",
+                                        "game/enemies/air/Up.cpp:4: game/presentation/hud/HUD.h"}));
     fs::remove_all(sources);
 }
 
