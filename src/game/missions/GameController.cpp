@@ -30,6 +30,7 @@
 #include "game/presentation/pause/InGameOptions.h"
 #include "game/profile/ContainerPlayers.h"
 #include "game/services/ads/AdmobManager.h"
+#include "game/services/ads/Interruptions.h"
 #include "game/services/events/GameEventsManager.h"
 #include "game/services/house/AdMessage.h"
 #include "game/services/remote/RemoteConfigManager.h"
@@ -310,8 +311,19 @@ void GameController::SetActiveEventSystem(bool active) {
 }
 
 void GameController::ShowAd(Callback call, const std::string& title) {
+    // A promotion that would follow another interruption at once gives way, as if the player had closed it.
+    if (!AD::Interruptions::MayBegin()) {
+        if (call) call();
+        return;
+    }
     showingAd = true;
-    ShowLocalAd(std::move(call), title);
+    AD::Interruptions::Begin();
+    ShowLocalAd(
+        [call = std::move(call)] {
+            AD::Interruptions::End();
+            if (call) call();
+        },
+        title);
 }
 
 void GameController::ShowLocalAd(Callback call, const std::string& title) {

@@ -5,6 +5,7 @@
 #include "game/core/ApplicationUtils.h"
 #include "game/missions/tutorial/TutorialProgress.h"
 #include "game/profile/ContainerPlayers.h"
+#include "game/services/ads/Interruptions.h"
 #include "game/services/remote/RemoteConfigManager.h"
 
 namespace talvoran::AD {
@@ -29,6 +30,9 @@ void AdmobManager::Created() {
     core->OnAdOpenedEvent.Subscribe(this, [this] { isAdOpened = true; });
     core->OnAdClosedEvent.Subscribe(this, [this] { isAdOpened = false; });
     core->OnAdShowFailedEvent.Subscribe(this, [this] { isAdOpened = false; });
+    core->OnInterstitialAdOpenedEvent.Subscribe(this, &Interruptions::Begin);
+    core->OnInterstitialAdClosedEvent.Subscribe(this, &Interruptions::End);
+    core->OnInterstitialAdShowFailedEvent.Subscribe(this, &Interruptions::End);
     AdNetwork::Get().onBannerLoaded.Subscribe(this, [this] { isBannerLoaded = true; });
 }
 
@@ -57,7 +61,7 @@ void AdmobManager::Show(const AdInfo& adinfo, Callback onRewardedAdRewarded) {
 }
 
 void AdmobManager::ShowInterstitial(const AdInfo& adinfo) {
-    if (IsAdAvailable(adinfo)) core->ShowInterstitialAd(adinfo.Placement());
+    if (IsAdAvailable(adinfo) && Interruptions::MayBegin()) core->ShowInterstitialAd(adinfo.Placement());
 }
 
 void AdmobManager::ShowRewardedVideo(const AdInfo& adinfo, Callback onRewardedAdRewarded) {

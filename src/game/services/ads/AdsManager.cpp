@@ -23,10 +23,14 @@ const AdsSettings& Settings() {
     return *settings;
 }
 
+double Cooldown(const char* key, double fallback) {
+    return Remote().GetObject(key, Core::SerializableTimeSpan::Parse, fallback);
+}
+
 /// `since` names the moment that the cool-down counts from, if there has been one.
 bool HasCooledDown(const char* key, double fallback, std::optional<double> moment, const char* since) {
     if (!moment) return true;
-    const double cooldown = Remote().GetObject(key, Core::SerializableTimeSpan::Parse, fallback);
+    const double cooldown = Cooldown(key, fallback);
     const double elapsed = Time::Real() - *moment;
     if (elapsed >= cooldown) return true;
     Log::Warning(
@@ -60,6 +64,10 @@ void AdsManager::Created() {
         SetInitialized();
         RefreshBannerVisibility();
     });
+}
+
+double AdsManager::InterstitialCooldown() const {
+    return Cooldown("interstitial_cooldown", Settings().InterstitialCooldown);
 }
 
 bool AdsManager::RewardedAdOrFallbackAvailable() const {

@@ -30,6 +30,8 @@ public:
     bool InterstitialAdAvailable() const { return _adProvider->IsInterstitialAdAvailable(); }
     bool RewardedAdOrFallbackAvailable() const;
     bool AnyAdAvailable() const { return InterstitialAdAvailable() || RewardedAdOrFallbackAvailable(); }
+    /// Seconds from the end of one interstitial to the next.
+    double InterstitialCooldown() const;
 
     /// Under the filters and the three cool-downs. True when the ad was handed to the provider.
     bool ShowInterstitialAd(const std::string& placement);

@@ -2,6 +2,7 @@
 
 #include "engine/scene/Type.h"
 #include "engine/system/Preferences.h"
+#include "game/services/ads/Interruptions.h"
 #include "game/services/review/InAppReviewManager.h"
 
 namespace talvoran {
@@ -14,9 +15,16 @@ TALVORAN_COMPONENT(RateUS);
 bool RateUS::IsRatedLegacy() { return Preferences::GetInt("Rated") != 0; }
 
 void RateUS::OnAfterMissionStats() {
-    if (IsRatedLegacy() || !InAppReviewManager::ShouldShowInAppReview()) return;
+    // A prompt that would follow another interruption at once waits for a later win, and does not count as shown.
+    if (IsRatedLegacy() || !AD::Interruptions::MayBegin() || !InAppReviewManager::ShouldShowInAppReview()) return;
     InAppReviewManager::IncreaseShowCountAndSave();
+    AD::Interruptions::Begin();
     Owner().SetActive(true);
+}
+
+void RateUS::Close() {
+    Owner().SetActive(false);
+    AD::Interruptions::End();
 }
 
 void RateUS::Rate() {

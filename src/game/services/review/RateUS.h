@@ -11,7 +11,7 @@ public:
     void OnAfterMissionStats();
     void Rate();
     void Remind();
-    void Close() { Owner().SetActive(false); }
+    void Close();
     void HandleBackButton() override { Close(); }
     /// Whether the player rated through the panel of an earlier version.
     static bool IsRatedLegacy();
