@@ -30,11 +30,12 @@ public:
         const bool rewarded = format == Format::Rewarded;
         if (!IsReady(format)) return onShowFailed(format, "no ad is ready");
         if (IsSwitchedToFail("ads")) return onShowFailed(format, "the local ads are switched to fail");
-        onOpened(format);
+        // Only what is on the screen has opened: a failure leaves the game as it was.
+        const char* const unit = rewarded ? "rewarded_video" : houseAds ? "house_ad" : "interstitial";
         if (!(rewarded ? ShowCard(placement) : ShowHouseAd(placement)))
             return onShowFailed(format, "the local ad cannot be shown");
-        onImpression(
-            {.adNetwork = "local", .adUnit = rewarded ? "rewarded_video" : "interstitial", .placement = placement});
+        onOpened(format);
+        onImpression({.platform = "local", .adNetwork = "local", .adUnit = unit, .placement = placement});
     }
 
     void LoadBanner(BannerSize size, BannerPosition position) override {

@@ -16,6 +16,7 @@ public:
     enum class BannerPosition { Top = 1, Bottom = 2 };
 
     struct Impression {
+        std::string platform;  ///< the service that served it; empty for the mediation service itself
         std::string adNetwork, adUnit, auctionId, country, ab, segmentName, placement, instanceName, instanceId,
             precision;
         std::optional<double> revenue, lifetimeRevenue;

@@ -1,4 +1,7 @@
+#include "backends/AdNetwork.h"
 #include "game/missions/results/EndMission.h"
+#include "game/services/ads/AdmobManager.h"
+#include "game/services/house/AdMessage.h"
 #include "support/Menus.h"
 #include "support/Sortie.h"
 
@@ -66,6 +69,35 @@ TEST_F(PlayInterruptions, TheResultsPromotionHoldsTheReviewPromptAndTheHouseAdBa
     Run(2s);
     EXPECT_EQ(Reported("rating_impression"), 0);
     EXPECT_FALSE(HouseAdShowing());
+}
+
+TEST_F(PlayInterruptions, AnalyticsHearOnlyOfWhatOpenedAndAsWhatItIs) {
+    Fly();
+    // The flight scene's promotion has no store page to open.
+    AdMessage::Instance()->Show({}, "");
+    AdMessage::Instance()->CenterBtnAct();
+    EXPECT_EQ(Reported("opened_internal_ad"), 0);
+
+    Win();
+    LeaveTheResults();
+    ASSERT_TRUE(RunUntil([] { return Scenes::ActiveName() == "MissionScreen"; }, 10s));
+    Run(2s);
+    FlyAgain(30s);
+    ASSERT_TRUE(WinAndLeave());
+    ASSERT_TRUE(HouseAdShowing());
+    RunFrames();
+    const std::string events = ReadDataFile("analytics.jsonl");
+    EXPECT_NE(events.find(R"("ad_platform":"local")"), events.npos) << events;
+    EXPECT_NE(events.find(R"("ad_format":"house_ad")"), events.npos);
+    EXPECT_EQ(events.find("IronSource"), events.npos);
+
+    // A late failure of some other ad tells nothing of the one that is open.
+    AD::AdmobManager& front = *AD::AdmobManager::Instance();
+    ASSERT_TRUE(front.HasAdInterstitialOpened());
+    backends::AdNetwork::Get().onShowFailed(backends::AdNetwork::Format::Rewarded, "late");
+    EXPECT_TRUE(front.HasAdInterstitialOpened());
+    SkipHouseAd(*this);
+    EXPECT_FALSE(front.HasAdInterstitialOpened());
 }
 
 }  // namespace

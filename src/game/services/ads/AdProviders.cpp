@@ -11,20 +11,21 @@ using backends::AdNetwork;
 namespace {
 
 void LogAdImpression(const AdNetwork::Impression& impression) {
-    Analytics::AnalyticsManager::Instance().LogAdImpression({.AdPlatform = "IronSource",
-                                                             .AdNetwork = impression.adNetwork,
-                                                             .AdType = impression.adUnit,
-                                                             .ImpressionId = impression.auctionId,
-                                                             .Country = impression.country,
-                                                             .AbGroup = impression.ab,
-                                                             .SegmentName = impression.segmentName,
-                                                             .Placement = impression.placement,
-                                                             .AdUnitName = impression.instanceName,
-                                                             .AdUnitId = impression.instanceId,
-                                                             .Precision = impression.precision,
-                                                             .Revenue = impression.revenue,
-                                                             .LifetimeRevenue = impression.lifetimeRevenue,
-                                                             .ConversionValue = impression.conversionValue});
+    Analytics::AnalyticsManager::Instance().LogAdImpression(
+        {.AdPlatform = impression.platform.empty() ? "IronSource" : impression.platform,
+         .AdNetwork = impression.adNetwork,
+         .AdType = impression.adUnit,
+         .ImpressionId = impression.auctionId,
+         .Country = impression.country,
+         .AbGroup = impression.ab,
+         .SegmentName = impression.segmentName,
+         .Placement = impression.placement,
+         .AdUnitName = impression.instanceName,
+         .AdUnitId = impression.instanceId,
+         .Precision = impression.precision,
+         .Revenue = impression.revenue,
+         .LifetimeRevenue = impression.lifetimeRevenue,
+         .ConversionValue = impression.conversionValue});
 }
 
 }  // namespace

@@ -27,9 +27,9 @@ void ActOn(const AdInfo& ad) {
 void AdmobManager::Created() {
     core = Corvane::Ads::AdsManager::Instance();
     core->RegisterInterstitialAdFilter(*this);
+    // A failure to show tells nothing of an ad that may be open.
     core->OnAdOpenedEvent.Subscribe(this, [this] { isAdOpened = true; });
     core->OnAdClosedEvent.Subscribe(this, [this] { isAdOpened = false; });
-    core->OnAdShowFailedEvent.Subscribe(this, [this] { isAdOpened = false; });
     core->OnInterstitialAdOpenedEvent.Subscribe(this, &Interruptions::Begin);
     core->OnInterstitialAdClosedEvent.Subscribe(this, &Interruptions::End);
     core->OnInterstitialAdShowFailedEvent.Subscribe(this, &Interruptions::End);

@@ -8,9 +8,7 @@
 
 namespace talvoran {
 
-void StorePage::Open() const {
-    if (!Address().empty()) OpenUrl(Address());
-}
+bool StorePage::Open() const { return !Address().empty() && OpenUrl(Address()); }
 
 void AdMessage::Describe(Type<AdMessage>& type) {
     DescribePage(type);
@@ -54,8 +52,7 @@ void AdMessage::CenterBtnAct() {
 }
 
 void AdMessage::OpenStoreURL() const {
-    GameEventsManager::Instance().OpenedInternalAdMessage(Address());
-    Open();
+    if (Open()) GameEventsManager::Instance().OpenedInternalAdMessage(Address());
 }
 
 void AdStore::Describe(Type<AdStore>& type) {

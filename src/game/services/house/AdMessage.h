@@ -15,7 +15,8 @@ struct StorePage {
     bool isAmazonBuild = false;
 
     const std::string& Address() const { return isAmazonBuild ? amazonURL : playstoreURL; }
-    void Open() const;
+    /// Whether the browser was given the page.
+    bool Open() const;
 
     /// For the `Describe` of a class that derives from this.
     static void DescribePage(auto& type) {
