@@ -3,6 +3,7 @@
 #include "backends/Local.h"
 #include "backends/LocalCard.h"
 #include "engine/Engine.h"
+#include "engine/scene/Scenes.h"
 #include "engine/system/PlatformSettings.h"
 #include "engine/ui/canvas/UiRect.h"
 
@@ -17,6 +18,10 @@ public:
     bool WorksOffline() const override { return IsOn("rewarded"); }
 
     void Initialize(const std::string&) override {
+        // The banner outlives the scenes; a change of language reloads the scene, and the banner reads its texts anew.
+        Scenes::OnActiveChanged().Subscribe([this](std::string, std::string) {
+            if (banner) banner->SendDownward("Localize");
+        });
         Engine::CallNextFrame([this] { onInitialized(); });
     }
 
@@ -48,6 +53,7 @@ public:
         UiRect& strip = *banner->FindChild("Strip")->Get<UiRect>();
         strip.SetAnchor(position == BannerPosition::Top ? UiRect::Preset::Top : UiRect::Preset::Bottom);
         strip.size = Sizes[static_cast<int>(size)];
+        strip.position.y = position == BannerPosition::Top ? -strip.position.y : strip.position.y;
         // Each banner promotes the next of the game's own modes and campaigns.
         if (const Ref<Object> promos = banner->FindDescendant("Promos"); promos && promos->ChildCount() > 0) {
             const int shown = bannersLoaded++ % promos->ChildCount();
@@ -57,7 +63,10 @@ public:
     }
 
     void SetBannerVisible(bool visible) override {
-        if (banner) banner->SetActive(visible);
+        if (!banner) return;
+        banner->SetActive(visible);
+        // A hidden banner missed what the scene changes told it.
+        if (visible) banner->SendDownward("Localize");
     }
 
     void DestroyBanner() override {

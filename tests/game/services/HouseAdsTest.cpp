@@ -1,7 +1,11 @@
 #include "engine/scene/Scenes.h"
 #include "engine/system/Screen.h"
+#include "engine/ui/canvas/Text.h"
 #include "engine/ui/canvas/Toggle.h"
+#include "engine/ui/canvas/UiRect.h"
+#include "game/app/StateKeeper.h"
 #include "game/flight/AirplaneMotion.h"
+#include "game/localization/Localization.h"
 #include "game/menus/lists/ScrollSnap.h"
 #include "game/missions/GameController.h"
 #include "game/services/ads/AdsManager.h"
@@ -124,6 +128,30 @@ TEST_F(PlayHouseAds, TheBannerStandsBelowTheCampaignsAndKeepsAwayFromTheCardsAnd
     Tap(Key::Escape);
     Run(1s);
     EXPECT_TRUE(BannerShown());
+}
+
+TEST_F(PlayHouseAds, TheBannerKeepsAGapToTheEdgeAndReadsItsTextsAgainInANewLanguage) {
+    WriteDataFile("remote-config.json", R"({"interstitial_cooldown_from_session_start": "0s"})");
+    BootToMenu(*this);
+    Choose("Campaign");
+    Tap(Key::Escape);
+    ASSERT_TRUE(BannerShown());
+    EXPECT_GE(Find<UiRect>("Strip").ScreenRect().y, 8) << "not flush on the edge";
+    const auto promotion = [] {
+        for (const Ref<Text>& text : Object::Find("Promos")->GetAllInChildren<Text>())
+            if (text->Owner().name == "Mode") return text->text;
+        return std::string();
+    };
+    const std::string english = promotion();
+    ASSERT_EQ(english, Localization::GlobalStr("MENU_SURVIVAL"));
+
+    // As the language list does it: new tables, and the scene again.
+    StateKeeper::Instance().ChangeLanguage(std::string("de"));
+    Localization::Reload();
+    Scenes::Load(Scenes::ActiveName());
+    Run(1s);
+    EXPECT_EQ(promotion(), Localization::GlobalStr("MENU_SURVIVAL"));
+    EXPECT_NE(promotion(), english);
 }
 
 TEST_F(PlayHouseAds, InFlightTheWindowOfTheImmediateGuiServesAndItsCrossWaitsAMoment) {
