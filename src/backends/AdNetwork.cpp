@@ -79,14 +79,13 @@ private:
     static bool IsOn(const std::string& kind) { return PlatformSettings::GetBool("services.ads." + kind); }
 
     bool ShowCard(const std::string&) {
-        return LocalCard{"Local rewarded card",
-                         "This card stands in for an ad. Nothing is sent anywhere.\nWait for the countdown to earn the "
-                         "reward.",
-                         5.,
-                         [this](bool waitedOut) {
-                             if (waitedOut) onRewarded();
-                             onClosed(Format::Rewarded);
-                         }}
+        return LocalCard{.seconds = 5.,
+                         .onClosed =
+                             [this](bool waitedOut) {
+                                 if (waitedOut) onRewarded();
+                                 onClosed(Format::Rewarded);
+                             },
+                         .view = "RewardedCard"}
             .Show();
     }
 

@@ -35,7 +35,7 @@ public:
     }
 
     bool IsAuthenticated() const override { return authenticated; }
-    std::string UserName() const override { return "Local player"; }
+    std::string UserName() const override { return playerName ? playerName() : std::string(); }
 
     void SignOut() override {
         authenticated = false;
@@ -77,6 +77,8 @@ public:
         LocalCard{"Local achievements", list}.Show();
     }
 
+    std::function<std::string()> playerName;
+
 private:
     using Counts = std::map<std::string, int>;
     static constexpr const char* File = "game-services.json";
@@ -102,5 +104,7 @@ PerRun<LocalGameServices> local;
 }  // namespace
 
 GameServices& GameServices::Get() { return *local; }
+
+void GameServices::NameLocalPlayer(std::function<std::string()> name) { local->playerName = std::move(name); }
 
 }  // namespace talvoran::backends

@@ -20,6 +20,8 @@ public:
     /// The local one knows the achievements of content/achievements.yaml and keeps game-services.json in the data
     /// folder. It is signed out until the player asks to sign in.
     static GameServices& Get();
+    /// Where the local one takes the name of the player who is signed in.
+    static void NameLocalPlayer(std::function<std::string()> name);
     virtual ~GameServices() = default;
 
     /// Always answers, in a later frame.

@@ -20,6 +20,7 @@ struct Shown {
     Object& Part(std::string_view name) const { return *view->FindDescendant(name); }
 };
 PerRun<std::optional<Shown>> shown;
+PerRun<int> promosShown;
 
 void Close(bool waitedOut) {
     const Shown last = *std::exchange(*shown, std::nullopt);
@@ -46,10 +47,16 @@ const PhaseHook ticking(Phase::Suspended, Tick);
 
 bool LocalCard::Show() const {
     if (*shown) return false;
-    const Shown& now = shown->emplace(Shown{*this, Instantiate(LoadResource("LocalCard")), Time::Real() + seconds});
+    const Shown& now = shown->emplace(Shown{*this, Instantiate(LoadResource(view)), Time::Real() + seconds});
     now.view->MakePersistent();
-    now.Part("Title").Get<Text>()->text = title;
-    now.Part("Body").Get<Text>()->text = text;
+    // The game stands still under a card, so its texts are read now rather than when they would start.
+    now.view->SendDownward("Localize");
+    if (!title.empty()) now.Part("Title").Get<Text>()->text = title;
+    if (!text.empty()) now.Part("Body").Get<Text>()->text = text;
+    if (const Ref<Object> promos = now.view->FindDescendant("Promos"); promos && promos->ChildCount() > 0) {
+        const int next = (*promosShown)++ % promos->ChildCount();
+        for (int i = 0; i < promos->ChildCount(); ++i) promos->Child(i).SetActive(i == next);
+    }
     Input::LockCursor(false);
     Engine::SetSuspended(true);
     return true;

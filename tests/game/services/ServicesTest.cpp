@@ -1,9 +1,14 @@
+#include <fmt/format.h>
+
+#include "backends/GameServices.h"
 #include "backends/Local.h"
 #include "engine/system/Device.h"
 #include "engine/system/Preferences.h"
 #include "engine/system/Utf8.h"
+#include "game/localization/Localization.h"
 #include "game/missions/Mission.h"
 #include "game/missions/tutorial/TutorialProgress.h"
+#include "game/profile/ContainerPlayers.h"
 #include "game/services/ConnectionChecker.h"
 #include "game/services/DeviceListsManager.h"
 #include "game/services/ads/AdmobManager.h"
@@ -82,6 +87,23 @@ TEST_F(PlayServices, AWatchedCardPaysOneCoinThatLastsAndAClosedOneNone) {
     EXPECT_EQ(Coins(), 1);
     ZarvelIAP::Instance().GiveCoins(2'147'483'647);
     EXPECT_EQ(Coins(), 2'147'483'647);
+}
+
+TEST_F(PlayServices, TheLocalStandInsSpeakThePlayersLanguageAndNameHisProfile) {
+    for (const auto& [language, title, profile] : {std::tuple{"en-US", "Your reward is on its way", "Profile "},
+                                                   std::tuple{"jp", "まもなく報酬を獲得", "プロフィール "}}) {
+        SCOPED_TRACE(language);
+        WriteDataFile("prefs.json", fmt::format(R"({{"language": "{}"}})", language));
+        Start();
+        AD::RewardedADsManager::Instance()->Show();
+        RunFrames();
+        EXPECT_TRUE(Shows(title));
+        EXPECT_TRUE(Shows(Localization::GlobalStr("HOUSE_AD_SURVIVAL"))) << "one of the game's own promotions";
+        Click("CloseCard");
+        Boot();
+        EXPECT_EQ(backends::GameServices::Get().UserName(),
+                  profile + std::to_string(ContainerPlayers::CurrentSelected()->id));
+    }
 }
 
 TEST_F(PlayServices, AnAdThatOpensAndFailsPaysNothingAndCountsAsClosed) {

@@ -2,11 +2,14 @@
 
 #include <algorithm>
 
+#include "engine/scene/Phase.h"
 #include "engine/system/Crypto.h"
+#include "engine/system/Format.h"
 #include "engine/system/Preferences.h"
 #include "game/app/StateKeeper.h"
 #include "game/content/GameContentController.h"
 #include "game/flight/PlaneManager.h"
+#include "game/localization/Localization.h"
 #include "game/missions/Mission.h"
 #include "game/profile/ContainerPlayers.h"
 #include "game/services/events/GameEventsManager.h"
@@ -23,6 +26,17 @@ constexpr const char* EnemyKills = "enemy_kills";
 constexpr const char* Collector = "collector";
 
 PerRun<GPlay> instance;
+
+// The local game services know no account: the player signed in there is the profile that flies, named as the profile
+// list names it.
+void NameTheLocalPlayer() {
+    backends::GameServices::NameLocalPlayer([] {
+        const Ref<Player> player = ContainerPlayers::CurrentSelected();
+        return Localization::GlobalStr("PROF_PROFILE") + " " +
+               ToText(player ? player->id : ContainerPlayers::SlotSelected());
+    });
+}
+const PhaseHook naming(Phase::BeforeFirstScene, NameTheLocalPlayer);
 
 std::string SlotKey(int slot) { return "zarvel_data_" + std::to_string(slot); }
 
