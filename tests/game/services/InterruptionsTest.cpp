@@ -1,7 +1,6 @@
 #include "backends/AdNetwork.h"
 #include "game/missions/results/EndMission.h"
 #include "game/services/ads/AdmobManager.h"
-#include "game/services/house/AdMessage.h"
 #include "support/Menus.h"
 #include "support/Sortie.h"
 
@@ -71,13 +70,8 @@ TEST_F(PlayInterruptions, TheResultsPromotionHoldsTheReviewPromptAndTheHouseAdBa
     EXPECT_FALSE(HouseAdShowing());
 }
 
-TEST_F(PlayInterruptions, AnalyticsHearOnlyOfWhatOpenedAndAsWhatItIs) {
+TEST_F(PlayInterruptions, AnalyticsNameTheHouseAdAndAFailureLeavesTheOpenAdOpen) {
     Fly();
-    // The flight scene's promotion has no store page to open.
-    AdMessage::Instance()->Show({}, "");
-    AdMessage::Instance()->CenterBtnAct();
-    EXPECT_EQ(Reported("opened_internal_ad"), 0);
-
     Win();
     LeaveTheResults();
     ASSERT_TRUE(RunUntil([] { return Scenes::ActiveName() == "MissionScreen"; }, 10s));

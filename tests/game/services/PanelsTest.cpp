@@ -129,7 +129,7 @@ TEST_F(PlayHouseAd, ShowsItsPicturesInTurnAndOpensNothingWithoutAnAddress) {
         for (int i = 0; i < 3; ++i) EXPECT_EQ(AdMessage::Instance()->messages[i]->IsActive(), i == picture);
         Click("VisitStore");
     }
-    EXPECT_EQ(Reported("opened_internal_ad"), 4);
+    EXPECT_EQ(Reported("opened_internal_ad"), 0) << "no page opened";
 }
 
 }  // namespace
