@@ -29,10 +29,11 @@ void RelinkRecord(const TypeInfo& info, void* record, const Remap& remap) {
         if (field.address) field.type->relink(field.address(record), remap);
 }
 
-void AssetReference::Read(const Data& data, Reader&) {
+void AssetReference::Read(const Data& data, Reader& reader) {
     path = data.IsNull() ? "" : data.Text();
     const std::string file = IsTemplate() ? "templates/" + path.substr(1) + ".yaml" : path.substr(0, path.find('#'));
     if (IsSet() && Paths::FindContent(file).empty()) data.Fail(fmt::format("there is no file \"{}\"", file));
+    if (IsTemplate()) reader.Names(path.substr(1));
 }
 
 namespace codec {

@@ -22,6 +22,8 @@ class Reader {
 public:
     /// The object, or with a ":Component" suffix that component. Raises an error when the path leads nowhere.
     virtual Entity& Resolve(std::string_view path, const Data& place) = 0;
+    /// Told of a template that the field names, to be loaded when it is wanted.
+    virtual void Names(std::string_view /*templateName*/) {}
 
     bool append = false;  ///< the field was written "name+": a list or event keeps what it has
 

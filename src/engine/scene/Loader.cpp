@@ -20,6 +20,14 @@ PerRun<std::map<std::pair<const Component*, std::string>, const Data*, std::less
 /// The scenes that the content check has built, by name.
 PerRun<std::vector<std::pair<std::string, Ref<Object>>>> checkedScenes;
 
+/// A template that a scene's or template's file brings in, or names for later, and the object that does.
+struct Mention {
+    std::string from;  ///< "scenes/<name>" or "templates/<name>"
+    Ref<Object> by;
+    std::string name;
+};
+PerRun<std::vector<Mention>> mentions;
+
 std::string TemplateFile(std::string_view name) { return fmt::format("templates/{}.yaml", name); }
 
 /// The text before and after the first separator.
@@ -94,7 +102,8 @@ struct Scope {
 /// a reference can lead anywhere.
 class Builder final : Reader {
 public:
-    explicit Builder(bool keepPlaces) : keepPlaces(keepPlaces) {}
+    /// `file` is what the check follows its mentions from; empty, it notes none.
+    Builder(bool keepPlaces, std::string file = {}) : keepPlaces(keepPlaces), from(std::move(file)) {}
 
     std::vector<Object*> Build(const std::string& file, Object& parent) { return Use(file, parent).roots; }
 
@@ -131,10 +140,19 @@ private:
 
     Entity& Resolve(std::string_view reference, const Data& place) override {
         const auto [path, label] = Cut(reference, ':');
+        if (path.starts_with('@')) Names(Cut(path.substr(1), '>').first);
         Object& object = path.starts_with('@') ? InTemplate(path.substr(1), place)
                                                : current->scope->Follow(path, current->component->Owner(), place);
         if (label.empty()) return object;
         return ComponentOf(object, label, place);
+    }
+
+    void Names(std::string_view templateName) override {
+        if (current) Mentions(current->component->Owner(), templateName);
+    }
+
+    void Mentions(Ref<Object> by, std::string_view templateName) {
+        if (!from.empty()) mentions->push_back({from, by, std::string(templateName)});
     }
 
     static Object& InTemplate(std::string_view reference, const Data& place) {
@@ -178,6 +196,7 @@ private:
     void Add(const Data& data, Object& parent, const Scope& scope) {
         const Data* use = data.Find("use");
         const Scope brought = use ? Use(TemplateFile(use->Text()), parent) : Scope{{&MakeObject(parent)}, false};
+        if (use) Mentions(brought.roots.empty() ? &parent : brought.roots.front(), use->Text());
         const Ref<Object> object = brought.isGroup ? nullptr : brought.roots.front();
         for (const Data& entry : data.Entries()) {
             if (entry.Key() == "use" || entry.Key() == "set") continue;
@@ -241,6 +260,7 @@ private:
     }
 
     bool keepPlaces;
+    std::string from;
     std::vector<std::string> openFiles;
     std::deque<Scope> scopes;
     std::vector<Assignment> assignments;
@@ -255,7 +275,7 @@ Ref<Object> LoadTemplate(std::string_view name) {
     const std::string file = TemplateFile(name);
     // A group is kept, and copied, under one plain object.
     const Ref<Object> holder = Data::Load(file).Find("objects") ? &world.MakeObject(world.templateRoot) : nullptr;
-    Builder builder(true);
+    Builder builder(true, file);
     const std::vector<Object*> roots = builder.Build(file, holder ? *holder : world.templateRoot);
     if (!holder && roots.empty()) throw std::runtime_error(file + " holds no object");
     // Known before its fields are read, so that templates can refer to each other.
@@ -273,8 +293,9 @@ namespace {
 
 void Build(std::string_view name, Object& holder, bool keepPlaces) {
     Guard(nullptr, "loading a scene", [&] {
-        Builder builder(keepPlaces);
-        builder.Build(fmt::format("scenes/{}.yaml", name), holder);
+        const std::string file = fmt::format("scenes/{}.yaml", name);
+        Builder builder(keepPlaces, keepPlaces ? file : "");
+        builder.Build(file, holder);
         builder.ReadFields();
     });
 }
@@ -313,16 +334,104 @@ std::string PlaceOf(const Component& component, std::string_view field) {
     return fmt::format("\"{}\"", component.Owner().Path());
 }
 
-std::vector<const TypeInfo*> UnusedComponentKinds() {
-    std::set<const TypeInfo*> used;
-    for (const auto& [name, root] : *templates)
-        if (root && !IsTestContent(name)) AddKinds(*root, used);
+namespace {
+
+/// Walks the files that the game brings in, from its roots, through what each file uses and names. Below an object
+/// that carries the marker lies what only a developer is given: the player's walk leaves it out, and the
+/// developer's starts from it too.
+class Reach {
+public:
+    explicit Reach(const TypeInfo* developerMarker) : marker(developerMarker) {
+        for (const auto& [name, root] : *templates)
+            if (root) files.emplace(TemplateFile(name), root);
+        for (const auto& [name, holder] : *checkedScenes)
+            if (holder) files.emplace(fmt::format("scenes/{}.yaml", name), holder);
+        for (const Mention& mention : *mentions) mentioned[mention.from].push_back(&mention);
+    }
+
+    void Player(std::vector<std::string> open) {
+        while (!open.empty()) {
+            const std::string file = Next(open);
+            if (file.empty()) continue;
+            if (const auto found = files.find(file); found != files.end()) AddPlayerKinds(*found->second, file);
+            for (const Mention* mention : mentioned[file])
+                if (!mention->by || !ForDevelopers(*mention->by)) open.push_back(TemplateFile(mention->name));
+        }
+    }
+
+    void Developer(std::vector<std::string> open) {
+        seen.clear();
+        for (const auto& [file, part] : developerParts) {
+            if (part) AddKinds(*part, developerKinds);
+            for (const Mention* mention : mentioned[file])
+                if (mention->by && part && mention->by->IsWithin(*part)) open.push_back(TemplateFile(mention->name));
+        }
+        while (!open.empty()) {
+            const std::string file = Next(open);
+            if (file.empty()) continue;
+            if (const auto found = files.find(file); found != files.end()) AddKinds(*found->second, developerKinds);
+            for (const Mention* mention : mentioned[file]) open.push_back(TemplateFile(mention->name));
+        }
+    }
+
+    std::set<const TypeInfo*> playerKinds, developerKinds;
+
+private:
+    /// The next file not yet walked, or nothing.
+    std::string Next(std::vector<std::string>& open) {
+        std::string file = std::move(open.back());
+        open.pop_back();
+        return seen.insert(file).second ? file : std::string();
+    }
+
+    bool Marked(const Object& object) const {
+        return std::ranges::any_of(object.Components(),
+                                   [&](const auto& component) { return &component->Info() == marker; });
+    }
+
+    bool ForDevelopers(const Object& object) const {
+        for (const Object* at = &object; at; at = at->Parent().Get())
+            if (Marked(*at)) return true;
+        return false;
+    }
+
+    void AddPlayerKinds(Object& object, const std::string& file) {
+        // The marker itself runs in every game: it is what takes the developer's part away.
+        if (Marked(object)) {
+            playerKinds.insert(marker);
+            developerParts.emplace_back(file, &object);
+            return;
+        }
+        for (const auto& component : object.Components()) playerKinds.insert(&component->Info());
+        for (int i = 0; i < object.ChildCount(); ++i) AddPlayerKinds(object.Child(i), file);
+    }
+
+    const TypeInfo* marker;
+    std::map<std::string, Ref<Object>, std::less<>> files;
+    std::map<std::string, std::vector<const Mention*>, std::less<>> mentioned;
+    std::set<std::string> seen;
+    std::vector<std::pair<std::string, Ref<Object>>> developerParts;
+};
+
+}  // namespace
+
+ComponentReach ReachOfComponentKinds(const TypeInfo* developerMarker, std::string_view developerFolder) {
+    std::vector<std::string> roots, developerRoots;
     for (const auto& [name, holder] : *checkedScenes)
-        if (holder && !IsTestContent(name)) AddKinds(*holder, used);
-    std::vector<const TypeInfo*> unused;
-    for (const TypeInfo* kind : TypeInfo::Registered())
-        if (!kind->madeByCode && !used.contains(kind)) unused.push_back(kind);
-    return unused;
+        if (!IsTestContent(name)) roots.push_back(fmt::format("scenes/{}.yaml", name));
+    for (const auto& [name, root] : *templates) {
+        if (name.starts_with("resources/")) roots.push_back(TemplateFile(name));
+        if (name.starts_with(fmt::format("{}/", developerFolder))) developerRoots.push_back(TemplateFile(name));
+    }
+    Reach reach(developerMarker);
+    reach.Player(roots);
+    reach.Developer(developerRoots);
+    ComponentReach kinds;
+    for (const TypeInfo* kind : TypeInfo::Registered()) {
+        if (kind->madeByCode || reach.playerKinds.contains(kind)) continue;
+        (reach.developerKinds.contains(kind) ? kinds.developerOnly : kinds.unreached).push_back(kind);
+    }
+    return kinds;
 }
 
 }  // namespace talvoran

@@ -54,8 +54,14 @@ const Data* WrittenAt(const Component& component, std::string_view field = {});
 /// "file:line" of `WrittenAt`, else of where the component was added, else its object's path in quotes.
 std::string PlaceOf(const Component& component, std::string_view field = {});
 
-/// The kinds of component that no checked scene or template holds, leaving out those under test/, and that no code
-/// adds. Call after `CheckScenesAndTemplates`.
-std::vector<const TypeInfo*> UnusedComponentKinds();
+/// The kinds of component that no code adds and that the game brings in nowhere, or only for developers. The game
+/// brings in every scene outside test/, the templates under resources/ that code loads by name, and all that these
+/// use or name, file to file. What lies below an object that carries `developerMarker`, and the templates under
+/// `developerFolder`, with all that they bring in, only a developer gets. Call after `CheckScenesAndTemplates`.
+struct ComponentReach {
+    std::vector<const TypeInfo*> unreached;
+    std::vector<const TypeInfo*> developerOnly;
+};
+ComponentReach ReachOfComponentKinds(const TypeInfo* developerMarker, std::string_view developerFolder);
 
 }  // namespace talvoran

@@ -9,6 +9,7 @@
 #include "engine/scene/World.h"
 #include "engine/system/Paths.h"
 #include "engine/system/Utf8.h"
+#include "game/app/cheats/DeveloperTools.h"
 #include "game/content/AirplaneMetadata.h"
 #include "game/content/GameContentController.h"
 #include "game/localization/L8nText.h"
@@ -92,11 +93,19 @@ void CheckAchievements() {
 
 /// A warning only: what no player meets is dead weight, not a fault.
 void WarnOfUnusedComponents() {
-    std::vector<std::string> names;
-    for (const TypeInfo* kind : UnusedComponentKinds()) names.push_back(kind->name);
-    if (!names.empty())
-        Log::Notice(fmt::format("{} kinds of component are in no shipped scene or template, and no code adds them: {}",
-                                names.size(), Utf8::Join(names, ", ")));
+    const ComponentReach reach = ReachOfComponentKinds(TypeInfo::Named("DeveloperTools"), DeveloperTools::Folder);
+    const auto names = [](const std::vector<const TypeInfo*>& kinds) {
+        std::vector<std::string> named;
+        for (const TypeInfo* kind : kinds) named.push_back(kind->name);
+        return Utf8::Join(named, ", ");
+    };
+    if (!reach.unreached.empty())
+        Log::Notice(
+            fmt::format("{} kinds of component are in nothing that the game brings in, and no code adds them: {}",
+                        reach.unreached.size(), names(reach.unreached)));
+    if (!reach.developerOnly.empty())
+        Log::Notice(fmt::format("{} kinds of component come only with --developer: {}", reach.developerOnly.size(),
+                                names(reach.developerOnly)));
 }
 
 int CheckAircraft() {

@@ -17,6 +17,32 @@ struct Unplaced : Component {
 };
 TALVORAN_COMPONENT(Unplaced);
 
+/// Kinds that the reach test places, one for each way in.
+struct ReachPointer : Component {
+    Ref<Object> next;
+    AssetReference later;
+    static void Describe(Type<ReachPointer>& type) {
+        type.Field("next", &ReachPointer::next).Field("later", &ReachPointer::later);
+    }
+};
+TALVORAN_COMPONENT(ReachPointer);
+struct ReachPointed : Component {
+    static void Describe(Type<ReachPointed>&) {}
+};
+TALVORAN_COMPONENT(ReachPointed);
+struct ReachNamed : Component {
+    static void Describe(Type<ReachNamed>&) {}
+};
+TALVORAN_COMPONENT(ReachNamed);
+struct ReachProbe : Component {
+    static void Describe(Type<ReachProbe>&) {}
+};
+TALVORAN_COMPONENT(ReachProbe);
+struct ReachBench : Component {
+    static void Describe(Type<ReachBench>&) {}
+};
+TALVORAN_COMPONENT(ReachBench);
+
 class ContentCheck : public Play {
 protected:
     /// Writes over a shipped file what a modder would, from a piece of it.
@@ -90,6 +116,49 @@ TEST_F(ContentCheck, WarnsOfEveryComponentThatNoShippedContentOrCodeMakes) {
     EXPECT_EQ(text.find("NormProgressTime,"), std::string::npos) << "a kind that code adds";
     const std::string names = text.substr(text.find(':'));
     EXPECT_EQ(std::stoi(text), std::ranges::count(names, ',') + 1) << text;
+}
+
+/// What the game brings in is what its scenes and the resources that code loads use and name, file to file; a template
+/// that nothing names is no more shipped than a test scene, and what only a developer's tool brings is listed apart.
+TEST_F(ContentCheck, FollowsWhatTheGameBringsInFromItsScenesAndResources) {
+    WriteContent("templates/Orphan.yaml", "components: {Unplaced: {}}");
+    WriteContent("templates/reach/Pointed.yaml", "components: {ReachPointed: {}}");
+    WriteContent("templates/reach/Named.yaml", "components: {ReachNamed: {}}");
+    WriteContent("templates/reach/Hub.yaml",
+                 R"(components: {ReachPointer: {next: "@reach/Pointed", later: "@reach/Named"}})");
+    WriteContent("templates/resources/ReachHub.yaml", "children: [{use: reach/Hub}]");
+    WriteContent("templates/reach/Bench.yaml", "components: {ReachBench: {}}");
+    WriteContent("templates/developer/Probe.yaml", "components: {ReachProbe: {}}");
+    WriteContent("scenes/Quay.yaml", R"(objects:
+  - name: Tool
+    components: {DeveloperTools: {}}
+    children: [{use: reach/Bench}])");
+    CheckContent();
+    const auto notice = [&](std::string_view words) {
+        const auto line = std::ranges::find_if(LogLines(), [&](const auto& logged) {
+            return logged.first == Log::Level::Warning && logged.second.find(words) != std::string::npos;
+        });
+        return line == LogLines().end() ? std::string() : line->second + ",";
+    };
+    const std::string unreached = notice("that the game brings in");
+    const std::string developers = notice("only with --developer");
+    ASSERT_FALSE(unreached.empty());
+    ASSERT_FALSE(developers.empty());
+    const struct {
+        const char* kind;
+        bool unreached, forDevelopers;
+    } cases[] = {
+        {" Unplaced,", true, false},         // a template that nothing names
+        {" ReachPointed,", false, false},    // a reference to a template, through a resource that uses another
+        {" ReachNamed,", false, false},      // a template named for loading later
+        {" ReachProbe,", false, true},       // a template of the developers' folder
+        {" ReachBench,", false, true},       // used below a developer's tool in a shipped scene
+        {" DeveloperTools,", false, false},  // the tool itself stands in the shipped scene
+    };
+    for (const auto& each : cases) {
+        EXPECT_EQ(unreached.find(each.kind) != std::string::npos, each.unreached) << each.kind << unreached;
+        EXPECT_EQ(developers.find(each.kind) != std::string::npos, each.forDevelopers) << each.kind << developers;
+    }
 }
 
 TEST_F(ContentCheck, ASpawnerMakesNoMoreThanItsLimitInOneFrame) {
