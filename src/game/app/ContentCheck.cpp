@@ -11,6 +11,7 @@
 #include "engine/system/Utf8.h"
 #include "game/app/cheats/DeveloperTools.h"
 #include "game/content/AirplaneMetadata.h"
+#include "game/content/Campaign.h"
 #include "game/content/GameContentController.h"
 #include "game/localization/L8nText.h"
 #include "game/localization/LanguageManager.h"
@@ -73,6 +74,15 @@ void CheckTextKeys() {
         if (!label->strTag.empty() && !strings.Contains(label->strTag))
             Log::Error("{}: \"{}\" shows the unknown text {}", PlaceOf(*label, "strTag"), label->Owner().Path(),
                        label->strTag);
+}
+
+/// A campaign's name is a key of the game's table; without one the list shows its English name.
+void CheckCampaignNameKeys() {
+    const StringTable strings = XmlLangReader::ReadAndParseResource(Localization::GlobalTable);
+    for (const Ref<Campaign>& campaign : AllLoaded<Campaign>())
+        if (!campaign->l8n_name_tag.empty() && !strings.Contains(campaign->l8n_name_tag))
+            Log::Error("{}: l8n_name_tag names the unknown text {}", PlaceOf(*campaign, "l8n_name_tag"),
+                       campaign->l8n_name_tag);
 }
 
 /// The local game services' list: names with a name, a text and perhaps a number of steps.
@@ -138,6 +148,7 @@ ContentCounts CheckContent() {
     CheckTables(".xml", XmlLangReader::ReadAndParse);
     CheckTables(".csv", CSVReader::ReadAndParse);
     Guard(nullptr, "the texts", CheckTextKeys);
+    Guard(nullptr, "the campaigns' names", CheckCampaignNameKeys);
     CheckAchievements();
     Guard(nullptr, "the aircraft", [&] { counts.aircraft = CheckAircraft(); });
     Guard(nullptr, "the missions", [&] { counts.missions = CheckMissions(); });

@@ -118,6 +118,32 @@ TEST_F(ContentCheck, WarnsOfEveryComponentThatNoShippedContentOrCodeMakes) {
     EXPECT_EQ(std::stoi(text), std::ranges::count(names, ',') + 1) << text;
 }
 
+TEST_F(ContentCheck, NamesEachTextKeyThatNoTableHoldsWithItsFileAndLine) {
+    Break("scenes/missions/JackalsDen.yaml", "tagName: ENEMY_JACKAL", "tagName: ENEMY_JACKALS");
+    Break("templates/missions/OldSchool.yaml", "l8nTagCampaignName: CAMP_SPECIAL",
+          "l8nTagCampaignName: CAMP_SPECIALS\n    l8ntag_name: M_TITLE");
+    Break("templates/catalogue/campaigns/Courses.yaml", "l8n_name_tag: CAMP_COURSES", "l8n_name_tag: CAMP_COURSE");
+    Break("templates/mission/EndScreen.yaml", "ING_STAT_TOTAL]", "ING_STAT_SUM]");
+    Break("templates/mission/EndScreen.yaml", "ING_RANK_5]", "ING_RANK_6]");
+    Break("templates/flight/Instruments.yaml", "{name: Controls, use: flight/SpriteLayer, set: {SpriteLayer.order: 2}}",
+          "{name: Controls, use: flight/SpriteLayer, set: {SpriteLayer.order: 2, SpriteLayer.atlas: art/menus}}");
+    for (const char* fault : {
+             "scenes/missions/JackalsDen.yaml:59: tagName names the unknown text ENEMY_JACKALS",
+             "templates/missions/OldSchool.yaml:5: l8nTagCampaignName names the unknown text CAMP_SPECIALS",
+             "templates/missions/OldSchool.yaml:6: l8ntag_name names the text M_TITLE, which "
+             "text/missions/OldSchool.xml does not hold",
+             "templates/catalogue/campaigns/Courses.yaml:6: l8n_name_tag names the unknown text CAMP_COURSE",
+             "templates/mission/EndScreen.yaml:7: campaignTags names the unknown text ING_STAT_SUM",
+             "survivalTags names the unknown text ING_STAT_SUM",  // the same list, by another name
+             "templates/mission/EndScreen.yaml:10: badgeTags names the unknown text ING_RANK_6",
+             "templates/flight/Instruments.yaml:20: the atlas art/menus has no ",
+         })
+        ExpectError(fault);
+    CheckContent();
+    EXPECT_EQ(Logged("the atlas art/menus has no"), 6) << "each weapon's picture and the pressed one, once";
+    EXPECT_EQ(Logged("has no Bomb.png, which a weapon button shows"), 1);
+}
+
 /// What the game brings in is what its scenes and the resources that code loads use and name, file to file; a template
 /// that nothing names is no more shipped than a test scene, and what only a developer's tool brings is listed apart.
 TEST_F(ContentCheck, FollowsWhatTheGameBringsInFromItsScenesAndResources) {

@@ -21,9 +21,6 @@ namespace talvoran {
 
 namespace {
 
-constexpr std::array WeaponPictures{"Guided_Missiles.png", "Multi-Missiles.png", "Bomb.png", "AGM-65.png",
-                                    "UnguidedRocketsHUDicon.png"};
-
 bool SchemeIs(MovementControl scheme) { return StateKeeper::Instance().mmcontrol == scheme; }
 
 /// A frame reaches a little beyond the view that it holds.
@@ -124,7 +121,7 @@ void ScreenInput::BuildWeaponSelector() {
         }
         const Vec2 at = start + direction * r.width;
         Log::Info("ZV: pos: ({}, {})", at.x, at.y);
-        AddButton(*UIManager::Instance()->ScreenInput(), WeaponPictures[slot], "weaponsPRESSED.png",
+        AddButton(*UIManager::Instance()->ScreenInput(), WeaponPictures[slot], PressedWeaponPicture,
                   {at.x, at.y, r.width / 2, r.height / 2})
             .onTouchDown.Subscribe(this, [this, slot](Ref<SpriteButton>) { SelectWeapon(slot); });
     }

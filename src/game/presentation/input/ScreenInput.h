@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "engine/scene/SceneSingle.h"
 #include "game/presentation/hud/UIScreenPosition.h"
 
@@ -17,6 +19,10 @@ class ScreenInput : public Component, public SceneSingle<ScreenInput> {
 public:
     /// Extra buttons that pick a weapon directly.
     enum class WeaponSelector { None, Spiral, Column };
+    /// The pictures of the weapon buttons, by slot, in the atlas of the controls' layer.
+    static constexpr std::array<const char*, 5> WeaponPictures{"Guided_Missiles.png", "Multi-Missiles.png", "Bomb.png",
+                                                               "AGM-65.png", "UnguidedRocketsHUDicon.png"};
+    static constexpr const char* PressedWeaponPicture = "weaponsPRESSED.png";
 
     Ref<SpriteLayer> uiGameplay;
     Rect radarPos;    ///< on a screen of 1024 x 768, from the top left; pixels once started
