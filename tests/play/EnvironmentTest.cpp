@@ -1,3 +1,4 @@
+#include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Light.h"
@@ -70,6 +71,30 @@ TEST_F(PlayEnvironment, TheTitleSkyAndSeaGoWithTheFlight) {
     EXPECT_LT(Distance(Vec2(sea.x, sea.z), Vec2(flight.x, flight.z)), 40);
 }
 
+TEST_F(PlayEnvironment, TheWhiteoutsCloudBanksCutTheChaseViewToAHundredMetresUntilTheJetIsThrough) {
+    BootInto("missions/Whiteout");
+    Run(1s);
+    const Camera& chase = Find<Camera>("ChaseCamera");
+    EXPECT_EQ(chase.farClip, 150000);
+    const Object& bank = Named("Cloud banks").Child(0);
+    // Set the jet 400 m short of the bank, heading through it.
+    for (Object* aircraft : {&Named("PlayerBody"), &Named("Player")}) {
+        aircraft->SetPosition(bank.Position() + bank.Forward() * 700.0f);
+        aircraft->LookAt(bank.Position());
+    }
+    const auto inside = [&] {
+        const Vec3 at = bank.WorldPose().Undo(Named("Player").Position());
+        return std::abs(at.x) < 650 && std::abs(at.y) < 150 && std::abs(at.z) < 300;
+    };
+    ASSERT_TRUE(RunUntil(inside, 10s));
+    RunFrames(2);
+    EXPECT_EQ(chase.farClip, 100);
+    EXPECT_EQ(Find<Camera>("ArrowCamera").farClip, Camera().farClip) << "only the views in the list";
+    ASSERT_TRUE(RunUntil([&] { return !inside(); }, 10s));
+    RunFrames(2);
+    EXPECT_EQ(chase.farClip, 150000);
+}
+
 TEST_F(PlayEnvironment, LowerQualityDrawsFewerClouds) {
     for (const auto& [quality, drawn] :
          {std::pair{Quality::Low, 0.4f}, {Quality::Medium, 0.75f}, {Quality::High, 1.0f}}) {
@@ -77,6 +102,19 @@ TEST_F(PlayEnvironment, LowerQualityDrawsFewerClouds) {
         WriteDataFile("prefs.json", fmt::format(R"({{"Quality": {}}})", static_cast<int>(quality)));
         BootInto("missions/FirstStrike");
         EXPECT_FLOAT_EQ(Find<Clouds>("Sky").drawn, drawn);
+    }
+}
+
+TEST_F(PlayEnvironment, AtLowABankOfCloudDrawsOnePuffAndStillCutsTheView) {
+    for (const Quality quality : {Quality::Low, Quality::Medium}) {
+        Restart();
+        WriteDataFile("prefs.json", fmt::format(R"({{"Quality": {}}})", static_cast<int>(quality)));
+        BootInto("missions/Whiteout");
+        const Object& bank = Named("Cloud banks").Child(0);
+        EXPECT_EQ(bank.FindChild("West")->IsActive(), quality != Quality::Low);
+        EXPECT_EQ(bank.FindChild("East")->IsActive(), quality != Quality::Low);
+        EXPECT_TRUE(bank.FindChild("Middle")->IsActive());
+        EXPECT_TRUE(bank.Get<Collider>()->IsEnabled());
     }
 }
 
