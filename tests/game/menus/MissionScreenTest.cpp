@@ -8,6 +8,7 @@
 #include "engine/system/Screen.h"
 #include "engine/ui/canvas/Text.h"
 #include "engine/ui/canvas/UiRect.h"
+#include "engine/ui/sprites/SpriteNode.h"
 #include "engine/ui/text/WorldText.h"
 #include "game/app/StateKeeper.h"
 #include "game/content/Campaign.h"
@@ -325,6 +326,42 @@ TEST_F(PlayMissionScreen, AircraftAndThenMissionsAreAnnouncedOnceEach) {
     BootToMenu(*this);
     ChooseMode(*this, "Campaign");
     EXPECT_EQ(CloseAnnouncements(*this), 0);
+}
+
+/// The window shades the screen and puts a halo behind the aircraft, both placed in fractions of the screen.
+TEST_F(PlayMissionScreen, TheAircraftsWindowShadesTheScreenAndHasAHaloBehindIt) {
+    Complete(4, 0);
+    ChooseMode(*this, "Campaign");
+    ASSERT_TRUE(Shows("New aircraft unlocked"));
+    Run(1s);
+    // Each window has its own; only the aircraft's shows.
+    const auto shown = [&](const char* layer) -> const SpriteNode& {
+        const Object& sprites = Named(layer);
+        const SpriteNode* found = nullptr;
+        for (int i = 0; i < sprites.ChildCount(); ++i)
+            if (const Ref<SpriteNode> sprite = sprites.Child(i).Get<SpriteNode>(); sprite && !sprite->hidden) {
+                EXPECT_FALSE(found) << layer;
+                found = sprite.Get();
+            }
+        if (!found) throw std::runtime_error(std::string(layer) + " shows nothing");
+        return *found;
+    };
+    const auto rect = [](const SpriteNode& sprite) {
+        const Vec2 size = sprite.size * sprite.scale, corner = sprite.position - sprite.pivot * size;
+        return Rect{corner.x, corner.y, size.x, size.y};
+    };
+    const Vec2 screen = Screen::Size();
+    const SpriteNode& shading = shown("Sprites/Shade");
+    const Rect shade = rect(shading), halo = rect(shown("Sprites/Halo"));
+    EXPECT_EQ(shade.Min(), Vec2(0, 0));
+    EXPECT_EQ(shade.Size(), screen);
+    EXPECT_FLOAT_EQ(shading.color.a, 0.2f);
+    EXPECT_NEAR(halo.Size().x, 0.78f * screen.y, 0.5f);
+    EXPECT_NEAR(halo.Size().y, 0.78f * screen.y, 0.5f);
+    EXPECT_NEAR(halo.Center().x, screen.x / 2, 0.5f);
+    EXPECT_NEAR(halo.Center().y, 0.47f * screen.y, 0.5f);
+    EXPECT_EQ(CloseAnnouncements(*this), 1);
+    EXPECT_THROW(shown("Sprites/Halo"), std::runtime_error) << "closed with its window";
 }
 
 using PlayUnlocks = Game;
