@@ -1,9 +1,16 @@
+#include "engine/render/SpriteRenderer.h"
 #include "game/enemies/DamageReceiver.h"
+#include "game/enemies/EnemyAI.h"
 #include "game/enemies/air/AirplaneStates.h"
 #include "game/enemies/air/BomberAI.h"
+#include "game/enemies/deaths/CarrierController.h"
+#include "game/enemies/deaths/DestroyWithin.h"
 #include "game/enemies/paths/PathFollower.h"
+#include "game/enemies/surface/TankAI.h"
 #include "game/flight/AirplaneMotion.h"
+#include "game/missions/GameController.h"
 #include "game/missions/objectives/DeffendTarget.h"
+#include "game/missions/radio/RadioLines.h"
 #include "game/weapons/pools/AmmoPool.h"
 #include "game/weapons/pools/MissilePool.h"
 #include "support/Arena.h"
@@ -138,6 +145,52 @@ TEST_F(PlayEnemies, ADogfighterClimbsOverWhatLiesAhead) {
     const Object& airplane = Named("Interceptor");
     ASSERT_TRUE(RunUntil([&] { return airplane.Position().z > -3050; }, 20s));
     EXPECT_GT(airplane.Position().y, 400);
+}
+
+TEST_F(PlayEnemies, TheSceneryRunsItsCourse) {
+    EnterScene("test/ProvingGround");
+    EXPECT_TRUE(RunUntil([&] { return Shows("Turn back now"); }, 3s));
+    Find<GroupMessagePlayer>().Play();
+    RunFrames(10);
+    EXPECT_TRUE(Shows("The range is yours"));
+    Find<ChangeTarget>().ToggleTarget();
+    EXPECT_EQ(Find<State_SeekTarget>().target->name, "Airliner");
+
+    Run(6s);
+    EXPECT_EQ(Jet().life, Jet().totalLife - 25) << "the long-range missile";
+    EXPECT_EQ(Find<EnemyAI>("Courier").wayPoint, Named("Last").Position());
+    EXPECT_EQ(Named("Airliner").ChildCount(), 0) << "it drops its load on arrival";
+    EXPECT_LT(Distance(Named("Drone").Position(), Named("First").Position()), 31);
+
+    Find<DestroyWithin>().DestroyAllWithin();
+    EXPECT_TRUE(IsDead(Enemy("Mined ship")));
+    EXPECT_FALSE(IsDead(Enemy("Courier")));
+}
+
+TEST_F(PlayEnemies, TheCarriersDeathFailsTheMissionOnce) {
+    EnterScene("test/ProvingGround");
+    CarrierController& carrier = Find<CarrierController>();
+    int endings = 0;
+    GameController::Instance()->onMissionEnd.Subscribe([&] { ++endings; });
+    carrier.DamageReceived(500);
+    EXPECT_FLOAT_EQ(carrier.lifeSprite->size.x, 80);
+    carrier.DamageReceived(500);
+    EXPECT_TRUE(GameController::Instance()->MissionEnded());
+    GameController::Instance()->MissionFailed();
+    Run(4s);
+    EXPECT_EQ(endings, 1);
+}
+
+TEST_F(PlayEnemies, ASentryHoldsItsFireUntilThePlayerSpringsItsAmbush) {
+    EnterScene("test/ProvingGround");
+    const Vec3 ahead = Jet().Owner().PointToWorld({0, -300, 1200});
+    Named("Sentry").SetPosition(ahead);
+    Named("Ambush").SetPosition(ahead);
+    const TankAI& sentry = Find<TankAI>("Sentry");
+    Run(1s);
+    EXPECT_FALSE(sentry.shoot) << "in range, but holding its fire";
+    EXPECT_TRUE(RunUntil([&] { return sentry.shoot; }, 4s));
+    EXPECT_LT(Distance(Jet().Owner().Position(), ahead), 900);
 }
 
 }  // namespace

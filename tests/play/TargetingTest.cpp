@@ -16,6 +16,7 @@
 #include "game/presentation/targets/EnemyController.h"
 #include "game/weapons/WeaponManager.h"
 #include "game/weapons/pools/MissilePool.h"
+#include "game/weapons/targeting/EnemyLabel.h"
 #include "game/weapons/targeting/LockTarget.h"
 #include "game/weapons/targeting/MissileDetection.h"
 #include "support/Arena.h"
@@ -276,6 +277,23 @@ TEST_F(PlayTargeting, TheCompassPointsAtTheNearestMissionTarget) {
     Enemy("Far")->ApplyDamage(1000);
     Run(1.2s);
     EXPECT_EQ(turn(), 0);
+}
+
+TEST_F(PlayTargeting, LabelsLockTheNearestAndLetGoOfTheDead) {
+    EnterScene("test/ProvingGround");
+    EnemyLabel& labels = Find<EnemyLabel>();
+    ASSERT_TRUE(RunUntil([&] { return labels.isTargetLocked; }, 3s));
+    const Ref<Object> first = labels.Target();
+    EXPECT_EQ(labels.visibleEnemies.front()->name, "Courier");
+    EXPECT_EQ(labels.ClosestEnemy()->name, "Courier");
+    first->Get<DamageReceiver>()->ApplyDamage(1000);
+    Run(0.1s);
+    EXPECT_NE(labels.Target(), first);
+
+    EXPECT_FALSE(labels.IsEnemyOn6());
+    Named("Hunter").SetPosition(Jet().Owner().PointToWorld({50, 0, -400}));
+    Named("Hunter").SetRotation(Jet().Owner().Rotation());
+    EXPECT_TRUE(labels.IsEnemyOn6());
 }
 
 }  // namespace

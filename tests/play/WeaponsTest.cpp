@@ -1,3 +1,4 @@
+#include "engine/audio/AudioSource.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "game/enemies/DamageReceiver.h"
@@ -5,9 +6,11 @@
 #include "game/flight/MoverController.h"
 #include "game/profile/ContainerPlayers.h"
 #include "game/weapons/AirplaneCombat.h"
+#include "game/weapons/MachineGun.h"
 #include "game/weapons/WeaponManager.h"
 #include "game/weapons/pools/AmmoPool.h"
 #include "game/weapons/projectiles/MissileController.h"
+#include "game/weapons/targeting/BombAimController.h"
 #include "game/weapons/targeting/LockTarget.h"
 #include "support/Arena.h"
 #include "support/Pilot.h"
@@ -164,6 +167,24 @@ TEST_F(PlaythroughRange, ThePilotClearsIt) {
     Pilot pilot(*this);
     ASSERT_TRUE(RunUntil([] { return Pilot::Enemies().empty() || Jet().life <= 0; }, 400s));
     EXPECT_GT(Jet().life, 0);
+}
+
+TEST_F(PlayWeapons, ADumbBombWrecksWhatIsAtTheAimPoint) {
+    EnterScene("test/ProvingGround");
+    SelectWeapon(WeaponManager::BombSlot);
+    Run(0.1s);
+    const Vec3 aim = BombAimController::Instance()->AimPosition();
+    const auto tank = Spawn("enemies/Tank", aim + Vec3(100, 0, 0)).Get<DamageReceiver>();
+    Spawn("weapons/DumbBomb", Jet().Owner().Position());
+    EXPECT_TRUE(RunUntil([&] { return IsDead(tank); }, 25s));
+}
+
+TEST_F(PlayWeapons, AModelCanBringItsOwnGunSound) {
+    EnterScene("test/ProvingGround");
+    const auto clip = LoadAsset<AudioClip>("sound/weapons/enemy-cannon.wav");
+    Object::Create("Preset", Jet().Owner())->Add<PresetGunAudio>().audioGun = clip;
+    RunFrames(2);
+    EXPECT_EQ(Find<MachineGun>().GunAudio()->clip, clip);
 }
 
 }  // namespace
