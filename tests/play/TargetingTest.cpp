@@ -192,7 +192,7 @@ TEST_F(PlayTargeting, TheInsetsPictureRunsOnlyOnceItsFrameIsOpenAndNeverOverTheO
     EXPECT_FALSE(inset->ShowsFrame());
 
     ASSERT_FALSE(seen.empty());
-    const float open = std::ranges::max(seen | std::views::keys);
+    const float open = std::ranges::max_element(seen)->first;  // the pairs order by height first
     int growing = 0, running = 0, closing = 0;
     bool wasOpen = false;
     for (const auto& [height, runs] : seen) {
