@@ -190,7 +190,10 @@ TEST_F(PlayResults, TheSpriteScreenPaysTooAndReturnsFromItsHouseAd) {
     ASSERT_TRUE(ComesToShow("Find out more", 5s));
     EXPECT_EQ(Profile().Score(), 40'000 + 46'000);
     Tap(Key::Escape);
-    EXPECT_EQ(Logged("END AD"), 1);
+    RunFrames(2);
+    EXPECT_FALSE(Shows("Find out more")) << "the ad is closed";
+    EXPECT_TRUE(Named("UIManager/Text").IsActive()) << "and the results are back";
+    EXPECT_TRUE(Shows("Rank: Legend"));
 }
 
 }  // namespace
