@@ -48,6 +48,7 @@ struct Devices {
     std::array<float, size_t(PadAxis::Count)> sticks{};
     std::map<const AxisBinding*, float> keyAxes;
     Vec3 acceleration{0, -1, 0};
+    int tiltSensors = 0;
 
     std::vector<Touch> touches;
     std::vector<std::int64_t> fingers;  ///< the device's number for each of `touches`
@@ -160,6 +161,12 @@ struct Devices {
         return true;
     }
 
+    bool Take(const TiltSensorsEvent& event) {
+        tiltSensors = std::max(event.count, 0);
+        if (tiltSensors == 0) acceleration = {0, -1, 0};
+        return true;
+    }
+
     bool Take(const PadRemovedEvent&) {
         if (keys != keysBefore) return false;
         for (size_t key = size_t(Key::PadA); key < keys.size(); ++key) keys[key] = false;
@@ -238,6 +245,7 @@ bool Input::Released(std::string_view button) { return !Held(button) && HeldBefo
 float Input::Axis(std::string_view axis) { return devices->Axis(Bound(devices->bindings.axes, axis)); }
 
 Vec3 Input::Acceleration() { return devices->acceleration; }
+bool Input::HasTiltSensor() { return devices->tiltSensors > 0; }
 
 void Input::LockCursor(bool locked) {
     devices->cursorLocked = locked;

@@ -54,6 +54,8 @@ public:
 
     /// In g; (0, -1, 0) for a device held upright, and without a sensor.
     static Vec3 Acceleration();
+    /// Whether anything reports the tilt: the device's own accelerometer, or the motion sensor of a pad.
+    static bool HasTiltSensor();
 
     /// A locked cursor is hidden, stays at the centre of the screen, and still feeds the mouse axes.
     static void LockCursor(bool locked);

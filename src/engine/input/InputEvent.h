@@ -39,6 +39,11 @@ struct TiltEvent {
     Vec3 acceleration;  ///< in g
 };
 
+/// How many tilt sensors are open now: the device's own, and those of pads. Without one, the tilt stays upright.
+struct TiltSensorsEvent {
+    int count;
+};
+
 /// Whatever the pad held is let go.
 struct PadRemovedEvent {};
 
@@ -46,6 +51,6 @@ struct PadRemovedEvent {};
 struct FocusLostEvent {};
 
 using InputEvent = std::variant<KeyEvent, FingerEvent, MouseMoveEvent, WheelEvent, PadAxisEvent, TiltEvent,
-                                PadRemovedEvent, FocusLostEvent>;
+                                TiltSensorsEvent, PadRemovedEvent, FocusLostEvent>;
 
 }  // namespace talvoran

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <set>
 #include <utility>
 
 #include "engine/input/Input.h"
@@ -97,6 +98,32 @@ void PostFinger(const SDL_TouchFingerEvent& event, FingerEvent::Action action, c
     Input::Post(FingerEvent{event.fingerId & INT64_MAX, action, window.FractionToScreen({event.x, event.y})});
 }
 
+/// What reports the tilt: the device's own accelerometer, and the pads whose motion sensor could be switched on.
+struct TiltSensors {
+    bool device = false;
+    std::set<SDL_JoystickID> pads;
+
+    void Tell() const { Input::Post(TiltSensorsEvent{int(device) + int(pads.size())}); }
+};
+PerRun<TiltSensors> tiltSensors;
+
+void OpenPad(int index) {
+    SDL_GameController* pad = SDL_GameControllerOpen(index);
+    if (!pad || !SDL_GameControllerHasSensor(pad, SDL_SENSOR_ACCEL) ||
+        SDL_GameControllerSetSensorEnabled(pad, SDL_SENSOR_ACCEL, SDL_TRUE) != 0)
+        return;
+    tiltSensors->pads.insert(SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(pad)));
+    tiltSensors->Tell();
+}
+
+void ClosePad(SDL_JoystickID id) {
+    if (auto* pad = SDL_GameControllerFromInstanceID(id)) SDL_GameControllerClose(pad);
+    if (tiltSensors->pads.erase(id) > 0) tiltSensors->Tell();
+}
+
+/// The sensors report what holds the device up; the game wants the way down.
+void PostTilt(const float* data) { Input::Post(TiltEvent{Vec3(data[0], data[1], data[2]) / -SDL_STANDARD_GRAVITY}); }
+
 void PostInput(const SDL_Event& event, const Window& window) {
     switch (event.type) {
         case SDL_KEYDOWN:
@@ -117,15 +144,12 @@ void PostInput(const SDL_Event& event, const Window& window) {
         case SDL_CONTROLLERBUTTONDOWN:
         case SDL_CONTROLLERBUTTONUP: return PostKey(PadKey(event.cbutton.button), event.cbutton.state);
         case SDL_CONTROLLERAXISMOTION: return PostPadAxis(event.caxis);
-        case SDL_CONTROLLERDEVICEADDED: SDL_GameControllerOpen(event.cdevice.which); return;
-        case SDL_CONTROLLERDEVICEREMOVED:
-            if (auto* pad = SDL_GameControllerFromInstanceID(event.cdevice.which)) SDL_GameControllerClose(pad);
-            return Input::Post(PadRemovedEvent{});
-        case SDL_SENSORUPDATE: {
-            // The sensor reports what holds the device up; the game wants the way down.
-            const float* data = event.sensor.data;
-            return Input::Post(TiltEvent{Vec3(data[0], data[1], data[2]) / -SDL_STANDARD_GRAVITY});
-        }
+        case SDL_CONTROLLERDEVICEADDED: return OpenPad(event.cdevice.which);
+        case SDL_CONTROLLERDEVICEREMOVED: ClosePad(event.cdevice.which); return Input::Post(PadRemovedEvent{});
+        case SDL_CONTROLLERSENSORUPDATE:
+            if (event.csensor.sensor == SDL_SENSOR_ACCEL) PostTilt(event.csensor.data);
+            return;
+        case SDL_SENSORUPDATE: return PostTilt(event.sensor.data);
     }
 }
 
@@ -144,12 +168,13 @@ void Note(const SDL_WindowEvent& event, WindowNews& news) {
     }
 }
 
-/// The pads and the sensor stay open until SDL stops. The game is playable without either.
+/// The pads and the sensor stay open until SDL stops. The game is playable without either. The pads come as events.
 void OpenDevices() {
     if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) Log::Warning("No game pads: {}", SDL_GetError());
     if (SDL_InitSubSystem(SDL_INIT_SENSOR) != 0) return;
-    for (int i = 0; i < SDL_NumSensors(); ++i)
-        if (SDL_SensorGetDeviceType(i) == SDL_SENSOR_ACCEL && SDL_SensorOpen(i)) return;
+    for (int i = 0; i < SDL_NumSensors() && !tiltSensors->device; ++i)
+        tiltSensors->device = SDL_SensorGetDeviceType(i) == SDL_SENSOR_ACCEL && SDL_SensorOpen(i);
+    if (tiltSensors->device) tiltSensors->Tell();
 }
 
 PerRun<bool> devicesOpen;

@@ -110,7 +110,8 @@ bool GameController::IsTutorial() { return Scenes::ActiveName() == StateKeeper::
 
 void GameController::SetupMission() {
     const StateKeeper& settings = StateKeeper::Instance();
-    if (settings.mmcontrol == MovementControl::Accelerometer && !settings.calibAccelThisSession && !IsTutorial())
+    if (settings.mmcontrol == MovementControl::Accelerometer && !settings.calibAccelThisSession && !IsTutorial() &&
+        Input::HasTiltSensor())
         StartRoutine("ConfigAccel", ConfigAccel());
 
     Mission& mission = *MissionManager::Instance()->CurrentMission();

@@ -37,6 +37,18 @@ TEST_F(PlayInput, AButtonIsHeldUntilItsLastKeyIsUpAndAnUnpluggedPadLetsGo) {
     EXPECT_THROW(Input::Held("Teleport"), std::exception);
 }
 
+TEST_F(PlayInput, TheTiltHoldsUprightOnceNothingReportsIt) {
+    EXPECT_FALSE(Input::HasTiltSensor());
+    Send(TiltSensorsEvent{2});
+    Tilt({0.5f, -0.5f, 0.7f});
+    EXPECT_TRUE(Input::HasTiltSensor());
+    Send(TiltSensorsEvent{1});
+    EXPECT_EQ(Input::Acceleration(), Vec3(0.5f, -0.5f, 0.7f)) << "one sensor is left";
+    Send(TiltSensorsEvent{0});
+    EXPECT_FALSE(Input::HasTiltSensor());
+    EXPECT_EQ(Input::Acceleration(), Vec3(0, -1, 0)) << "the last reading stays after its sensor went";
+}
+
 TEST_F(PlayInput, KeysRampAndSticksHaveADeadZone) {
     Press(Key::D);
     Run(0.1s);

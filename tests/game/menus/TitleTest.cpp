@@ -63,6 +63,7 @@ TEST_F(PlayTitle, TheBackKeyGoesOneStepAtATimeAndFinallyAsksToQuit) {
 }
 
 TEST_F(PlayTitle, EveryOptionTakesEffectAndSurvivesARestart) {
+    Send(TiltSensorsEvent{1});
     BootToMenu(*this);
     ClickText("Options");
     Click("Sensitivity");
@@ -153,6 +154,7 @@ TEST_F(PlayTitle, LeavingTheQualityChooserDuringItsNoticeAppliesTheLevelAndLeave
 }
 
 TEST_F(PlayTitle, TheCalibrationPromptAndTheHouseAdHandBackToTheOptions) {
+    Send(TiltSensorsEvent{1});
     BootToMenu(*this);
     OptionScreen& screen = Find<OptionScreen>();
     screen.adjustAccel = Instantiate(LoadTemplate("ui/CalibrationPrompt"))->Get<AdjustAccelerometer>();

@@ -85,6 +85,7 @@ TEST_F(PlayPause, LosingTheFocusPausesUnlessTheMissionHasEnded) {
 }
 
 TEST_F(PlayPause, OptionsAreSavedAndTiltPassesThroughCalibration) {
+    Send(TiltSensorsEvent{1});
     Fly();
     Tap(Key::Escape);
     Click("OpenOptions");
@@ -104,6 +105,7 @@ TEST_F(PlayPause, OptionsAreSavedAndTiltPassesThroughCalibration) {
     EXPECT_EQ(Reported("change_y_axis_inverted"), 1);
 
     Restart();
+    Send(TiltSensorsEvent{1});
     EXPECT_EQ(Preferences::GetInt("invertY"), 1);
     EXPECT_EQ(Preferences::GetInt("AdvancedControls"), 1);
     EXPECT_NEAR(Preferences::GetFloat("AccelSensitiv"), 2.5f, 0.05f);

@@ -75,6 +75,7 @@ TEST_F(PlayFlightControls, TheCalibrationPromptAnswersTheBackKeyHoweverEarlyTheF
         for (int frames = 0; frames <= 6; ++frames) {
             SCOPED_TRACE(fmt::format("{} after {} frames", byBackKey ? "Escape" : "P", frames));
             Restart();
+            Send(TiltSensorsEvent{1});
             Preferences::SetInt("ControlType", 0);
             BootInto("test/OpenSea");
             RunFrames(frames);
@@ -96,6 +97,26 @@ TEST_F(PlayFlightControls, TheCalibrationPromptAnswersTheBackKeyHoweverEarlyTheF
             EXPECT_EQ(Time::Scale(), 1);
             EXPECT_FALSE(Find<InGameMenu>().IsEnabled()) << "the pause menu is left up in flight";
         }
+    }
+}
+
+TEST_F(PlayFlightControls, TheCalibrationPromptComesUpOnlyWhereSomethingReportsTheTilt) {
+    for (const bool sensor : {false, true}) {
+        SCOPED_TRACE(sensor ? "with a sensor" : "without a sensor");
+        Restart();
+        if (sensor) Send(TiltSensorsEvent{1});
+        Preferences::SetInt("ControlType", 0);
+        BootInto("test/OpenSea");
+        Run(1s);
+        EXPECT_EQ(Find<AdjustAccelerometer>().IsEnabled(), sensor);
+        EXPECT_EQ(Time::Scale(), sensor ? 0 : 1);
+        EXPECT_FALSE(Find<GameController>().IsPaused());
+
+        // Nor does the in-flight options' calibration leave the options waiting for it.
+        bool back = false;
+        Find<AdjustAccelerometer>().Show([&] { back = true; });
+        RunFrames();
+        EXPECT_EQ(back, !sensor);
     }
 }
 

@@ -86,6 +86,28 @@ TEST_F(PlayPanels, OnlyTheCanvasChooserSavesItsChoice) {
     EXPECT_EQ(Preferences::GetInt("choosedController"), 1);
 }
 
+TEST_F(PlayPanels, TiltCanBeChosenOnlyWhileSomethingReportsTheTilt) {
+    ChooseControllerUI& chooser = Find<ChooseControllerUI>();
+    chooser.Show(count, nullptr);
+    RunFrames();
+    EXPECT_TRUE(Shows("Not available: no motion sensor found."));
+    Click("ChooseTilt");
+    EXPECT_EQ(calls, 0);
+    EXPECT_EQ(StateKeeper::Instance().mmcontrol, MovementControl::TouchPad);
+
+    Send(TiltSensorsEvent{1});  // a pad with a motion sensor comes while the chooser is up
+    RunFrames(2);
+    EXPECT_FALSE(Shows("Not available"));
+    Click("ChooseTilt");
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(Preferences::GetInt("ControlType"), 0);
+
+    Send(TiltSensorsEvent{0});
+    chooser.Show(count, nullptr);
+    RunFrames(2);
+    EXPECT_TRUE(Shows("Not available: no motion sensor found.")) << "the pad went";
+}
+
 TEST_F(PlayPanels, ThePlainAdIgnoresAnEarlyTouch) {
     InAdWindow& ad = Find<InAdWindow>();
     ad.Show(count);

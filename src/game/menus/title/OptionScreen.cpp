@@ -1,6 +1,7 @@
 #include "game/menus/title/OptionScreen.h"
 
 #include "engine/audio/Audio.h"
+#include "engine/input/Input.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Type.h"
 #include "engine/ui/canvas/Slider.h"
@@ -86,6 +87,7 @@ void OptionScreen::Started() {
     InitToggle(*atmTgl, settings.useClouds);
     touchTgl->SetOn(settings.mmcontrol == MovementControl::TouchPad);
     accelTgl->SetOn(settings.mmcontrol == MovementControl::Accelerometer);
+    accelTgl->interactable = Input::HasTiltSensor();
     InitToggle(*invtTgl, settings.invertY);
     InitToggle(*expCtrlTgl, settings.advancedControls);
     slider->SetValue(settings.sensitivity);

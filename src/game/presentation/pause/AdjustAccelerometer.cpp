@@ -1,5 +1,6 @@
 #include "game/presentation/pause/AdjustAccelerometer.h"
 
+#include "engine/input/Input.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Type.h"
 #include "engine/system/Screen.h"
@@ -36,7 +37,16 @@ void AdjustAccelerometer::Started() {
 
 void AdjustAccelerometer::Show(Callback call) {
     callback = std::move(call);
-    SetEnabled(true);
+    // With nothing that reports the tilt there is no attitude to take: the prompt would only stand in the way.
+    if (Input::HasTiltSensor())
+        SetEnabled(true);
+    else
+        StartRoutine("AnswerWithoutPrompt", AnswerWithoutPrompt());
+}
+
+Routine AdjustAccelerometer::AnswerWithoutPrompt() {
+    co_await NextFrame();
+    if (const Callback then = callback) then();
 }
 
 void AdjustAccelerometer::Gui() {

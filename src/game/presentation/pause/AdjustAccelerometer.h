@@ -18,6 +18,7 @@ public:
     GuiStyle textstyle;
     TouchButton centerBtn;
 
+    /// Without a tilt sensor it does not come up, and the callback runs in the next frame, when its caller has done.
     void Show(Callback call);
     void Calibrate();
     void HandleBackButton() override { Calibrate(); }
@@ -27,6 +28,7 @@ public:
 private:
     void Started() override;
     void Gui() override;
+    Routine AnswerWithoutPrompt();
 
     Rect area, txtRct;
     std::string msg;

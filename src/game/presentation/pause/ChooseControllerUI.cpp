@@ -1,5 +1,8 @@
 #include "game/presentation/pause/ChooseControllerUI.h"
 
+#include <utility>
+
+#include "engine/input/Input.h"
 #include "engine/scene/Type.h"
 #include "game/app/AudioHolder.h"
 #include "game/presentation/input/GameInput.h"
@@ -15,6 +18,8 @@ void UseControlScheme(MovementControl scheme) {
 
 void ChooseControllerUI::Describe(Type<ChooseControllerUI>& type) {
     type.Field<&ChooseControllerUI::onBack>()
+        .Field<&ChooseControllerUI::tiltChoice>()
+        .Field<&ChooseControllerUI::tiltHint>()
         .Operation("Hide", &ChooseControllerUI::Hide)
         .Operation("Back", &ChooseControllerUI::Back)
         .Operation("ChoosedTouch", &ChooseControllerUI::ChoosedTouch)
@@ -31,6 +36,17 @@ void ChooseControllerUI::Show(Callback selectedAction, Callback backAction) {
     onSelected = std::move(selectedAction);
     onBackAction = std::move(backAction);
     Owner().SetActive(true);
+    ShowTiltAvailability();
+}
+
+void ChooseControllerUI::ShowTiltAvailability() {
+    const bool tilts = Input::HasTiltSensor();
+    if (std::exchange(tiltShown, tilts) == tilts) return;
+    if (tiltChoice) tiltChoice->interactable = tilts;
+    if (tiltHint) {
+        tiltHint->strTag = tilts ? "CTRL_TILT_HINT" : "CTRL_TILT_NONE";
+        tiltHint->Localize();
+    }
 }
 
 void ChooseControllerUI::Back() {

@@ -1,5 +1,6 @@
 #include "game/presentation/pause/InGameOptions.h"
 
+#include "engine/input/Input.h"
 #include "engine/scene/Type.h"
 #include "engine/ui/canvas/Slider.h"
 #include "engine/ui/canvas/Text.h"
@@ -38,6 +39,7 @@ TALVORAN_COMPONENT(InGameOptions);
 void InGameOptions::Started() {
     const StateKeeper& settings = StateKeeper::Instance();
     accTgl->SetOnSilently(settings.mmcontrol == MovementControl::Accelerometer);
+    accTgl->interactable = Input::HasTiltSensor();
     tchTgl->SetOnSilently(settings.mmcontrol == MovementControl::TouchPad);
     invTgl->SetOnSilently(settings.invertY);
     advTgl->SetOnSilently(settings.advancedControls);
