@@ -1,6 +1,7 @@
 // Every screen in every language: no marker for a missing text, no character without a glyph, and no text that
 // leaves its box, its panel or button, or runs into another.
 
+#include <algorithm>
 #include <set>
 
 #include "engine/scene/Scenes.h"
@@ -17,8 +18,10 @@
 #include "game/content/GameContentController.h"
 #include "game/flight/PlaneManager.h"
 #include "game/localization/Localization.h"
+#include "game/menus/globe/MissionInfo.h"
 #include "game/menus/lists/UIListHorizontalLayout.h"
 #include "game/menus/selection/Loading.h"
+#include "game/menus/selection/MissionLayoutListItem.h"
 #include "game/missions/landing/LandingManager.h"
 #include "game/missions/results/EndMission.h"
 #include "game/missions/survival/SurvivalManager.h"
@@ -519,26 +522,50 @@ TEST_P(PlayLanguages, EveryMissionShowsEveryTextWholeInItsCardBriefingFlightAndR
             }
 }
 
-TEST_P(PlayLanguages, TheNamesOfTheGlobesPointsKeepApartAtEveryCardOfEveryCampaign) {
-    BootToMenu(*this);
-    InEveryCampaign([&](const std::string& name) {
+/// The names of the globe's points, at every card of every campaign: whole words, apart from each other and off the
+/// cards.
+void LookAtTheGlobesPoints(PlayLanguages& play) {
+    BootToMenu(play);
+    play.InEveryCampaign([&](const std::string& name) {
         const Ref<ZVUI::UIListHorizontalLayout> row = FindComponent<ZVUI::UIListHorizontalLayout>();
         for (int card = 0; card < row->Count(); ++card) {
-            Run(3s);  // the globe turns the card's point to its spot
+            play.Run(3s);  // the globe turns the card's point to its spot
             std::vector<ShownText> names;
             for (const ShownText& shown : WorldTexts())
                 if (shown.object && shown.object->name == "PinName") names.push_back(shown);
             EXPECT_FALSE(names.empty()) << name << ", card " << card << ": the focused point is named";
+            for (const ShownText& one : names) {
+                // Lines may end only where the name has a space, or where its script breaks between characters.
+                std::string rejoined = one.text;
+                std::replace(rejoined.begin(), rejoined.end(), '\n', ' ');
+                while (rejoined.ends_with(' ')) rejoined.pop_back();
+                const std::string& written = one.object->Parent()->Get<MissionInfo>()->record.mission->missionName;
+                EXPECT_TRUE(rejoined == written && !one.splitsWord)
+                    << name << ", card " << card << ": \"" << written << "\" is broken inside a word";
+            }
             for (const ShownText& one : names)
                 for (const ShownText& other : names) {
                     const Rect both = Intersection(one.letters, other.letters);
                     EXPECT_FALSE(&one < &other && both.width > 0 && both.height > 0)
                         << name << ", card " << card << ": \"" << one.text << "\" runs into \"" << other.text << '"';
                 }
-            Click("ScrollRight");
+            for (const ShownText& one : names)
+                for (const Ref<MissionLayoutListItem>& item : FindComponents<MissionLayoutListItem>()) {
+                    const Rect face = item->Owner().FindChild("Face")->Get<UiRect>()->ScreenRect();
+                    const Rect both = Intersection(one.letters, face);
+                    EXPECT_FALSE(both.width > 0 && both.height > 0)
+                        << name << ", card " << card << ": \"" << one.text << "\" runs onto a card";
+                }
+            play.Click("ScrollRight");
         }
     });
 }
+
+TEST_P(PlayLanguages, TheNamesOfTheGlobesPointsKeepApartAtEveryCardOfEveryCampaign) { LookAtTheGlobesPoints(*this); }
+
+class PlayGlobeShapes : public PlayLanguages {};
+
+TEST_P(PlayGlobeShapes, TheNamesOfTheGlobesPointsKeepApartAtEveryCardOfEveryCampaign) { LookAtTheGlobesPoints(*this); }
 
 std::string NameOf(const testing::TestParamInfo<Setting>& info) {
     std::string name = info.param.language;
@@ -554,6 +581,11 @@ INSTANTIATE_TEST_SUITE_P(, PlayLanguages,
                          NameOf);
 // German runs longest.
 INSTANTIATE_TEST_SUITE_P(, PlayScreenShapes, testing::Values(Setting{"de", 1024, 768}, Setting{"de", 2560, 1080}),
+                         NameOf);
+INSTANTIATE_TEST_SUITE_P(, PlayGlobeShapes,
+                         testing::Values(Setting{"en-US", 1024, 768}, Setting{"en-US", 2560, 1080},
+                                         Setting{"de", 2560, 1080}, Setting{"ru", 2560, 1080},
+                                         Setting{"jp", 2560, 1080}),
                          NameOf);
 
 }  // namespace

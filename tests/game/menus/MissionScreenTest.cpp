@@ -212,7 +212,7 @@ TEST_F(PlayMissionScreen, ThePinsAreNamedAndOnlyThoseFacingTheViewerShow) {
     Run(6s);
     for (int i = 0; i < 5; ++i) {
         EXPECT_EQ(Point(i).pinName->text(), Format("Sortie {0}", i + 1));
-        EXPECT_EQ(Point(i).pinName->TheMesh->text, Format("Sortie {0} ", i + 1)) << "short names stand on one line";
+        EXPECT_EQ(Point(i).pinName->TheMesh->Layout().lineCount, 1) << "short names stand on one line";
     }
     EXPECT_TRUE(Point(0).spotRend->IsEnabled()) << "the focused point faces the viewer";
     Find<RotateDragSphere>().Rotate(180, 0);

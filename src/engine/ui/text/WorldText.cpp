@@ -38,7 +38,9 @@ private:
 }  // namespace
 
 const TextLayout& WorldText::Layout() const {
-    return layout.Get(text, {.fontSize = 1, .bold = bold, .alignment = alignment}, {BoxWidth(), 0});
+    const float shrinksTo = fontSize > 0 ? minFontSize / fontSize : 0;
+    return layout.Get(text, {.fontSize = 1, .minFontSize = shrinksTo, .bold = bold, .alignment = alignment},
+                      {BoxWidth(), 0});
 }
 
 Bounds WorldText::WorldBounds() const {
@@ -100,6 +102,7 @@ void WorldText::Describe(Type<WorldText>& type) {
         .Field<&WorldText::text>()
         .Field<&WorldText::fontSize>()
         .Field<&WorldText::wrapWidth>()
+        .Field<&WorldText::minFontSize>()
         .Field<&WorldText::alignment>()
         .Field<&WorldText::bold>()
         .Field<&WorldText::outlineColor>();

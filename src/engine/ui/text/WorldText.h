@@ -14,6 +14,8 @@ public:
     std::string text;
     float fontSize = 1;   ///< metres
     float wrapWidth = 0;  ///< metres; 0 never wraps
+    /// Metres; above 0, a word too long for the wrapping width shrinks the whole text as far as this rather than break.
+    float minFontSize = 0;
     Anchor alignment = Anchor::Center;
     bool bold = false;
     Color outlineColor{0, 0, 0, 0};

@@ -9,7 +9,9 @@
 #include "engine/scene/Type.h"
 #include "engine/system/Format.h"
 #include "engine/system/Screen.h"
+#include "engine/ui/ShownText.h"
 #include "engine/ui/canvas/Canvas.h"
+#include "engine/ui/canvas/Graphic.h"
 #include "engine/ui/text/WorldText.h"
 #include "game/app/AudioHolder.h"
 #include "game/app/Utilities.h"
@@ -103,7 +105,48 @@ void MissionInfo::Frame() {
         facing >= rimFacing && screen.y < Screen::Size().y * (1 - headerShare) && !Canvas::GraphicAt(Vec2(screen));
     if (const Ref<Renderer> plate = mapSpot->Get<Renderer>()) plate->SetEnabled(open);
     spotRend->SetEnabled(open);
-    if (pinName) pinName->TheMesh->SetEnabled(open && facing >= nameFacing && !showingDialog);
+    if (pinName) PlaceName(*camera, open && facing >= nameFacing && !showingDialog);
+}
+
+/// The name hangs below its dot. Where it would run onto the cards or the header it goes above the dot, if it keeps
+/// clear of the names already placed there, and otherwise it is hidden. The row that the cards slide in is clear, and
+/// names may stand over it.
+void MissionInfo::PlaceName(const Camera& camera, bool shown) {
+    if (!pinName->TheMesh) return;
+    WorldText& text = *pinName->TheMesh;
+    text.SetEnabled(false);
+    if (!shown) return;
+    Object& name = text.Owner();
+    if (!nameBelow) nameBelow = name.LocalPosition();
+    const Vec3 above(nameBelow->x, -nameBelow->y, nameBelow->z);
+    for (const auto& [place, alignment] : {std::pair{*nameBelow, Anchor::Top}, {above, Anchor::Bottom}}) {
+        name.SetLocalPosition(place);
+        text.alignment = alignment;
+        const Rect seen = text.SeenBy(camera, text.Layout().size.x);
+        if (!Covered(seen) && (place == *nameBelow || !RunsIntoAnotherName(camera, seen))) return text.SetEnabled(true);
+    }
+    name.SetLocalPosition(*nameBelow);
+    text.alignment = Anchor::Top;
+}
+
+bool MissionInfo::Covered(const Rect& seen) {
+    for (const Canvas::Item& item : Canvas::AllItems()) {
+        const bool shows = item.takesPointer && item.graphic->takesPointer &&
+                           item.graphic->ShownColor().a * item.alpha >= ReadableAlpha;
+        const Rect placed = item.placement.ScreenRect();
+        const Rect both = Intersection(seen, item.clip ? Intersection(*item.clip, placed) : placed);
+        if (shows && both.width > 0 && both.height > 0) return true;
+    }
+    return false;
+}
+
+bool MissionInfo::RunsIntoAnotherName(const Camera& camera, const Rect& seen) const {
+    for (const Ref<WorldText>& other : Owner().Parent()->GetAllInChildren<WorldText>()) {
+        if (other == pinName->TheMesh || !other->IsEnabled() || other->Owner().name != pinName->Owner().name) continue;
+        const Rect both = Intersection(seen, other->SeenBy(camera, other->Layout().size.x));
+        if (both.width > 0 && both.height > 0) return true;
+    }
+    return false;
 }
 
 void MissionInfo::ShowTexts() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/render/Material.h"
 #include "engine/scene/Asset.h"
 #include "engine/scene/Component.h"
@@ -8,6 +10,7 @@
 namespace talvoran {
 
 class Button3D;
+class Camera;
 class HideWhenInvisible;
 class L8nTextMeshWrapped;
 class Renderer;
@@ -59,6 +62,9 @@ private:
     void Frame() override;
     void Disabled() override;
     void ShowPinName();
+    void PlaceName(const Camera& camera, bool shown);
+    static bool Covered(const Rect& seen);
+    bool RunsIntoAnotherName(const Camera& camera, const Rect& seen) const;
     void EnableButtons(bool on);
     void ShowTexts();
     void ShowState();
@@ -74,6 +80,7 @@ private:
 
     Vec3 targetScrnPos;  ///< pixels from the bottom left
     bool showingDialog = false, dotOnly = false, locked = false;
+    std::optional<Vec3> nameBelow;  ///< where the template puts the name, under the dot
 };
 
 }  // namespace talvoran
