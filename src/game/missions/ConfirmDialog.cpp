@@ -19,7 +19,8 @@ void ConfirmDialog::Describe(Type<ConfirmDialog>& type) {
         .Field<&ConfirmDialog::bgProp>()
         .Field<&ConfirmDialog::msgProp>()
         .Field<&ConfirmDialog::yesProp>()
-        .Field<&ConfirmDialog::noProp>();
+        .Field<&ConfirmDialog::noProp>()
+        .Field<&ConfirmDialog::dim>();
 }
 TALVORAN_COMPONENT(ConfirmDialog);
 
@@ -59,6 +60,7 @@ void ConfirmDialog::Confirm(const std::string& message, ConfirmAction onYes, Con
 
 void ConfirmDialog::Gui() {
     const GuiPen pen;
+    if (dim.a > 0) GuiPen{.color = dim}.Fill({0, 0, Screen::Size().x, Screen::Size().y});
     pen.Picture(bgRct, backGround, backGroundBorder);
     pen.Label(msgRct, msg, labelStyle);
     if (pen.Button(yesRct, yes, btnStyle))

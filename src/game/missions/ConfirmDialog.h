@@ -17,6 +17,7 @@ public:
     Asset<Texture> backGround;
     Insets backGroundBorder;                ///< pixels that do not stretch
     Rect bgProp, msgProp, yesProp, noProp;  ///< percent of the screen
+    Color dim{0, 0, 0, 0};                  ///< over the whole screen behind the dialog, as behind the canvas's dialogs
 
     void Confirm(const std::string& message, ConfirmAction onYes, ConfirmAction onNo);
     void HandleConfirm() { Answer(yesAct); }

@@ -72,6 +72,28 @@ TEST_F(PlayCanvas, RectanglesFollowAnchorsLayoutsAndTheScreenAndSurviveCopying) 
     ExpectRect(Instantiate(Named("Bar"), Named("Bar").Parent())->Get<UiRect>()->ScreenRect(), {80, 0, 2400, 120});
 }
 
+TEST_F(PlayCanvas, AFloorUnderATextsHeightHoldsForShortTextsAndLetsLongOnesGrow) {
+    OpenYaml(R"(
+- use: ui/Canvas
+  children:
+    - name: Pane
+      components:
+        UiRect: {anchor: Center, size: [300, 0]}
+        ColumnLayout: {controlWidth: true, controlHeight: true}
+        ContentFitter: {height: true}
+      children:
+        - {name: Words, components: {UiRect: {}, Text: {fontSize: 20}, LayoutElement: {minSize: [-1, 50]}}}
+)");
+    Text& words = Find<Text>("Words");
+    words.text = "Short";
+    RunFrames(2);
+    EXPECT_EQ(Find<UiRect>("Pane").ScreenRect().height, 50);
+    words.text = "Words enough to fill more lines of a narrow pane than a floor of fifty units holds";
+    RunFrames(2);
+    EXPECT_GT(words.PreferredHeight(), 50);
+    EXPECT_EQ(Find<UiRect>("Pane").ScreenRect().height, words.PreferredHeight());
+}
+
 TEST_F(PlayWidgets, PointerEventsComeInOrderAndNeverFromHovering) {
     Listener& listener = Named("Easy").Add<Listener>();
     const Vec2 on = PointOn("Easy/Box"), off(2, 2);

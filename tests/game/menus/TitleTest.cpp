@@ -7,6 +7,7 @@
 #include "engine/ui/canvas/Text.h"
 #include "engine/ui/canvas/UiRect.h"
 #include "game/app/StateKeeper.h"
+#include "game/menus/kit/ConfirmDialogUI.h"
 #include "game/menus/profiles/ProfileNewUI.h"
 #include "game/menus/profiles/ProfilePanel.h"
 #include "game/menus/title/ChooseLanguage.h"
@@ -216,12 +217,29 @@ TEST_F(PlayTitle, APlayerWhoSignsOutIsNotAskedAgain) {
     EXPECT_FALSE(Shows("Sign out") || Shows("Quit: "));
     Click("AccountButton");
     Click("SignOut");
-    ClickAt(Find<UiRect>("ConfirmDialogUI/Dialog/Panel/Confirm").ScreenRect().Center());
+    ClickAt(Find<UiRect>("ConfirmDialogUI/Dialog/Panel/Answers/Confirm").ScreenRect().Center());
     Find<GPlayMenu>().LogIn();
     Run(1s);
     EXPECT_TRUE(Shows("Offline"));
     Tap(Key::Escape);
     EXPECT_TRUE(Shows("Quit: "));
+}
+
+TEST_F(PlayTitle, AQuestionWithoutATitleLeavesNoBandForOne) {
+    BootToMenu(*this);
+    ConfirmDialogUI& dialog = ConfirmDialogUI::Instance();
+    const auto pane = [&] { return Find<UiRect>("ConfirmDialogUI/Dialog/Panel").ScreenRect(); };
+    dialog.Show("Reset all profiles", "Go on?", "Yes", "No", nullptr, nullptr, true, -1);
+    RunFrames(2);
+    const Rect titled = pane();
+    for (const std::string blank : {"", " "}) {
+        dialog.Show(blank, "Go on?", "Yes", "No", nullptr, nullptr, false, 0.7f);
+        RunFrames(2);
+        const Rect message = Find<UiRect>("ConfirmDialogUI/Dialog/Panel/Message").ScreenRect();
+        EXPECT_LT(pane().Max().y - message.Max().y, 40) << "the question stands at the top";
+        EXPECT_LT(pane().height, titled.height - 40);
+        EXPECT_EQ(pane().Center(), titled.Center());
+    }
 }
 
 using PlayProfileScreens = Game;

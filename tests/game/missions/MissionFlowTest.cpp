@@ -59,8 +59,8 @@ TEST_F(PlayPause, TheQuitQuestionStandsAsTheMenusDialogsDoOnEveryShapeOfScreen) 
         WaitOutTheHold(*this);
         ConfirmDialogUI::Instance().Show("", "?", "Yes", "No", nullptr, nullptr, false, -1);
         RunFrames(2);
-        const Rect yes = Find<UiRect>("ConfirmDialogUI/Dialog/Panel/Confirm").ScreenRect();
-        const Rect no = Find<UiRect>("ConfirmDialogUI/Dialog/Panel/Deny").ScreenRect();
+        const Rect yes = Find<UiRect>("ConfirmDialogUI/Dialog/Panel/Answers/Confirm").ScreenRect();
+        const Rect no = Find<UiRect>("ConfirmDialogUI/Dialog/Panel/Answers/Deny").ScreenRect();
         ConfirmDialogUI::Instance().Deny();
         Tap(Key::Escape);
         // Near the buttons' outer corners, which a dialog of another size or place would miss.

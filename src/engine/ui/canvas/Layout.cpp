@@ -28,13 +28,20 @@ void ArrangeAll(const List<Ref<Layout>>& unsorted) {
 
 const PhaseHook arranging(Phase::Layout, [] { ArrangeAll(*layouts); });
 
-/// Nothing when no component of the object has a wish.
-std::optional<float> PreferredLengthOf(const Object& object, int axis) {
-    if (const auto element = object.Get<LayoutElement>(); element && element->preferredSize[axis] >= 0)
-        return element->preferredSize[axis];
+/// What the text or the layout group on the object asks for; nothing when neither has a wish.
+std::optional<float> NaturalLengthOf(const Object& object, int axis) {
     if (const auto group = object.Get<LayoutGroup>(); group && group->IsEnabled()) return group->PreferredLength(axis);
     if (const auto text = object.Get<Text>()) return axis == 0 ? text->PreferredWidth() : text->PreferredHeight();
     return std::nullopt;
+}
+
+/// Nothing when no component of the object has a wish.
+std::optional<float> PreferredLengthOf(const Object& object, int axis) {
+    const auto element = object.Get<LayoutElement>();
+    if (element && element->preferredSize[axis] >= 0) return element->preferredSize[axis];
+    const std::optional<float> natural = NaturalLengthOf(object, axis);
+    if (element && element->minSize[axis] >= 0) return std::max(natural.value_or(0), element->minSize[axis]);
+    return natural;
 }
 
 float Gaps(int count, float spacing) { return spacing * float(std::max(count - 1, 0)); }
@@ -150,7 +157,10 @@ void SafeAreaLayoutGroup::Arrange(int axis) {
 }
 
 void LayoutElement::Describe(Type<LayoutElement>& type) {
-    type.Field<&LayoutElement::preferredSize>().Field<&LayoutElement::flexible>().Field<&LayoutElement::ignoreLayout>();
+    type.Field<&LayoutElement::preferredSize>()
+        .Field<&LayoutElement::minSize>()
+        .Field<&LayoutElement::flexible>()
+        .Field<&LayoutElement::ignoreLayout>();
 }
 
 void LayoutGroup::Describe(Type<LayoutGroup>& type) {

@@ -38,6 +38,8 @@ void ConfirmDialogUI::Show(const std::string& title, const std::string& msg, Cal
     confirmCall = std::move(confirm);
     deniedCall = std::move(denied);
     titleTxt->text = title;
+    // A blank title leaves no empty band at the top: the question moves up.
+    titleTxt->Owner().SetActive(title.find_first_not_of(" \t\n") != std::string::npos);
     messageTxt->text = msg;
     if (bigButton) bigButton->SetActive(useBigDenied);
     if (normalButton) normalButton->SetActive(!useBigDenied);
