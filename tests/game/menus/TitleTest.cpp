@@ -8,6 +8,7 @@
 #include "engine/ui/canvas/UiRect.h"
 #include "game/app/StateKeeper.h"
 #include "game/menus/kit/ConfirmDialogUI.h"
+#include "game/menus/kit/WindowMessage.h"
 #include "game/menus/profiles/ProfileNewUI.h"
 #include "game/menus/profiles/ProfilePanel.h"
 #include "game/menus/title/ChooseLanguage.h"
@@ -240,6 +241,13 @@ TEST_F(PlayTitle, AQuestionWithoutATitleLeavesNoBandForOne) {
         EXPECT_LT(pane().height, titled.height - 40);
         EXPECT_EQ(pane().Center(), titled.Center());
     }
+    dialog.Deny();
+
+    // The message window likewise.
+    WindowMessage::Instance().Show(" ", "No video is ready.", nullptr);
+    RunFrames(2);
+    const Rect window = Find<UiRect>("MsgWindow/Panel").ScreenRect();
+    EXPECT_LT(window.Max().y - Find<UiRect>("MsgWindow/Panel/Message").ScreenRect().Max().y, 40);
 }
 
 using PlayProfileScreens = Game;

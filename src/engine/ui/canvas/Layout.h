@@ -22,8 +22,8 @@ protected:
 class LayoutElement : public Component {
 public:
     Vec2 preferredSize{-1, -1};  ///< negative: ask the text or the layout on the object
-    Vec2 minSize{-1, -1};        ///< what it asks for at least, where it asks the text or the layout; negative: no floor
-    Vec2 flexible;               ///< its weight when spare room is shared out
+    Vec2 minSize{-1, -1};  ///< what it asks for at least, where it asks the text or the layout; negative: no floor
+    Vec2 flexible;         ///< its weight when spare room is shared out
     bool ignoreLayout = false;
 
     static void Describe(Type<LayoutElement>& type);

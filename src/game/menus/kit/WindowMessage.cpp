@@ -26,6 +26,8 @@ WindowMessage& WindowMessage::Instance() {
 
 void WindowMessage::Show(const std::string& title, const std::string& message, Callback onClosed) {
     titleTxt->text = title;
+    // A blank title leaves no empty band at the top: the message moves up.
+    titleTxt->Owner().SetActive(title.find_first_not_of(" \t\n") != std::string::npos);
     msgTxt->text = message;
     callback = std::move(onClosed);
     SetEnabled(false);
