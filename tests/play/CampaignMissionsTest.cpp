@@ -18,8 +18,10 @@ struct Assignment {
 
 void PrintTo(const Assignment& assignment, std::ostream* out) { *out << assignment.mission; }
 
-const Assignment Defences[] = {{"HoldTheHarbour"},  {"SafePassage"},       {"CinderWells", Bustard},
-                               {"Whiteout", Saker}, {"DeckWatch", Petrel}, {"OldSchool", Shrike}};
+const Assignment Defences[] = {
+    {"HoldTheHarbour"}, {"SafePassage"}, {"CinderWells", Bustard}, {"Whiteout", Saker}, {"DeckWatch", Petrel}};
+/// Defences whose friend keeps her life in the older carrier bar. How she sinks is in the mission's own tests.
+const Assignment CarrierDefences[] = {{"OldSchool", Shrike}};
 const Assignment Attacks[] = {{"FirstStrike"},        {"UnderTheRadar"},         {"LastLight"},
                               {"DustTrail", Bustard}, {"DownTheThroat", Shrike}, {"JackalsDen", Petrel},
                               {"ColdIron", Petrel},   {"Sovereign", Skua},       {"Moonlighting", Bustard}};
@@ -70,6 +72,8 @@ TEST_P(PlaythroughMission, IsLostByAPilotWhoDoesNothing) {
 INSTANTIATE_TEST_SUITE_P(PlaythroughAttacks, PlaythroughMission, testing::ValuesIn(Attacks),
                          testing::PrintToStringParamName());
 INSTANTIATE_TEST_SUITE_P(PlaythroughDefences, PlaythroughMission, testing::ValuesIn(Defences),
+                         testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(PlaythroughCarrierDefences, PlaythroughMission, testing::ValuesIn(CarrierDefences),
                          testing::PrintToStringParamName());
 
 using PlaythroughDefence = PlaythroughMission;

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <array>
 
 #include "engine/physics/Body.h"
 #include "engine/physics/Collider.h"
@@ -6,14 +7,14 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/system/Screen.h"
 #include "engine/ui/Geometry.h"
-#include "engine/ui/canvas/Image.h"
-#include "engine/ui/canvas/UiRect.h"
+#include "engine/ui/text/WorldText.h"
 #include "game/enemies/DamageReceiver.h"
 #include "game/enemies/EnemyAI.h"
 #include "game/enemies/EnemyManager.h"
 #include "game/enemies/ProximityActivation.h"
 #include "game/enemies/air/AirplaneStates.h"
 #include "game/enemies/air/BomberAI.h"
+#include "game/enemies/deaths/CarrierController.h"
 #include "game/enemies/paths/PathFollower.h"
 #include "game/enemies/paths/Waypoints.h"
 #include "game/enemies/surface/TankAI.h"
@@ -23,9 +24,9 @@
 #include "game/flight/PlaneManager.h"
 #include "game/localization/Localization.h"
 #include "game/missions/Mission.h"
-#include "game/missions/objectives/DeffendTarget.h"
 #include "game/missions/objectives/MissionTarget.h"
 #include "game/missions/objectives/Pickups.h"
+#include "game/presentation/hud/CSpriteManager.h"
 #include "game/presentation/hud/HUD.h"
 #include "game/weapons/AirplaneCombat.h"
 #include "game/weapons/MachineGun.h"
@@ -222,11 +223,20 @@ TEST_F(PlayMissionAction, OldSchoolsLabelsKeepOffTheDisplaysBoxes) {
     EXPECT_FALSE(Object::Find("_TargetSprite")) << "in view, but not drawn over the altitude";
 }
 
+/// Where a sprite or a word of the old lock-on's batcher shows, in pixels from the bottom left of the screen.
+Rect SeenOnTheSprites(const Renderer& renderer) {
+    const Camera& camera = *CSpriteManager::Instance()->Get<Camera>();
+    const Bounds bounds = renderer.WorldBounds();
+    return RectBetween(Vec2(camera.WorldToScreen(bounds.Min())), Vec2(camera.WorldToScreen(bounds.Max())));
+}
+
 TEST_F(PlayMissionAction, OldSchoolsBombersSinkTheHalberdIfAllThreeGetThrough) {
     TakeOffInto("missions/OldSchool");
-    const DeffendTarget& halberd = Find<DeffendTarget>("Halberd");
-    const Image& bar = *HUD::Instance()->targetLifeBarImg;
-    EXPECT_EQ(halberd.life, 400);
+    Run(0.5s);
+    const CarrierController& halberd = Find<CarrierController>("Halberd");
+    EXPECT_EQ(halberd.hitPoints, 400);
+    ASSERT_TRUE(halberd.lifeSprite) << "her bar shows before any bomb";
+    const float full = halberd.lifeSprite->size.x;
     // Out of the gunships' reach while the bombers fly their circuit.
     const auto waitClear = [&](auto&& done, Duration limit) {
         return RunUntil(
@@ -236,13 +246,17 @@ TEST_F(PlayMissionAction, OldSchoolsBombersSinkTheHalberdIfAllThreeGetThrough) {
             },
             limit);
     };
-    ASSERT_TRUE(waitClear([&] { return halberd.life < 400; }, 90s)) << "the first bomber's run";
-    EXPECT_LT(bar.fillAmount, 1) << "her bar shortens";
+    ASSERT_TRUE(waitClear([&] { return halberd.hitPoints < 400; }, 90s)) << "the first bomber's run";
+    ASSERT_TRUE(halberd.lifeSprite);
+    EXPECT_LT(halberd.lifeSprite->size.x, full) << "her bar shortens";
     EXPECT_FALSE(Controller().MissionEnded());
-    ASSERT_TRUE(waitClear([&] { return Controller().MissionEnded(); }, 120s)) << halberd.life;
-    EXPECT_LE(halberd.life, 0);
+    ASSERT_TRUE(waitClear([&] { return Controller().MissionEnded(); }, 120s)) << halberd.hitPoints;
+    EXPECT_LE(halberd.hitPoints, 0);
     EXPECT_FALSE(Result().success);
-    EXPECT_TRUE(Result().failedToProtectedTarget);
+    EXPECT_GT(Logged("Die CarrierController"), 0);
+    EXPECT_FALSE(halberd.lifeSprite);
+    EXPECT_FALSE(halberd.nameLabel->IsActive()) << "her name goes with her bar";
+    EXPECT_TRUE(ComesToShow("The Halberd is going down", 3s)) << "her captain's last word";
 }
 
 TEST_F(PlayMissionAction, OldSchoolTellsANewPlayerInEveryLanguageThatTheHalberdMustSurvive) {
@@ -264,14 +278,32 @@ TEST_F(PlayMissionAction, OldSchoolTellsANewPlayerInEveryLanguageThatTheHalberdM
             return slide.msg.find(each.ship) != std::string::npos;
         })) << "the briefing names her";
         Run(0.5s);
-        EXPECT_EQ(Find<DeffendTarget>("Halberd").life, 400) << "before any bomb";
-        EXPECT_TRUE(HUD::Instance()->targetLifeBar->IsActive()) << "her life shows from the start";
-        EXPECT_TRUE(Shows(each.ship)) << "under her name";
+        const CarrierController& halberd = Find<CarrierController>("Halberd");
+        EXPECT_EQ(halberd.hitPoints, 400) << "before any bomb";
+        EXPECT_TRUE(halberd.lifeSprite) << "her life shows from the start";
+        const WorldText& name = *halberd.nameLabel->Get<WorldText>();
+        EXPECT_TRUE(name.IsVisible());
+        EXPECT_NE(name.text.find(each.ship), std::string::npos) << name.text;
+        EXPECT_EQ(name.Layout().missing, U"") << "every letter has its glyph";
     }
 }
 
-TEST_F(PlayMissionAction, TheHalberdsLifeBarKeepsItsPlaceAndSizeOnEveryScreen) {
-    std::vector<Rect> shares;
+TEST_F(PlayMissionAction, TheHalberdsBarAndNameLeaveTheScreenToTheResults) {
+    TakeOffInto("missions/OldSchool");
+    Run(1s);
+    const CarrierController& halberd = Find<CarrierController>("Halberd");
+    const WorldText& name = *halberd.nameLabel->Get<WorldText>();
+    ASSERT_TRUE(halberd.lifeSprite->IsVisible() && name.IsVisible());
+    Flown().ForcePass();
+    ASSERT_TRUE(ComesToShow("Mission reward", 12s));
+    EXPECT_FALSE(halberd.lifeSprite->IsVisible());
+    EXPECT_FALSE(name.IsVisible());
+}
+
+TEST_F(PlayMissionAction, TheHalberdsLifeBarAndNameKeepTheirPlaceAndSizeOnEveryScreen) {
+    // In heights of the screen: the bar's left end, its top below the screen's, its width and height, and her name's
+    // height.
+    std::vector<std::array<float, 5>> shares;
     for (const Vec2& size : {Vec2(1280, 720), Vec2(1024, 768), Vec2(2560, 1080)}) {
         SCOPED_TRACE(fmt::format("{} x {}", size.x, size.y));
         options.width = int(size.x);
@@ -279,28 +311,41 @@ TEST_F(PlayMissionAction, TheHalberdsLifeBarKeepsItsPlaceAndSizeOnEveryScreen) {
         Restart();
         TakeOffInto("missions/OldSchool");
         Run(0.5s);
-        ASSERT_TRUE(HUD::Instance()->targetLifeBar->IsActive());
-        const Rect bar = HUD::Instance()->targetLifeBar->Get<UiRect>()->ScreenRect();
-        EXPECT_TRUE(bar.x >= 0 && bar.y >= 0 && bar.Max().x <= size.x && bar.Max().y <= size.y)
-            << "whole on the screen";
-        for (const Rect& box : HUD::Instance()->OwnBoxes()) {
-            const Rect both = Intersection(bar, box);
-            EXPECT_TRUE(box == bar || both.width <= 0 || both.height <= 0)
-                << "on (" << box.x << ", " << box.y << ", " << box.width << ", " << box.height << ")";
+        CarrierController& halberd = Find<CarrierController>("Halberd");
+        ASSERT_TRUE(halberd.lifeSprite);
+        const Rect bar = SeenOnTheSprites(*halberd.lifeSprite),
+                   name = SeenOnTheSprites(*halberd.nameLabel->Get<WorldText>());
+        for (const Rect& shown : {bar, name}) {
+            EXPECT_TRUE(shown.x >= 0 && shown.y >= 0 && shown.Max().x <= size.x && shown.Max().y <= size.y)
+                << "whole on the screen";
+            for (const Rect& box : HUD::Instance()->OwnBoxes()) {
+                const Rect both = Intersection(shown, box);
+                EXPECT_TRUE(both.width <= 0 || both.height <= 0)
+                    << "on (" << box.x << ", " << box.y << ", " << box.width << ", " << box.height << ")";
+            }
         }
-        // In units of the display's own scale, which the box of the enemies' tally shows: the bar keeps with the
-        // display.
-        const Rect armour = HUD::Instance()->remainingEnemiesObj->Get<UiRect>()->ScreenRect();
-        const float unit = armour.height;
-        shares.push_back(
-            {(bar.Center().x - size.x / 2) / unit, (size.y - bar.Max().y) / unit, bar.width / unit, bar.height / unit});
-        EXPECT_GT(bar.height, 30) << "no dash";
+        EXPECT_NEAR(name.x, bar.x, 1) << "her name starts where her bar does";
+        EXPECT_GE(name.y, bar.Max().y) << "and stands over it";
+        shares.push_back({bar.x / size.y, (size.y - bar.Max().y) / size.y, bar.width / size.y, bar.height / size.y,
+                          name.height / size.y});
+
+        // Hits shorten the bar from its right end and turn it amber below two thirds, then red below one third.
+        const struct { float hit, atlasRow; } hits[] = {{150, 137}, {150, 144}};
+        for (const auto& [hit, atlasRow] : hits) {
+            halberd.DamageReceived(hit);
+            ASSERT_TRUE(halberd.lifeSprite);
+            const Rect shorter = SeenOnTheSprites(*halberd.lifeSprite);
+            EXPECT_NEAR(shorter.x, bar.x, 0.5f);
+            EXPECT_NEAR(shorter.width, bar.width * halberd.hitPoints / halberd.totalPoints, 0.5f);
+            EXPECT_FLOAT_EQ(halberd.lifeSprite->part.y, 1 - atlasRow / 160);
+        }
     }
-    for (const Rect& share : shares) {
-        EXPECT_NEAR(share.x, 0, 0.01f) << "in the middle";
-        EXPECT_NEAR(share.y, shares[0].y, 0.01f) << "as far below the top";
-        EXPECT_NEAR(share.width, shares[0].width, 0.01f) << "as wide";
-        EXPECT_NEAR(share.height, shares[0].height, 0.01f) << "as tall";
+    for (const auto& share : shares) {
+        EXPECT_NEAR(share[0], shares[0][0], 0.001f) << "as far from the left";
+        EXPECT_NEAR(share[1], shares[0][1], 0.001f) << "as far below the top";
+        EXPECT_NEAR(share[2], shares[0][2], 0.001f) << "as wide";
+        EXPECT_NEAR(share[3], shares[0][3], 0.001f) << "as tall";
+        EXPECT_NEAR(share[4], shares[0][4], 0.001f) << "her name as large";
     }
 }
 

@@ -63,6 +63,9 @@ public:
     /// A picture of the scene's sprite sheet that follows `client`, on the sprites' own layer.
     virtual Ref<SpriteRenderer> AddSprite(Object& client, Vec2 size, const Rect& pixels, bool billboard) = 0;
     virtual int SpriteLayer() = 0;
+    /// The screen's width in the units of the sprites' camera, seen at `point`: the pixels of a layout that the sprites
+    /// keep at one place and size on every screen. In pixels where the sprites have no camera of their own.
+    virtual float SpriteScreenWidth(Vec3 point) = 0;
 
     /// Takes the shown enemy inset away at once. Nothing without insets.
     virtual void HideEnemyInsets() = 0;

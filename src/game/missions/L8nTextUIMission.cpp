@@ -2,6 +2,7 @@
 
 #include "engine/scene/Type.h"
 #include "engine/ui/canvas/Text.h"
+#include "engine/ui/text/WorldText.h"
 #include "game/missions/MissionManager.h"
 
 namespace talvoran {
@@ -14,8 +15,10 @@ TALVORAN_COMPONENT(L8nTextUIMission);
 
 void L8nTextUIMission::Localize() {
     const Ref<Text> label = Get<Text>();
-    if (!label) return Log::Info("Component not Found.");
-    label->text = MissionManager::Instance()->currentMission->GetLocalizedMsg(strTag) + sufix;
+    const Ref<WorldText> words = label ? nullptr : Get<WorldText>();
+    if (!label && !words) return Log::Info("Component not Found.");
+    std::string& shown = label ? label->text : words->text;
+    shown = MissionManager::Instance()->currentMission->GetLocalizedMsg(strTag) + sufix;
 }
 
 }  // namespace talvoran

@@ -6,7 +6,7 @@
 
 namespace talvoran {
 
-/// Shows a text of the current mission's table in the text on its object.
+/// Shows a text of the current mission's table in the text on its object, on a canvas or in the world.
 class L8nTextUIMission : public Component {
 public:
     std::string strTag;

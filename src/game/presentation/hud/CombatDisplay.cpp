@@ -1,3 +1,5 @@
+#include "engine/render/Camera.h"
+#include "engine/system/Screen.h"
 #include "engine/ui/sprites/SpriteLayer.h"
 #include "game/core/Seam.h"
 #include "game/flight/FlightDisplay.h"
@@ -74,6 +76,12 @@ struct CombatDisplay final : FlightDisplay {
         return CSpriteManager::Instance()->AddSprite(client, size, pixels, billboard);
     }
     int SpriteLayer() override { return CSpriteManager::Instance()->Owner().layer; }
+    float SpriteScreenWidth(Vec3 point) override {
+        const Ref<Camera> camera = CSpriteManager::Instance()->Get<Camera>();
+        if (!camera) return float(Screen::Width());
+        const float depth = Dot(point - camera->Owner().Position(), camera->Owner().Forward());
+        return Distance(camera->ViewportToWorld({0, 0.5f, depth}), camera->ViewportToWorld({1, 0.5f, depth}));
+    }
 
     void HideEnemyInsets() override {
         if (const auto insets = EnemyCameraControl::Instance()) insets->Hide();
