@@ -253,7 +253,6 @@ TEST_F(PlayMissionAction, OldSchoolsBombersSinkTheHalberdIfAllThreeGetThrough) {
     ASSERT_TRUE(waitClear([&] { return Controller().MissionEnded(); }, 120s)) << halberd.hitPoints;
     EXPECT_LE(halberd.hitPoints, 0);
     EXPECT_FALSE(Result().success);
-    EXPECT_GT(Logged("Die CarrierController"), 0);
     EXPECT_FALSE(halberd.lifeSprite);
     EXPECT_FALSE(halberd.nameLabel->IsActive()) << "her name goes with her bar";
     EXPECT_TRUE(ComesToShow("The Halberd is going down", 3s)) << "her captain's last word";

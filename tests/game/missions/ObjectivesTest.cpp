@@ -159,6 +159,8 @@ TEST_F(PlayObjectives, ADefendedTargetReportsItsBandsAndFailsTheMission) {
 )");
     Run(0.5s);
     EXPECT_TRUE(Shows("Port Marlow"));
+    int failures = 0;
+    Controller().onMissionEnd.Subscribe([&] { failures += !Result().success; });
     DeffendTarget& port = Find<DeffendTarget>();
     const int& events = Find<CounterPrecashedContainer>().currentCount;
     port.ApplyDamage(100);
@@ -171,10 +173,10 @@ TEST_F(PlayObjectives, ADefendedTargetReportsItsBandsAndFailsTheMission) {
     port.ApplyDamage(150);
     port.ApplyDamage(1);
     EXPECT_EQ(events, 3);
-    EXPECT_EQ(Logged("Mission failed on Deff tgt"), 1);
     EXPECT_TRUE(Result().failedToProtectedTarget);
     EXPECT_TRUE(ComesToShow("We have lost the harbour", 4s));
     EXPECT_TRUE(ComesToShow("Try again?", 9s));
+    EXPECT_EQ(failures, 1) << "the mission fails once, however often the wreck is hit";
 }
 
 TEST_F(PlayObjectives, PickupsSupplyThePlayerAndComeBack) {
