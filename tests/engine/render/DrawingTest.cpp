@@ -138,6 +138,47 @@ TEST_F(Render, AtLowAnInsetThatKeepsItsPictureIsDrawnEverySoManyFramesAndShowsIt
     }
 }
 
+TEST_F(Render, AtLowAViewDrawnAtAFractionStretchesTheWorldAndKeepsItsSharpLayersAtEveryPixel) {
+    // A wall across the view and a tilted box on the jets' layer in front of it, each with edges that a picture
+    // drawn at half its pixels and stretched would soften.
+    const auto open = [&](float atLow) {
+        OpenYaml(fmt::format(R"(
+- {{name: Eye, components: {{Camera: {{background: "#0000ff", layers: [Default, Player], renderScaleAtLow: {}, sharpLayers: [Player]}}}}}}
+- {{name: Wall, position: [-16, 0, 40], rotation: [0, 0, 30], scale: 20, components: {{MeshRenderer: {{mesh: quad, material: {{shading: Unlit, color: "#ff0000"}}}}}}}}
+- {{name: Jet, layer: Player, position: [6, 1, 20], rotation: [20, 30, 10], scale: 5, components: {{MeshRenderer: {{mesh: cube, material: {{shading: Unlit, color: "#ffffff"}}}}}}}}
+)",
+                             atLow));
+        Draw();
+        return frame;
+    };
+    // The largest difference of a channel over a square of pixels, from the bottom left.
+    const auto differs = [](const Bitmap& a, const Bitmap& b, Vec2 at, int half) {
+        int most = 0;
+        for (int y = ToInt(at.y) - half; y <= ToInt(at.y) + half; ++y)
+            for (int x = ToInt(at.x) - half; x <= ToInt(at.x) + half; ++x)
+                for (int channel = 0; channel < 3; ++channel)
+                    most = std::max(most, std::abs(int(a.At(x, a.height - 1 - y)[channel]) -
+                                                   int(b.At(x, b.height - 1 - y)[channel])));
+        return most;
+    };
+    for (const Quality quality : {Quality::Low, Quality::High}) {
+        Graphics::settings->quality = quality;
+        const Bitmap sharp = open(1), fraction = open(0.5f);
+        const bool low = quality == Quality::Low;
+        EXPECT_EQ(Find<Camera>().DrawnScale(), low ? 0.5f : 1.0f);
+        // The wall's slanted edge, where the middle row turns from red to blue, is smoothed at Low only.
+        int edge = 0;
+        while (edge < 1279 && !(sharp.At(edge, 360)[0] > 200 && sharp.At(edge + 1, 360)[0] < 50)) ++edge;
+        ASSERT_LT(edge, 1279) << "the wall ends on the screen";
+        EXPECT_EQ(differs(sharp, fraction, Vec2(edge, 359), 3) > 16, low);
+        // The box, its edges included, is the same at every pixel.
+        const Vec3 jet = Find<Camera>().WorldToScreen({6, 1, 20});
+        EXPECT_LE(differs(sharp, fraction, Vec2(jet), 150), 2) << (low ? "at Low" : "at High");
+        EXPECT_COLOR(PixelAt({6, 1, 20}), 255, 255, 255);
+        EXPECT_COLOR(Pixel(20, 700), 0, 0, 255) << "the stretched picture covers the whole screen";
+    }
+}
+
 TEST_F(Render, AFrameHandedOverInPartsDrawsEveryCallAsAWholeOneDoes) {
     // 240 squares of their own colours, each its own drawing call, and a wall nearer the eye over most of them: High
     // hands the frame to the renderer in parts, each waiting for the one before, and Low hands it over whole.
