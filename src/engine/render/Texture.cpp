@@ -151,6 +151,8 @@ void Texture::ForgetPrefetch() const {
     if (!storage->uploaded) storage->ahead = {};
 }
 
+void Texture::KeepOnDevice(bool kept) const { storage->keptOnDevice = kept || storage->file.empty(); }
+
 Texture::Texture(int width, int height) : width(width), height(height), storage(std::make_unique<Storage>()) {
     if (width <= 0 || height <= 0) throw std::runtime_error("a picture needs a width and a height");
     storage->bitmap = {width, height};

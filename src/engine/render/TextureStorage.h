@@ -49,6 +49,8 @@ struct Texture::Storage {
     /// A file's levels, made on a worker while the scene loads.
     std::future<std::vector<Bitmap>> ahead;
     bool uploaded = false;  ///< to a graphics device, at least once
+    /// False for a file's picture drawn only now and then: its copy on the device goes once it is no longer drawn.
+    bool keptOnDevice = true;
     /// Of a file's picture of up to 1024 pixels a side, from when its levels are made.
     Coverage coverage;
 };

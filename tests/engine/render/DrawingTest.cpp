@@ -213,6 +213,23 @@ TEST_F(Render, AFrameHandedOverInPartsDrawsEveryCallAsAWholeOneDoes) {
     }
 }
 
+TEST_F(Render, APictureNotKeptOnTheDeviceLeavesItOnceNoLongerDrawnAndShowsTheSameWhenDrawnAgain) {
+    OpenYaml();
+    const std::shared_ptr<Texture> picture = Texture::Load("art/ui/Dusk.png");
+    picture->KeepOnDevice(false);
+    std::optional<Sheet> sheet(std::in_place, 1, picture.get(), Color{1, 1, 1, 1});
+    Draw();
+    const Bitmap first = frame;
+    for (int frame = 0; frame < 3; ++frame) OffScreenWindow().DrawFrame();
+    EXPECT_TRUE(picture->GetStorage().uploaded) << "kept while it is drawn";
+    sheet.reset();
+    for (int frame = 0; frame < 4; ++frame) OffScreenWindow().DrawFrame();
+    EXPECT_FALSE(picture->GetStorage().uploaded) << "gone from the device once no frame draws it";
+    sheet.emplace(1, picture.get(), Color{1, 1, 1, 1});
+    Draw();
+    EXPECT_EQ(frame.rgba, first.rgba) << "read from its file again";
+}
+
 TEST_F(Render, PicturesAreUprightAndFollowTheirWrites) {
     OpenYaml();
     Texture texture(1, 2);

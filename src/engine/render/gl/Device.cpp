@@ -411,7 +411,7 @@ Device::TextureCopy::Version& Device::VersionToDraw(TextureCopy& copy, const Tex
 void Device::Bind(int unit, const Texture& texture, GLenum wrap, GLenum filter, int fromLevel) {
     Texture::Storage& storage = texture.GetStorage();
     TextureCopy& copy = textures[storage.life.get()];
-    if (copy.source.expired()) copy = {storage.life};
+    if (copy.source.expired()) copy = {storage.life, &storage};
     TextureCopy::Version& version = VersionToDraw(copy, texture);
     glActiveTexture(GL_TEXTURE0 + unit);
     glBindTexture(GL_TEXTURE_2D, version.name);
@@ -568,7 +568,17 @@ Bitmap Device::Read(Area area) {
 void Device::ForgetUnused() {
     const auto gone = [](const auto& entry) { return entry.second.source.expired(); };
     std::erase_if(meshes, gone);
-    std::erase_if(textures, gone);
+    // A picture drawn only now and then leaves the device once no frame in flight draws it.
+    std::erase_if(textures, [&](const auto& entry) {
+        const TextureCopy& copy = entry.second;
+        if (gone(entry)) return true;
+        if (copy.storage->keptOnDevice || std::ranges::any_of(copy.versions, [&](const TextureCopy::Version& version) {
+                return version.lastDrawn + 2 >= frames;
+            }))
+            return false;
+        copy.storage->uploaded = false;
+        return true;
+    });
     std::erase_if(kept, [&](const auto& entry) { return entry.second.shown + 120 < frames; });
     // A picture that has stopped changing keeps only the copy that it is drawn with.
     for (auto& [picture, copy] : textures) {
