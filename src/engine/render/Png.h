@@ -35,6 +35,10 @@ struct PngHeader {
 // All of these throw, naming the file, when it cannot be read or written.
 PngHeader ReadPngHeader(const std::filesystem::path& file);
 Bitmap ReadPng(const std::filesystem::path& file);
+/// The picture at half its size, each pixel the mean of the four it covers (an odd last row or column left out, and
+/// a side of one kept), read a pair of rows at a time so that the whole picture is never held. For a file that it
+/// cannot read so (interlaced, of 16 bits a sample or with a gamma of its own), the whole picture is read and halved.
+Bitmap ReadPngHalved(const std::filesystem::path& file);
 GreyBitmap ReadGreyPng(const std::filesystem::path& file);
 void WritePng(const std::filesystem::path& file, const Bitmap& bitmap);
 

@@ -32,7 +32,24 @@ Bitmap HalfOf(const Bitmap& level) {
     return half;
 }
 
+/// A file's levels as the device keeps them. An opaque picture of which the device leaves out the largest level is
+/// read at half its size, as that level's mean of four pixels is the next: a landscape's map at Low is never held at
+/// four bytes a pixel, 16 MiB, while its scene loads. The level left out stays, without pixels, in its place.
+std::vector<Bitmap> LevelsOfFile(const std::string& file, int width, int height, bool opaque, bool blocks) {
+    if (!opaque || LevelsLeftOut(width, height) == 0) return Levels(ReadPng(file), true, blocks);
+    std::vector<Bitmap> levels = Levels(ReadPngHalved(file), true, blocks);
+    levels.insert(levels.begin(), Bitmap{width, height});
+    return levels;
+}
+
 }  // namespace
+
+int LevelsLeftOut(int width, int height) {
+    const int largestSide = Graphics::ByQuality(1536, 1 << 14, 1 << 14);
+    int level = 0;
+    while (std::max(width, height) >> level > largestSide) ++level;
+    return level;
+}
 
 Coverage CoverageOf(const Bitmap& picture) {
     // Blocks of half a cell that hold a pixel which is not clear; a cell shows if any block within half a cell of it
@@ -94,7 +111,15 @@ std::vector<Bitmap> Texture::Storage::TakeLevels() {
         if (levels.empty() || levels[0].width != bitmap.width || levels[0].height != bitmap.height) {
             levels.clear();
             file.clear();
+        } else if (levels[0].rgba.empty() && LevelsLeftOut(bitmap.width, bitmap.height) == 0) {
+            levels.clear();  // read at Low, wanted whole since
         }
+    }
+    if (levels.empty() && mipmapped && opaque && !file.empty() && bitmap.rgba.empty() &&
+        LevelsLeftOut(bitmap.width, bitmap.height) > 0) {
+        Guard(nullptr, "loading a picture",
+              [&] { levels = LevelsOfFile(file, bitmap.width, bitmap.height, opaque, InBlocks()); });
+        if (levels.empty()) file.clear();
     }
     // The pixels of a file are let go once they are on the device, and read again if they are wanted.
     if (levels.empty()) levels = Levels(file.empty() ? Pixels() : std::move(Pixels()), mipmapped, InBlocks());
@@ -133,6 +158,7 @@ std::shared_ptr<Texture> Texture::Load(const std::string& path) {
     texture->storage->file = file;
     texture->storage->mipmapped = true;
     texture->storage->sixteenBits = header.redBits <= 5 && header.greenBits <= 6 && header.blueBits <= 5;
+    texture->storage->opaque = header.opaque;
     return texture;
 }
 
@@ -143,7 +169,8 @@ void Texture::Prefetch() const {
         return;
     // The largest pictures, which take longest, go first.
     picture.ahead =
-        Workers::Run([file = picture.file, blocks = picture.InBlocks()] { return Levels(ReadPng(file), true, blocks); },
+        Workers::Run([file = picture.file, width = width, height = height, opaque = picture.opaque,
+                      blocks = picture.InBlocks()] { return LevelsOfFile(file, width, height, opaque, blocks); },
                      width * height >= 1 << 20);
 }
 

@@ -439,6 +439,26 @@ TEST_F(Render, TheLandsColourMapKeepsItsColoursInBlocksAboveLowAndAtLowAtSixteen
     }
 }
 
+TEST_F(Render, AnOpaquePictureReadAtHalfItsSizeIsTheNextLevelOfTheWholeOne) {
+    // The land's map, which Low reads so, and small ones of odd sides.
+    std::vector<std::string> files{Paths::Content("art/landscapes/Canyons/colour.png")};
+    for (const auto& [width, height] : {std::pair(5, 3), std::pair(1, 4), std::pair(4, 1), std::pair(1, 1)}) {
+        Bitmap noise{width, height};
+        for (int pixel = 0; pixel < width * height; ++pixel)
+            noise.rgba.insert(noise.rgba.end(), {std::uint8_t(pixel * 37 + 11), std::uint8_t(pixel * 91 + 5),
+                                                 std::uint8_t(255 - pixel * 53), 255});
+        files.push_back(Paths::InDataFolder(fmt::format("Noise{}x{}.png", width, height)));
+        WritePng(files.back(), noise);
+    }
+    for (const std::string& file : files) {
+        const Bitmap half = ReadPngHalved(file);
+        const std::vector<Bitmap> levels = Levels(ReadPng(file), true);
+        const Bitmap& next = levels.size() > 1 ? levels[1] : levels[0];
+        EXPECT_EQ(std::tuple(half.width, half.height), std::tuple(next.width, next.height)) << file;
+        EXPECT_TRUE(half.rgba == next.rgba) << file;
+    }
+}
+
 TEST_F(Render, AModelsTrianglesOnceDrawnAreReadFromItsFileAgainWhenWanted) {
     OpenYaml(R"(
 - {name: Eye, components: {Camera: {background: "#000000"}}}

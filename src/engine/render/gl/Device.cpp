@@ -62,10 +62,6 @@ void Upload(const Texture::Storage& storage, int fromRow, int toRow) {
                     rows[0].rgba.data());
 }
 
-/// The side beyond which a picture keeps only its smaller levels on the device. Only the land's colour maps are that
-/// large, and at Low, where the land is drawn coarser and nearer, half of theirs shows as much.
-int LargestSide() { return Graphics::ByQuality(1536, 1 << 14, 1 << 14); }
-
 /// One level of a file's picture, whole.
 void UploadLevel(const Bitmap& picture, GLint level, bool sixteenBits, bool blocks) {
     if (blocks) {
@@ -417,9 +413,7 @@ void Device::Bind(int unit, const Texture& texture, GLenum wrap, GLenum filter, 
     glBindTexture(GL_TEXTURE_2D, version.name);
     if (!version.made) {
         // All the levels at once, so that none is made twice.
-        version.firstLevel = 0;
-        while (storage.mipmapped && std::max(texture.Width(), texture.Height()) >> version.firstLevel > LargestSide())
-            ++version.firstLevel;
+        version.firstLevel = storage.mipmapped ? LevelsLeftOut(texture.Width(), texture.Height()) : 0;
         const int width = std::max(texture.Width() >> version.firstLevel, 1);
         const int height = std::max(texture.Height() >> version.firstLevel, 1);
         const int levels = std::bit_width(static_cast<unsigned>(std::max(width, height)));
