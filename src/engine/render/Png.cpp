@@ -43,16 +43,18 @@ private:
     png_image image{.version = PNG_IMAGE_VERSION};
 };
 
+}  // namespace
+
 /// libpng leaves a failed read by a long jump, so the steps that may fail hold nothing that must be destroyed.
-class RowReader {
+class PngRows::Reader {
 public:
-    explicit RowReader(const std::filesystem::path& name) : file(std::fopen(name.c_str(), "rb")) {
+    explicit Reader(const std::filesystem::path& name) : file(std::fopen(name.c_str(), "rb")) {
         if (file)
             png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, [](png_structp, const char*) {});
         if (png) info = png_create_info_struct(png);
     }
-    RowReader(const RowReader&) = delete;
-    ~RowReader() {
+    Reader(const Reader&) = delete;
+    ~Reader() {
         if (png) png_destroy_read_struct(&png, info ? &info : nullptr, nullptr);
         if (file) std::fclose(file);
     }
@@ -85,6 +87,19 @@ private:
     png_structp png = nullptr;
     png_infop info = nullptr;
 };
+
+PngRows::PngRows(const std::filesystem::path& file) : reader(std::make_unique<Reader>(file)) {
+    png_uint_32 columns = 0, rows = 0;
+    readable = reader->Begin(columns, rows);
+    width = static_cast<int>(columns);
+    height = static_cast<int>(rows);
+}
+
+PngRows::~PngRows() = default;
+
+bool PngRows::Next(std::uint8_t* row) { return readable && reader->Row(row); }
+
+namespace {
 
 /// Each pixel of `out`, `width` of them, the mean of two pixels side by side in each of two rows.
 void HalveRows(const std::uint8_t* top, const std::uint8_t* bottom, int sourceWidth, std::uint8_t* out) {
@@ -129,17 +144,17 @@ Bitmap ReadPng(const std::filesystem::path& file) {
 
 Bitmap ReadPngHalved(const std::filesystem::path& file) {
     {
-        RowReader reader(file);
-        png_uint_32 width = 0, height = 0;
-        if (reader.Begin(width, height)) {
-            const int sourceWidth = static_cast<int>(width), sourceHeight = static_cast<int>(height);
+        PngRows reader(file);
+        if (reader.Readable()) {
+            const int sourceWidth = reader.Width(), sourceHeight = reader.Height();
+            const auto width = static_cast<size_t>(sourceWidth);
             Bitmap half{std::max(sourceWidth / 2, 1), std::max(sourceHeight / 2, 1)};
             half.rgba.resize(static_cast<size_t>(half.width) * half.height * 4);
-            std::vector<std::uint8_t> rows(size_t{width} * 8);
-            std::uint8_t *top = rows.data(), *bottom = rows.data() + size_t{width} * 4;
+            std::vector<std::uint8_t> rows(width * 8);
+            std::uint8_t *top = rows.data(), *bottom = rows.data() + width * 4;
             bool read = true;
             for (int y = 0; y < half.height && read; ++y) {
-                read = reader.Row(top) && (sourceHeight == 1 || reader.Row(bottom));
+                read = reader.Next(top) && (sourceHeight == 1 || reader.Next(bottom));
                 HalveRows(top, sourceHeight == 1 ? top : bottom, sourceWidth,
                           half.rgba.data() + static_cast<size_t>(y) * half.width * 4);
             }

@@ -439,7 +439,7 @@ TEST_F(Render, TheLandsColourMapKeepsItsColoursInBlocksAboveLowAndAtLowAtSixteen
     }
 }
 
-TEST_F(Render, AnOpaquePictureReadAtHalfItsSizeIsTheNextLevelOfTheWholeOne) {
+TEST_F(Render, AnOpaquePictureReadAtHalfItsSizeOrInStripsHasTheLevelsOfOneReadWhole) {
     // The land's map, which Low reads so, and small ones of odd sides.
     std::vector<std::string> files{Paths::Content("art/landscapes/Canyons/colour.png")};
     for (const auto& [width, height] : {std::pair(5, 3), std::pair(1, 4), std::pair(4, 1), std::pair(1, 1)}) {
@@ -457,6 +457,17 @@ TEST_F(Render, AnOpaquePictureReadAtHalfItsSizeIsTheNextLevelOfTheWholeOne) {
         EXPECT_EQ(std::tuple(half.width, half.height), std::tuple(next.width, next.height)) << file;
         EXPECT_TRUE(half.rgba == next.rgba) << file;
     }
+    // Above Low the map is read in strips of rows, its largest level going into blocks strip by strip: the same bytes
+    // in every level as from the whole picture.
+    Graphics::settings->quality = Quality::High;
+    OpenYaml();
+    OffScreenWindow();
+    const std::shared_ptr<Texture> map = Texture::Load("art/landscapes/Canyons/colour.png");
+    ASSERT_TRUE(map->GetStorage().InBlocks());
+    const std::vector<Bitmap> strips = map->GetStorage().TakeLevels();
+    const std::vector<Bitmap> whole = Levels(ReadPng(files[0]), true, true);
+    ASSERT_EQ(strips.size(), whole.size());
+    for (size_t level = 0; level < whole.size(); ++level) EXPECT_TRUE(strips[level].rgba == whole[level].rgba) << level;
 }
 
 TEST_F(Render, AModelsTrianglesOnceDrawnAreReadFromItsFileAgainWhenWanted) {
