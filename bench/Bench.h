@@ -74,8 +74,8 @@ inline double Median(std::vector<double> samples) { return Percentile(std::move(
 
 /// Throws for a picture of one colour, such as a black one.
 void RequirePicture(const Bitmap& picture);
-/// Frame times of the yardstick, in a window of its own: hazy ground over the lower 60 % of the screen, under a cleared
-/// sky.
+/// Frame times of the yardstick, in a window of its own: 32,768 triangles of rolling ground under a camera gliding over
+/// it, two reads of one noisy picture and haze in each pixel, the picture cleared to black each frame.
 FrameTimes FloorFrames(int frames, const std::string& picture = {});
 /// Frame times in the midst of the heaviest mission's fight, with the display, the radar and an enemy's inset.
 FrameTimes MissionFrames(Quality quality, const std::string& picture = {});

@@ -1,10 +1,13 @@
 // The yardstick of the frame times: drawn with its own shaders, so that it stays the same when the engine's change.
+// It is the bare program that the game's frames are compared with outside the bench, frame for frame: the same grid,
+// picture, camera, shaders and clear, in a window of the same kind, so that its figures and the bench's ratios agree
+// with those taken beside it.
 
 #include <GLES3/gl3.h>
 #include <SDL.h>
 
+#include <glm/gtc/matrix_transform.hpp>
 #include <glm/mat4x4.hpp>
-#include <glm/matrix.hpp>
 
 #include <algorithm>
 #include <cmath>
@@ -15,94 +18,38 @@
 
 #include "Bench.h"
 #include "engine/render/Png.h"
-#include "engine/system/Paths.h"
 
 namespace talvoran {
 namespace {
 
-constexpr int Cells = 128;  // a side of the grid: 32,768 triangles
+constexpr unsigned Cells = 128;  // a side of the grid: 32,768 triangles
 constexpr int Width = 1280, Height = 720;
-constexpr float FieldOfView = 60;  // degrees from bottom to top
-constexpr float EyeHeight = 100;   // metres
-constexpr float Pitch = 6.87f;     // degrees down: the ground ends at 60 % of the height, some 20 km away
-const Vec3 Sky(0.77f, 0.87f, 0.94f);
+constexpr int PictureSide = 512;
 
-// Two pictures, laid over x and z, and haze worked out per pixel: the ground of a landscape, as it was drawn when
-// the yardstick was set.
+// Two reads of one picture, laid over x and z at two scales, and haze that thickens with the depth.
 constexpr const char* VertexShader = R"(#version 300 es
-precision highp float;
-uniform mat4 viewProjection;
-uniform vec3 eye;
-layout(location = 0) in vec3 position;
-out vec4 uv;
-out vec3 fromEye;
-void main() {
-    fromEye = position - eye;
-    gl_Position = viewProjection * vec4(fromEye, 1.0);
-    uv = position.xzxz * vec4(vec2(1.0 / 24000.0), vec2(1.0 / 140.0)) + vec4(0.5, 0.5, 0.0, 0.0);
-}
-)";
+layout(location = 0) in vec3 p; uniform mat4 m; out vec3 w; out float d;
+void main() { w = p; gl_Position = m * vec4(p, 1); d = gl_Position.w; })";
 constexpr const char* FragmentShader = R"(#version 300 es
-precision highp float;
-uniform sampler2D colour, detail;
-uniform vec3 fogColor, tint;
-in vec4 uv;
-in vec3 fromEye;
-out vec4 result;
+precision highp float; in vec3 w; in float d; uniform sampler2D t; out vec4 o;
 void main() {
-    float far = length(fromEye);
-    float t = clamp((far - 900.0) / (30000.0 - 900.0), 0.0, 1.0);
-    float haze = max(t * (2.0 - t), clamp(far / 28800.0 * 3.0 - 2.0, 0.0, 1.0));
-    float grain = 0.4 * clamp(2.0 - 2.0 * far / 2600.0, 0.0, 1.0);
-    vec3 c = texture(colour, uv.xy).rgb * tint;
-    c += c * ((texture(detail, uv.zw).g - 0.5) * grain);
-    result = vec4(mix(c, fogColor, haze), 1.0);
-}
-)";
+    vec3 c = texture(t, w.xz * .0002).rgb * texture(t, w.xz * .01).rgb;
+    o = vec4(mix(vec3(.6, .7, .9), c, exp(-d * .0002)), 1);
+})";
 
-GLuint Compile(GLenum kind, const char* source) {
+void Attach(GLuint program, GLenum kind, const char* source) {
     const GLuint shader = glCreateShader(kind);
     glShaderSource(shader, 1, &source, nullptr);
     glCompileShader(shader);
     GLint done = 0;
     glGetShaderiv(shader, GL_COMPILE_STATUS, &done);
     if (!done) throw std::runtime_error("the yardstick's shader does not build");
-    return shader;
+    glAttachShader(program, shader);
 }
 
-/// The picture shrunk by a whole factor to `size` pixels a side, each pixel the mean of those it covers.
-Bitmap Shrunk(const Bitmap& picture, int size) {
-    const int factor = picture.width / size;
-    if (picture.width != picture.height || factor < 1 || size * factor != picture.width)
-        throw std::runtime_error("the yardstick's picture cannot be shrunk to its size");
-    Bitmap small{size, size, std::vector<std::uint8_t>(static_cast<size_t>(size) * size * 4)};
-    for (int y = 0; y < size; ++y)
-        for (int x = 0; x < size; ++x)
-            for (int channel = 0; channel < 4; ++channel) {
-                int sum = 0;
-                for (int dy = 0; dy < factor; ++dy)
-                    for (int dx = 0; dx < factor; ++dx) sum += picture.At(x * factor + dx, y * factor + dy)[channel];
-                small.rgba[(static_cast<size_t>(y) * size + x) * 4 + channel] =
-                    static_cast<std::uint8_t>(sum / (factor * factor));
-            }
-    return small;
-}
-
-GLuint Picture(const Bitmap& picture, GLenum wrap) {
-    GLuint name = 0;
-    glGenTextures(1, &name);
-    glBindTexture(GL_TEXTURE_2D, name);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, picture.width, picture.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 picture.rgba.data());
-    glGenerateMipmap(GL_TEXTURE_2D);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
-    return name;
-}
-
-/// A window of its own on the display, with nothing in it but the yardstick: each frame clears the sky, draws the
-/// ground in one call and is shown at once, without waiting for the display's refresh.
+/// A window of its own on the display, with nothing in it but the yardstick: 16 km of rolling ground under a camera
+/// 600 m up that glides forward 3 m a frame. Each frame clears the picture, draws the ground in one call and is shown
+/// at once, without waiting for the display's refresh.
 class Floor {
 public:
     Floor() {
@@ -112,17 +59,13 @@ public:
         const bool opened = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
         SDL_ResetHint(SDL_HINT_VIDEODRIVER);
         if (!opened) throw std::runtime_error(std::string("no display answers: ") + SDL_GetError());
+        // The engine's window asks for more than the defaults; the yardstick asks only for what it needs.
+        SDL_GL_ResetAttributes();
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
-        for (const SDL_GLattr bits : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
-            SDL_GL_SetAttribute(bits, 8);
         SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
-        SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 0);
-        SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, 0);
-        SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, 0);
-        window = SDL_CreateWindow("Talvoran floor", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, Width, Height,
-                                  SDL_WINDOW_OPENGL | SDL_WINDOW_SHOWN);
+        window = SDL_CreateWindow("Talvoran floor", 0, 0, Width, Height, SDL_WINDOW_OPENGL);
         if (window) context = SDL_GL_CreateContext(window);
         if (!context) {
             Close();
@@ -130,92 +73,74 @@ public:
         }
         SDL_GL_SetSwapInterval(0);
 
+        std::vector<glm::vec3> points;
+        std::vector<unsigned> indices;
+        for (unsigned row = 0; row <= Cells; ++row)
+            for (unsigned column = 0; column <= Cells; ++column) {
+                const float x = static_cast<float>(column) * 125.f - 8000, z = static_cast<float>(row) * 125.f - 8000;
+                points.emplace_back(x, 200 * std::sin(x * .002f) * std::cos(z * .0017f), z);
+                const unsigned at = row * (Cells + 1) + column;
+                if (row < Cells && column < Cells)
+                    indices.insert(indices.end(), {at, at + Cells + 1, at + 1, at + 1, at + Cells + 1, at + Cells + 2});
+            }
+        count = static_cast<GLsizei>(indices.size());
+        // Noise, the same each run: every texel differs from its neighbours, as no painted picture does.
+        std::srand(1);
+        std::vector<unsigned> texels(static_cast<size_t>(PictureSide) * PictureSide);
+        std::ranges::generate(texels, [] { return static_cast<unsigned>(std::rand()); });
+
+        GLuint buffers[2];
+        glGenBuffers(2, buffers);
+        glBindBuffer(GL_ARRAY_BUFFER, buffers[0]);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(points.size() * sizeof points[0]), points.data(),
+                     GL_STATIC_DRAW);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers[1]);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof indices[0]),
+                     indices.data(), GL_STATIC_DRAW);
+        glEnableVertexAttribArray(0);
+        glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, 0, nullptr);
+        GLuint picture = 0;
+        glGenTextures(1, &picture);
+        glBindTexture(GL_TEXTURE_2D, picture);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, PictureSide, PictureSide, 0, GL_RGBA, GL_UNSIGNED_BYTE, texels.data());
+        glGenerateMipmap(GL_TEXTURE_2D);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
+
         program = glCreateProgram();
-        glAttachShader(program, Compile(GL_VERTEX_SHADER, VertexShader));
-        glAttachShader(program, Compile(GL_FRAGMENT_SHADER, FragmentShader));
+        Attach(program, GL_VERTEX_SHADER, VertexShader);
+        Attach(program, GL_FRAGMENT_SHADER, FragmentShader);
         glLinkProgram(program);
         GLint linked = 0;
         glGetProgramiv(program, GL_LINK_STATUS, &linked);
         if (!linked) throw std::runtime_error("the yardstick's shaders do not link");
-        colour = Picture(Shrunk(ReadPng(Paths::Content("art/landscapes/Canyons/colour.png")), 512), GL_MIRRORED_REPEAT);
-        detail = Picture(ReadPng(Paths::Content("art/textures/ground-detail.png")), GL_REPEAT);
-
-        // The camera looks north, tilted down. Each vertex lies where a regular grid over the lower 60 % of the
-        // screen, a little past its sides and bottom, meets the ground.
-        const float slope = std::tan(FieldOfView * DegToRad / 2), aspect = float(Width) / Height;
-        const Quat turn = Euler(Pitch, 0, 0);
-        std::vector<Vec3> vertices;
-        for (int row = 0; row <= Cells; ++row)
-            for (int column = 0; column <= Cells; ++column) {
-                const Vec2 screen(static_cast<float>(column) / Cells * 2.04f - 1.02f,
-                                  static_cast<float>(row) / Cells * 1.24f - 1.04f);
-                const Vec3 ray = turn * Vec3(screen.x * slope * aspect, screen.y * slope, 1);
-                if (ray.y >= 0) throw std::runtime_error("the yardstick's camera sees no ground there");
-                vertices.push_back(Vec3(0, EyeHeight, 0) + ray * (EyeHeight / -ray.y));
-            }
-        std::vector<std::uint32_t> indices;
-        for (std::uint32_t row = 0; row < Cells; ++row)
-            for (std::uint32_t column = 0; column < Cells; ++column) {
-                const std::uint32_t at = row * (Cells + 1) + column, above = at + Cells + 1;
-                indices.insert(indices.end(), {at, above, above + 1, at, above + 1, at + 1});
-            }
-        count = static_cast<GLsizei>(indices.size());
-
-        glGenVertexArrays(1, &layout);
-        glBindVertexArray(layout);
-        GLuint buffers[2];
-        glGenBuffers(2, buffers);
-        glBindBuffer(GL_ARRAY_BUFFER, buffers[0]);
-        glBufferData(GL_ARRAY_BUFFER, vertices.size() * sizeof(Vec3), vertices.data(), GL_STATIC_DRAW);
-        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers[1]);
-        glBufferData(GL_ELEMENT_ARRAY_BUFFER, indices.size() * sizeof(std::uint32_t), indices.data(), GL_STATIC_DRAW);
-        glEnableVertexAttribArray(0);
-        glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(Vec3), nullptr);
-
-        // From directions about the eye to clip space, as the engine's cameras do it.
-        const float near = 1, far = 150000, middle = (far + near) / (far - near);
-        const Vec3 right = turn * Axis::Right, up = turn * Axis::Up, forward = turn * Axis::Forward;
-        const glm::mat4 viewProjection = glm::transpose(
-            glm::mat4(glm::vec4(right / (slope * aspect), 0), glm::vec4(up / slope, 0),
-                      glm::vec4(forward * middle, -2 * far * near / (far - near)), glm::vec4(forward, 0)));
-
-        // Nothing else draws in this context, so its state is set once.
-        glViewport(0, 0, Width, Height);
-        glClearColor(Sky.x, Sky.y, Sky.z, 1);
+        // Nothing else draws in this context, so its state is set once; the picture is cleared to black.
+        glUseProgram(program);
         glEnable(GL_DEPTH_TEST);
         glEnable(GL_CULL_FACE);
-        glFrontFace(GL_CW);  // the grid's triangles turn clockwise, seen from above
-        glUseProgram(program);
-        glUniformMatrix4fv(glGetUniformLocation(program, "viewProjection"), 1, GL_FALSE, &viewProjection[0][0]);
-        glUniform3f(glGetUniformLocation(program, "eye"), 0, EyeHeight, 0);
-        glUniform3f(glGetUniformLocation(program, "fogColor"), Sky.x, Sky.y, Sky.z);
-        glUniform3f(glGetUniformLocation(program, "tint"), 1, 1, 1);
-        glUniform1i(glGetUniformLocation(program, "colour"), 0);
-        glUniform1i(glGetUniformLocation(program, "detail"), 1);
-        glActiveTexture(GL_TEXTURE0);
-        glBindTexture(GL_TEXTURE_2D, colour);
-        glActiveTexture(GL_TEXTURE1);
-        glBindTexture(GL_TEXTURE_2D, detail);
     }
     Floor(const Floor&) = delete;
     Floor& operator=(const Floor&) = delete;
     ~Floor() { Close(); }
 
-    void Draw() const {
+    void Draw(int frame) const {
+        const glm::vec3 eye(0, 600, static_cast<float>(frame) * 3.f);
+        const glm::mat4 matrix =
+            glm::perspective(1.f, 16 / 9.f, 1.f, 20000.f) * glm::lookAt(eye, eye + glm::vec3(0, -200, 1000), {0, 1, 0});
+        glUniformMatrix4fv(glGetUniformLocation(program, "m"), 1, GL_FALSE, &matrix[0][0]);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
         glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT, nullptr);
     }
 
     /// A frame as the player sees it, until the renderer has finished it.
-    void Show() const {
-        Draw();
+    void Show(int frame) const {
+        Draw(frame);
         SDL_GL_SwapWindow(window);
         glFinish();
     }
 
     /// A frame, read back instead of shown, the top row first.
-    Bitmap Capture() const {
-        Draw();
+    Bitmap Capture(int frame) const {
+        Draw(frame);
         if (glGetError() != GL_NO_ERROR) throw std::runtime_error("the yardstick cannot be drawn");
         Bitmap picture{Width, Height, std::vector<std::uint8_t>(static_cast<size_t>(Width) * Height * 4)};
         glReadPixels(0, 0, Width, Height, GL_RGBA, GL_UNSIGNED_BYTE, picture.rgba.data());
@@ -228,7 +153,7 @@ public:
 
 private:
     void Close() {
-        // The context takes its buffers, pictures and program with it.
+        // The context takes its buffers, picture and program with it.
         if (context) SDL_GL_DeleteContext(context);
         if (window) SDL_DestroyWindow(window);
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -236,7 +161,7 @@ private:
 
     SDL_Window* window = nullptr;
     SDL_GLContext context = nullptr;
-    GLuint program = 0, colour = 0, detail = 0, layout = 0;
+    GLuint program = 0;
     GLsizei count = 0;
 };
 
@@ -244,13 +169,13 @@ private:
 
 FrameTimes FloorFrames(int frames, const std::string& picture) {
     const Floor floor;
-    for (int frame = 0; frame < 10; ++frame) floor.Show();
-    const Bitmap shown = floor.Capture();
+    // The picture is the first frame's; the timed frames then begin again from the first, as the bare program's do.
+    const Bitmap shown = floor.Capture(0);
     if (!picture.empty()) WritePng(picture, shown);
     RequirePicture(shown);
     FrameTimes times;
     times.wall.reserve(frames);
-    for (int frame = 0; frame < frames; ++frame) times.Time([&] { floor.Show(); });
+    for (int frame = 0; frame < frames; ++frame) times.Time([&] { floor.Show(frame); });
     return times;
 }
 

@@ -56,9 +56,15 @@ int main() {
             const FrameTimes yardstick =
                 talvoran::FloorFrames(FloorFrames, flight == 0 ? here + "/bench-floor.png" : "");
             floor.Take(yardstick);
-            floors += fmt::format("{}{:.2f}", flight == 0 ? "" : ", ", Median(yardstick.wall) * 1000);
+            floors += fmt::format("{}{:.2f} ms and {:.1f} of processor", flight == 0 ? "" : ", ",
+                                  Median(yardstick.wall) * 1000, yardstick.ProcessorPerFrame() * 1000);
         }
-        fmt::print(stderr, "floor {:.2f} ms (of {})\n", floor.wall * 1000, floors);
+        // The floor is the bare program's frame, grid, camera, shaders and clear alike, timed in this process: a
+        // program that draws only it takes the same frame and processor time, so ratios to either agree.
+        fmt::print(stderr,
+                   "floor {:.2f} ms, {:.1f} ms of processor a frame (of {}): the same frame as the bare ground "
+                   "program, so the ratios below agree with those taken beside it\n",
+                   floor.wall * 1000, floor.processor * 1000, floors);
         Print("floor_ms", floor.wall * 1000, 2);
         Print("floor_cpu_ms", floor.processor * 1000, 2);
         for (const auto& [name, quality] : {std::pair("low", &low), std::pair("high", &high)}) {

@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <sndfile.hh>
 #include <vector>
@@ -37,6 +38,13 @@ ALuint Decode(const std::filesystem::path& file) {
     return buffer;
 }
 
+/// A sound that would take more than this, decoded at 16 bits a sample, is read from its file while it is heard: a
+/// tune of a minute would otherwise hold 10 MiB for as long as the game runs.
+constexpr sf_count_t streamedFromBytes = 1 << 20;
+/// Each of a stream's stretches, and how many are queued: two seconds ahead, through a slow load.
+constexpr double stretchSeconds = 0.5;
+constexpr int stretches = 4;
+
 ALint StateOf(ALuint source) {
     ALint state = AL_STOPPED;
     alGetSourcei(source, AL_SOURCE_STATE, &state);
@@ -60,6 +68,35 @@ ALCdevice* OpenDefaultDeviceQuietly() {
 
 }  // namespace
 
+struct Mixer::Stream {
+    SndfileHandle file;
+    std::array<ALuint, stretches> buffers{};
+    bool loop = false;
+
+    /// The next stretch into `buffer`, from the beginning again at the end of a loop; false when nothing is left.
+    bool Fill(ALuint buffer) {
+        const auto frames = static_cast<sf_count_t>(stretchSeconds * file.samplerate());
+        std::vector<short> samples(static_cast<size_t>(frames * file.channels()));
+        sf_count_t got = 0;
+        for (bool rewound = false; got < frames;) {
+            const sf_count_t read = file.readf(samples.data() + got * file.channels(), frames - got);
+            got += read;
+            if (read > 0) {
+                rewound = false;
+            } else if (loop && !rewound) {
+                file.seek(0, SEEK_SET);
+                rewound = true;
+            } else {
+                break;
+            }
+        }
+        if (got == 0) return false;
+        alBufferData(buffer, file.channels() == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, samples.data(),
+                     static_cast<ALsizei>(got * file.channels() * sizeof(short)), file.samplerate());
+        return true;
+    }
+};
+
 std::unique_ptr<Mixer> Mixer::OpenDevice() { return Open(OpenDefaultDeviceQuietly(), {}); }
 
 std::unique_ptr<Mixer> Mixer::OpenLoopback(int sampleRate) {
@@ -82,7 +119,10 @@ std::unique_ptr<Mixer> Mixer::Open(ALCdevice* device, std::span<const int> forma
     return std::make_unique<Mixer>(device, context);
 }
 
+Mixer::Mixer(ALCdevice* device, ALCcontext* context) : device(device), context(context) {}
+
 Mixer::~Mixer() {
+    while (!streams.empty()) Release(streams.begin()->first);
     for (const auto& [file, buffer] : buffers) alDeleteBuffers(1, &buffer);
     alcMakeContextCurrent(nullptr);
     alcDestroyContext(context);
@@ -90,6 +130,23 @@ Mixer::~Mixer() {
 }
 
 Mixer::Channel Mixer::Start(const std::filesystem::path& file, float startSeconds) {
+    if (!buffers.contains(file)) {
+        SndfileHandle sound(file.c_str());
+        if (!sound.error() && sound.channels() <= 2 && sound.frames() * sound.channels() * 2 > streamedFromBytes) {
+            ALuint source = 0;
+            alGenSources(1, &source);
+            if (source == 0) return 0;
+            auto stream = std::make_unique<Stream>(Stream{sound});
+            alGenBuffers(stretches, stream->buffers.data());
+            stream->file.seek(
+                std::clamp(static_cast<sf_count_t>(startSeconds * sound.samplerate()), sf_count_t{0}, sound.frames()),
+                SEEK_SET);
+            for (const ALuint buffer : stream->buffers)
+                if (stream->Fill(buffer)) alSourceQueueBuffers(source, 1, &buffer);
+            streams[source] = std::move(stream);
+            return source;
+        }
+    }
     const auto [entry, isNew] = buffers.try_emplace(file);
     if (isNew) entry->second = Decode(file);
     ALuint source = 0;
@@ -103,7 +160,11 @@ Mixer::Channel Mixer::Start(const std::filesystem::path& file, float startSecond
 void Mixer::Apply(Channel channel, const Settings& settings) {
     alSourcef(channel, AL_GAIN, std::clamp(settings.volume, 0.0f, 1.0f));
     alSourcef(channel, AL_PITCH, std::max(settings.pitch, 0.0f));
-    alSourcei(channel, AL_LOOPING, settings.loop);
+    const auto stream = streams.find(channel);
+    // A stream loops by reading its file from the beginning again.
+    if (stream != streams.end()) stream->second->loop = settings.loop;
+    alSourcei(channel, AL_LOOPING, settings.loop && stream == streams.end());
+    Refill(channel);
     alSourcei(channel, AL_SOURCE_SPATIALIZE_SOFT, settings.spatial);
     if (settings.spatial) {
         alSourcefv(channel, AL_POSITION, Mirrored(settings.position).data());
@@ -115,11 +176,39 @@ void Mixer::Apply(Channel channel, const Settings& settings) {
     if (!settings.paused && (state == AL_PAUSED || state == AL_INITIAL)) alSourcePlay(channel);
 }
 
-void Mixer::LetEnd(Channel channel) { alSourcei(channel, AL_LOOPING, AL_FALSE); }
+void Mixer::LetEnd(Channel channel) {
+    alSourcei(channel, AL_LOOPING, AL_FALSE);
+    if (const auto stream = streams.find(channel); stream != streams.end()) stream->second->loop = false;
+}
 
-bool Mixer::IsSounding(Channel channel) const { return StateOf(channel) == AL_PLAYING; }
+bool Mixer::IsSounding(Channel channel) {
+    Refill(channel);
+    return StateOf(channel) == AL_PLAYING;
+}
 
-void Mixer::Release(Channel channel) { alDeleteSources(1, &channel); }
+void Mixer::Release(Channel channel) {
+    alDeleteSources(1, &channel);
+    const auto stream = streams.find(channel);
+    if (stream == streams.end()) return;
+    alDeleteBuffers(stretches, stream->second->buffers.data());
+    streams.erase(stream);
+}
+
+void Mixer::Refill(Channel channel) {
+    const auto stream = streams.find(channel);
+    if (stream == streams.end()) return;
+    ALint finished = 0;
+    alGetSourcei(channel, AL_BUFFERS_PROCESSED, &finished);
+    for (; finished > 0; --finished) {
+        ALuint buffer = 0;
+        alSourceUnqueueBuffers(channel, 1, &buffer);
+        if (stream->second->Fill(buffer)) alSourceQueueBuffers(channel, 1, &buffer);
+    }
+    // A stream that ran dry in a long frame, a load say, goes on where it stopped.
+    ALint queued = 0;
+    alGetSourcei(channel, AL_BUFFERS_QUEUED, &queued);
+    if (queued > 0 && StateOf(channel) == AL_STOPPED) alSourcePlay(channel);
+}
 
 void Mixer::SetListener(const Triple& position, const Triple& forward, const Triple& up) {
     const float orientation[] = {forward[0], forward[1], -forward[2], up[0], up[1], -up[2]};

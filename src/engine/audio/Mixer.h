@@ -29,7 +29,7 @@ public:
     static std::unique_ptr<Mixer> OpenDevice();
     static std::unique_ptr<Mixer> OpenLoopback(int sampleRate);
 
-    Mixer(ALCdevice* device, ALCcontext* context) : device(device), context(context) {}
+    Mixer(ALCdevice* device, ALCcontext* context);
     Mixer(const Mixer&) = delete;
     ~Mixer();
 
@@ -38,7 +38,7 @@ public:
     void Apply(Channel channel, const Settings& settings);
     /// Ends its looping.
     void LetEnd(Channel channel);
-    bool IsSounding(Channel channel) const;
+    bool IsSounding(Channel channel);
     void Release(Channel channel);
 
     void SetListener(const Triple& position, const Triple& forward, const Triple& up);
@@ -47,11 +47,17 @@ public:
     void Render(std::span<float> stereo);
 
 private:
+    /// A long sound, such as a tune, read from its file a stretch at a time while it is heard.
+    struct Stream;
+
     static std::unique_ptr<Mixer> Open(ALCdevice* device, std::span<const int> format);
+    /// Gives the channel the stretches that it has finished with, read on from the file.
+    void Refill(Channel channel);
 
     ALCdevice* device;
     ALCcontext* context;
     std::map<std::filesystem::path, unsigned> buffers;  ///< decoded on first use
+    std::map<Channel, std::unique_ptr<Stream>> streams;
 };
 
 }  // namespace talvoran

@@ -81,6 +81,12 @@ Ray Camera::ScreenRay(Vec2 point) const {
 
 bool Camera::Sees(const Bounds& bounds) const { return ViewFrom(Owner().WorldPose()).frustum.Touches(bounds); }
 
+float Camera::DrawnScale() const {
+    const float scale =
+        Graphics::settings->quality == Quality::Low ? std::min(renderScale, renderScaleAtLow) : renderScale;
+    return Clamp(scale, 0.1f, 1.0f);
+}
+
 View Camera::ViewFrom(const Pose& pose) const {
     View view;
     view.eye = pose.position;
@@ -98,7 +104,7 @@ View Camera::ViewFrom(const Pose& pose) const {
     view.projection = glm::transpose(Mat4(Vec4(view.right / half.x, 0), Vec4(view.up / half.y, 0), depthRow,
                                           orthographic ? Vec4(0, 0, 0, 1) : Vec4(view.forward, 0)));
     view.frustum = Frustum(view.projection, view.eye, view.forward, view.farClip);
-    view.focalLength = PixelRect().height / 2 / half.y * Clamp(renderScale, 0.1f, 1.0f);
+    view.focalLength = PixelRect().height / 2 / half.y * DrawnScale();
 
     const Environment& air = *Environment::current;
     view.ambient = Rgb(air.ambient);
@@ -121,6 +127,7 @@ void Camera::Describe(Type<Camera>& type) {
     type.Field<&Camera::orthographic>().Field<&Camera::orthographicSize>();
     type.Field<&Camera::nearClip>().Field<&Camera::farClip>();
     type.Field<&Camera::occlusionCulling>().Field<&Camera::renderScale>().Range(0.1, 1);
+    type.Field<&Camera::renderScaleAtLow>().Range(0.1, 1).Field<&Camera::sharpLayers>();
     type.Field<&Camera::framesPerDrawAtLow>().Range(1, 8);
 }
 TALVORAN_COMPONENT(Camera);

@@ -30,6 +30,13 @@ public:
     /// to fill it: a backdrop under a menu costs the renderer a quarter of its pixels at a half. Such a view covers
     /// what lies beneath it, whatever it clears, and leaves no depth for the cameras after it.
     float renderScale = 1;
+    /// At Low, the fraction that the view is drawn at where it is below `renderScale`: the world of a fight costs the
+    /// renderer a quarter of its pixels at a half, stretched under the interface, which stays at the screen's size.
+    float renderScaleAtLow = 1;
+    /// Of a view drawn at a fraction of its pixels, what is drawn again at the screen's full size, over the stretched
+    /// picture, with the same eye: the jets, whose edges would show steps. It is then drawn in front of all that the
+    /// view drew beneath it.
+    LayerMask sharpLayers{0};
     /// Above 1, at Low the view is drawn only every so many frames, into a picture of its own that shows in between:
     /// a small inset that moves less than the view around it need not cost the processor every frame. Such a view
     /// covers what lies beneath it too.
@@ -43,6 +50,8 @@ public:
     Rect PixelRect() const;
     void SetPixelRect(Rect pixels);
     float Aspect() const;
+    /// The fraction of its pixels along each side that the view is drawn at, at the present quality.
+    float DrawnScale() const;
 
     Vec3 WorldToViewport(Vec3 point) const { return Project(Owner().WorldPose(), point); }
     Vec3 WorldToScreen(Vec3 point) const { return ViewportToScreen(WorldToViewport(point)); }

@@ -91,7 +91,7 @@ void Compositor::Paint(std::span<const std::pair<float, Overlay*>> each) {
 void Compositor::Draw(Camera& camera) {
     const gl::Area area = ToPixels(camera.PixelRect()), clip = Overlap(area, picture);
     if (clip.width == 0 || clip.height == 0) return;
-    const float scale = Clamp(camera.renderScale, 0.1f, 1.0f);
+    const float scale = camera.DrawnScale();
     const auto pixels = [](float value) { return std::max(RoundToInt(value), 1); };
     const int keptFor = Graphics::settings->quality == Quality::Low ? std::max(camera.framesPerDrawAtLow, 1) : 1;
     if (keptFor > 1 && !device.BeginKept(&camera, pixels(clip.width * scale), pixels(clip.height * scale), keptFor)) {
@@ -100,12 +100,10 @@ void Compositor::Draw(Camera& camera) {
     }
     Notify(camera.Owner(), "BeforeCameraDraws", [&](Component& each) { each.BeforeCameraDraws(camera); });
 
-    list.Clear();
-    list.view = camera.ViewFrom(camera.Owner().DrawnPose());
-    list.view.occlusionCulling = camera.occlusionCulling;
-    for (Renderer* renderer : Renderer::All())
-        if (camera.layers.Has(renderer->Owner().layer)) Guard(renderer, "drawing", [&] { renderer->Draw(list); });
-    list.Sort();
+    // What stays sharp is left out of a view drawn at a fraction, and drawn at the screen's size after it.
+    const LayerMask sharp = scale < 1 && keptFor == 1 ? camera.sharpLayers : LayerMask(0);
+    const View view = camera.ViewFrom(camera.Owner().DrawnPose());
+    Gather(camera, view, [&](int layer) { return camera.layers.Has(layer) && !sharp.Has(layer); });
     // A sky dome covers every pixel of the view, so the colour beneath it need not be cleared: a software renderer
     // spends some 3 ms of processor time clearing the colour of a whole picture.
     const bool skyCovers = std::ranges::any_of(list.Items(), [](const DrawList::Item& item) {
@@ -125,19 +123,7 @@ void Compositor::Draw(Camera& camera) {
     }
     // A view laid over the picture beneath, such as sharp jets over a softer backdrop, clears the depth of no more
     // than its things can cover, and draws no further: a software renderer pays for every pixel it clears.
-    if (camera.clear == Camera::Clear::Depth && !offScreen)
-        if (const std::optional<Rect> covered = list.Covered()) {
-            // A pixel further on each side, for what rounding may add at the edges.
-            const auto pixel = [](float share, int from, int size, bool up) {
-                const float at = (Clamp(share, -2.0f, 2.0f) * 0.5f + 0.5f) * static_cast<float>(size);
-                return from + static_cast<int>(up ? std::ceil(at) + 1 : std::floor(at) - 1);
-            };
-            const int left = pixel(covered->x, drawn.x, drawn.width, false);
-            const int bottom = pixel(covered->y, drawn.y, drawn.height, false);
-            const int right = pixel(covered->x + covered->width, drawn.x, drawn.width, true);
-            const int top = pixel(covered->y + covered->height, drawn.y, drawn.height, true);
-            drawnClip = Overlap(drawnClip, {left, bottom, right - left, top - bottom});
-        }
+    if (camera.clear == Camera::Clear::Depth && !offScreen) drawnClip = CoveredPart(drawn, drawnClip);
     const bool clearsColour = (camera.clear == Camera::Clear::Color || offScreen) && !skyCovers;
     const bool clearsDepth = camera.clear == Camera::Clear::Color || !list.Items().empty();
     if (clearsColour)
@@ -158,7 +144,44 @@ void Compositor::Draw(Camera& camera) {
     }
     if (offScreen) device.ShowOffScreen(clip);
 
+    if (sharp != LayerMask(0)) {
+        // The same eye, at every pixel; its things clear the depth of no more than they can cover.
+        View full = view;
+        full.focalLength /= scale;
+        Gather(camera, full, [&](int layer) { return camera.layers.Has(layer) && sharp.Has(layer); });
+        if (!list.Items().empty()) {
+            const gl::Area covered = CoveredPart(area, clip);
+            device.Clear(covered, {});
+            device.Draw(list, area, covered);
+        }
+        list.Clear();
+    }
+
     Notify(camera.Owner(), "AfterCameraDraws", [&](Component& each) { each.AfterCameraDraws(camera); });
+}
+
+void Compositor::Gather(const Camera& camera, const View& view, const std::function<bool(int)>& drawsLayer) {
+    list.Clear();
+    list.view = view;
+    list.view.occlusionCulling = camera.occlusionCulling;
+    for (Renderer* renderer : Renderer::All())
+        if (drawsLayer(renderer->Owner().layer)) Guard(renderer, "drawing", [&] { renderer->Draw(list); });
+    list.Sort();
+}
+
+gl::Area Compositor::CoveredPart(gl::Area drawn, gl::Area clip) const {
+    const std::optional<Rect> covered = list.Covered();
+    if (!covered) return clip;
+    // A pixel further on each side, for what rounding may add at the edges.
+    const auto pixel = [](float share, int from, int size, bool up) {
+        const float at = (Clamp(share, -2.0f, 2.0f) * 0.5f + 0.5f) * static_cast<float>(size);
+        return from + static_cast<int>(up ? std::ceil(at) + 1 : std::floor(at) - 1);
+    };
+    const int left = pixel(covered->x, drawn.x, drawn.width, false);
+    const int bottom = pixel(covered->y, drawn.y, drawn.height, false);
+    const int right = pixel(covered->x + covered->width, drawn.x, drawn.width, true);
+    const int top = pixel(covered->y + covered->height, drawn.y, drawn.height, true);
+    return Overlap(clip, {left, bottom, right - left, top - bottom});
 }
 
 void Compositor::Triangles(const Texture* texture, std::span<const Vertex> vertices) {

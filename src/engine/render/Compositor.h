@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cmath>
+#include <functional>
 #include <optional>
 #include <utility>
 
@@ -21,6 +22,10 @@ public:
 
 private:
     void Draw(Camera& camera);
+    /// Fills the list with what the camera draws from `view` of the layers that `drawsLayer` takes, sorted.
+    void Gather(const Camera& camera, const View& view, const std::function<bool(int)>& drawsLayer);
+    /// The part of `clip` that the list's things can cover, drawn over `drawn`.
+    gl::Area CoveredPart(gl::Area drawn, gl::Area clip) const;
     /// Those that are shown, among `overlays`, from the lowest depth up, each with its clip reset.
     void Paint(std::span<const std::pair<float, Overlay*>> overlays);
     void Triangles(const Texture* texture, std::span<const Vertex> vertices) override;

@@ -2,7 +2,10 @@
 
 #include <png.h>
 
+#include <algorithm>
 #include <array>
+#include <csetjmp>
+#include <cstdio>
 #include <fstream>
 #include <stdexcept>
 #include <string_view>
@@ -42,6 +45,74 @@ private:
 
 }  // namespace
 
+/// libpng leaves a failed read by a long jump, so the steps that may fail hold nothing that must be destroyed.
+class PngRows::Reader {
+public:
+    explicit Reader(const std::filesystem::path& name) : file(std::fopen(name.c_str(), "rb")) {
+        if (file)
+            png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, [](png_structp, const char*) {});
+        if (png) info = png_create_info_struct(png);
+    }
+    Reader(const Reader&) = delete;
+    ~Reader() {
+        if (png) png_destroy_read_struct(&png, info ? &info : nullptr, nullptr);
+        if (file) std::fclose(file);
+    }
+
+    /// Reads the header and sets the rows to come as red, green, blue and alpha of 8 bits, where that is plain.
+    bool Begin(png_uint_32& width, png_uint_32& height) {
+        if (!info || setjmp(png_jmpbuf(png))) return false;
+        png_init_io(png, file);
+        png_read_info(png, info);
+        if (png_get_bit_depth(png, info) > 8 || png_get_interlace_type(png, info) != PNG_INTERLACE_NONE ||
+            png_get_valid(png, info, PNG_INFO_gAMA | PNG_INFO_iCCP))
+            return false;
+        png_set_expand(png);
+        png_set_gray_to_rgb(png);
+        png_set_filler(png, 0xff, PNG_FILLER_AFTER);
+        png_read_update_info(png, info);
+        width = png_get_image_width(png, info);
+        height = png_get_image_height(png, info);
+        return png_get_rowbytes(png, info) == size_t{width} * 4;
+    }
+
+    bool Row(std::uint8_t* row) {
+        if (setjmp(png_jmpbuf(png))) return false;
+        png_read_row(png, row, nullptr);
+        return true;
+    }
+
+private:
+    std::FILE* file;
+    png_structp png = nullptr;
+    png_infop info = nullptr;
+};
+
+PngRows::PngRows(const std::filesystem::path& file) : reader(std::make_unique<Reader>(file)) {
+    png_uint_32 columns = 0, rows = 0;
+    readable = reader->Begin(columns, rows);
+    width = static_cast<int>(columns);
+    height = static_cast<int>(rows);
+}
+
+PngRows::~PngRows() = default;
+
+bool PngRows::Next(std::uint8_t* row) { return readable && reader->Row(row); }
+
+namespace {
+
+/// Each pixel of `out`, `width` of them, the mean of two pixels side by side in each of two rows.
+void HalveRows(const std::uint8_t* top, const std::uint8_t* bottom, int sourceWidth, std::uint8_t* out) {
+    const int width = std::max(sourceWidth / 2, 1);
+    const size_t right = sourceWidth > 1 ? 4 : 0;
+    for (int x = 0; x < width; ++x, top += 2 * right, bottom += 2 * right)
+        for (size_t channel = 0; channel < 4; ++channel)
+            *out++ = static_cast<std::uint8_t>(
+                (top[channel] + top[right + channel] + bottom[channel] + bottom[right + channel] + 2) / 4);
+}
+
+}  // namespace
+
 PngHeader ReadPngHeader(const std::filesystem::path& file) {
     const PngReader reader(file);
     PngHeader header{.width = reader.Width(), .height = reader.Height(), .opaque = !reader.HasAlpha()};
@@ -69,6 +140,34 @@ PngHeader ReadPngHeader(const std::filesystem::path& file) {
 Bitmap ReadPng(const std::filesystem::path& file) {
     PngReader reader(file);
     return {reader.Width(), reader.Height(), reader.Decode<std::uint8_t>(PNG_FORMAT_RGBA)};
+}
+
+Bitmap ReadPngHalved(const std::filesystem::path& file) {
+    {
+        PngRows reader(file);
+        if (reader.Readable()) {
+            const int sourceWidth = reader.Width(), sourceHeight = reader.Height();
+            const auto width = static_cast<size_t>(sourceWidth);
+            Bitmap half{std::max(sourceWidth / 2, 1), std::max(sourceHeight / 2, 1)};
+            half.rgba.resize(static_cast<size_t>(half.width) * half.height * 4);
+            std::vector<std::uint8_t> rows(width * 8);
+            std::uint8_t *top = rows.data(), *bottom = rows.data() + width * 4;
+            bool read = true;
+            for (int y = 0; y < half.height && read; ++y) {
+                read = reader.Next(top) && (sourceHeight == 1 || reader.Next(bottom));
+                HalveRows(top, sourceHeight == 1 ? top : bottom, sourceWidth,
+                          half.rgba.data() + static_cast<size_t>(y) * half.width * 4);
+            }
+            if (read) return half;
+        }
+    }
+    const Bitmap whole = ReadPng(file);
+    Bitmap half{std::max(whole.width / 2, 1), std::max(whole.height / 2, 1)};
+    half.rgba.resize(static_cast<size_t>(half.width) * half.height * 4);
+    for (int y = 0; y < half.height; ++y)
+        HalveRows(whole.At(0, 2 * y), whole.At(0, std::min(2 * y + 1, whole.height - 1)), whole.width,
+                  half.rgba.data() + static_cast<size_t>(y) * half.width * 4);
+    return half;
 }
 
 GreyBitmap ReadGreyPng(const std::filesystem::path& file) {

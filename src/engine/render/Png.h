@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <vector>
 
 namespace talvoran {
@@ -35,6 +36,32 @@ struct PngHeader {
 // All of these throw, naming the file, when it cannot be read or written.
 PngHeader ReadPngHeader(const std::filesystem::path& file);
 Bitmap ReadPng(const std::filesystem::path& file);
+/// A picture read a row at a time, as red, green, blue and alpha of 8 bits, so that the whole is never held. Only a
+/// plain file reads so: not interlaced, of up to 8 bits a sample, without a gamma of its own.
+class PngRows {
+public:
+    explicit PngRows(const std::filesystem::path& file);
+    PngRows(const PngRows&) = delete;
+    PngRows& operator=(const PngRows&) = delete;
+    ~PngRows();
+
+    bool Readable() const { return readable; }
+    int Width() const { return width; }
+    int Height() const { return height; }
+    /// Reads the next row of `Width` pixels into `row`; false where the file fails.
+    bool Next(std::uint8_t* row);
+
+private:
+    class Reader;
+    std::unique_ptr<Reader> reader;
+    bool readable = false;
+    int width = 0, height = 0;
+};
+
+/// The picture at half its size, each pixel the mean of the four it covers (an odd last row or column left out, and
+/// a side of one kept), read a pair of rows at a time so that the whole picture is never held. For a file that it
+/// cannot read so (interlaced, of 16 bits a sample or with a gamma of its own), the whole picture is read and halved.
+Bitmap ReadPngHalved(const std::filesystem::path& file);
 GreyBitmap ReadGreyPng(const std::filesystem::path& file);
 void WritePng(const std::filesystem::path& file, const Bitmap& bitmap);
 

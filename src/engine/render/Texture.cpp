@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <optional>
 #include <stdexcept>
 
 #include "engine/math/Math.h"
@@ -32,7 +33,54 @@ Bitmap HalfOf(const Bitmap& level) {
     return half;
 }
 
+/// An opaque picture kept in blocks, read a strip of rows at a time: its largest level goes into blocks strip by strip
+/// while the next is made from it, so that a landscape's map is never held whole at four bytes a pixel. None for a
+/// file that cannot be read so.
+std::optional<std::vector<Bitmap>> LevelsInStrips(const std::string& file, int width, int height) {
+    // Big enough for the blocks to be shared out among threads, and whole blocks and pairs of rows.
+    constexpr int stripRows = 512;
+    PngRows rows(file);
+    if (!rows.Readable() || rows.Width() != width || rows.Height() != height || width % 4 != 0 || height % 4 != 0)
+        return {};
+    Bitmap largest{width, height, std::vector<std::uint8_t>(BlockBytes(width, height))};
+    Bitmap next{width / 2, height / 2, std::vector<std::uint8_t>(static_cast<size_t>(width / 2) * (height / 2) * 4)};
+    Bitmap strip{width, 0};
+    for (int top = 0; top < height; top += stripRows) {
+        strip.height = std::min(stripRows, height - top);
+        strip.rgba.resize(static_cast<size_t>(width) * strip.height * 4);
+        for (int row = 0; row < strip.height; ++row)
+            if (!rows.Next(strip.rgba.data() + static_cast<size_t>(row) * width * 4)) return {};
+        const std::vector<std::uint8_t> blocks = Blocks(strip);
+        std::ranges::copy(blocks, largest.rgba.begin() + static_cast<std::ptrdiff_t>(BlockBytes(width, top)));
+        const Bitmap half = HalfOf(strip);
+        std::ranges::copy(half.rgba, next.rgba.begin() + static_cast<std::ptrdiff_t>(top / 2) * next.width * 4);
+    }
+    std::vector<Bitmap> levels = Levels(std::move(next), true, true);
+    levels.insert(levels.begin(), std::move(largest));
+    return levels;
+}
+
+/// A file's levels as the device keeps them. An opaque picture kept in blocks is read in strips; one of which the
+/// device leaves out the largest level is read at half its size, as that level's mean of four pixels is the next. So a
+/// landscape's map is never held at four bytes a pixel, 16 MiB, while its scene loads. A level left out stays, without
+/// pixels, in its place.
+std::vector<Bitmap> LevelsOfFile(const std::string& file, int width, int height, bool opaque, bool blocks) {
+    if (opaque && blocks && LevelsLeftOut(width, height) == 0)
+        if (std::optional<std::vector<Bitmap>> levels = LevelsInStrips(file, width, height)) return std::move(*levels);
+    if (!opaque || LevelsLeftOut(width, height) == 0) return Levels(ReadPng(file), true, blocks);
+    std::vector<Bitmap> levels = Levels(ReadPngHalved(file), true, blocks);
+    levels.insert(levels.begin(), Bitmap{width, height});
+    return levels;
+}
+
 }  // namespace
+
+int LevelsLeftOut(int width, int height) {
+    const int largestSide = Graphics::ByQuality(1536, 1 << 14, 1 << 14);
+    int level = 0;
+    while (std::max(width, height) >> level > largestSide) ++level;
+    return level;
+}
 
 Coverage CoverageOf(const Bitmap& picture) {
     // Blocks of half a cell that hold a pixel which is not clear; a cell shows if any block within half a cell of it
@@ -94,7 +142,15 @@ std::vector<Bitmap> Texture::Storage::TakeLevels() {
         if (levels.empty() || levels[0].width != bitmap.width || levels[0].height != bitmap.height) {
             levels.clear();
             file.clear();
+        } else if (levels[0].rgba.empty() && LevelsLeftOut(bitmap.width, bitmap.height) == 0) {
+            levels.clear();  // read at Low, wanted whole since
         }
+    }
+    if (levels.empty() && mipmapped && opaque && !file.empty() && bitmap.rgba.empty() &&
+        (LevelsLeftOut(bitmap.width, bitmap.height) > 0 || InBlocks())) {
+        Guard(nullptr, "loading a picture",
+              [&] { levels = LevelsOfFile(file, bitmap.width, bitmap.height, opaque, InBlocks()); });
+        if (levels.empty()) file.clear();
     }
     // The pixels of a file are let go once they are on the device, and read again if they are wanted.
     if (levels.empty()) levels = Levels(file.empty() ? Pixels() : std::move(Pixels()), mipmapped, InBlocks());
@@ -133,6 +189,7 @@ std::shared_ptr<Texture> Texture::Load(const std::string& path) {
     texture->storage->file = file;
     texture->storage->mipmapped = true;
     texture->storage->sixteenBits = header.redBits <= 5 && header.greenBits <= 6 && header.blueBits <= 5;
+    texture->storage->opaque = header.opaque;
     return texture;
 }
 
@@ -143,13 +200,16 @@ void Texture::Prefetch() const {
         return;
     // The largest pictures, which take longest, go first.
     picture.ahead =
-        Workers::Run([file = picture.file, blocks = picture.InBlocks()] { return Levels(ReadPng(file), true, blocks); },
+        Workers::Run([file = picture.file, width = width, height = height, opaque = picture.opaque,
+                      blocks = picture.InBlocks()] { return LevelsOfFile(file, width, height, opaque, blocks); },
                      width * height >= 1 << 20);
 }
 
 void Texture::ForgetPrefetch() const {
     if (!storage->uploaded) storage->ahead = {};
 }
+
+void Texture::KeepOnDevice(bool kept) const { storage->keptOnDevice = kept || storage->file.empty(); }
 
 Texture::Texture(int width, int height) : width(width), height(height), storage(std::make_unique<Storage>()) {
     if (width <= 0 || height <= 0) throw std::runtime_error("a picture needs a width and a height");

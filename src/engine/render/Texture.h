@@ -24,6 +24,9 @@ public:
     void Prefetch() const;
     /// For one that is no longer to be drawn: lets go of what `Prefetch` decoded, unless it has been drawn already.
     void ForgetPrefetch() const;
+    /// False for a file's picture that is drawn only now and then, such as a loading screen's: its copy on the
+    /// graphics device goes a few frames after it was last drawn, and the file is read again when it is next wanted.
+    void KeepOnDevice(bool kept) const;
 
     /// The renderer's own side of the picture.
     struct Storage;

@@ -37,6 +37,7 @@ struct Texture::Storage {
     bool alphaOnly = false;
     /// Kept on the device at 5, 6 and 5 bits, for an opaque file whose maker says that it loses nothing so.
     bool sixteenBits = false;
+    bool opaque = false;  ///< a file's picture without alpha
     /// Whether its levels are made as the device's blocks (see `Blocks`): decided once, when they are first decoded
     /// ahead or first wanted, so that the device and the levels agree.
     bool InBlocks();
@@ -49,9 +50,15 @@ struct Texture::Storage {
     /// A file's levels, made on a worker while the scene loads.
     std::future<std::vector<Bitmap>> ahead;
     bool uploaded = false;  ///< to a graphics device, at least once
+    /// False for a file's picture drawn only now and then: its copy on the device goes once it is no longer drawn.
+    bool keptOnDevice = true;
     /// Of a file's picture of up to 1024 pixels a side, from when its levels are made.
     Coverage coverage;
 };
+
+/// How many of a mipmapped picture's largest levels the device leaves out: only the landscapes' colour maps are large
+/// enough to lose any, and only at Low, where the land is drawn coarser and nearer, so half of theirs shows as much.
+int LevelsLeftOut(int width, int height);
 
 /// Lets `Texture::Prefetch` decode ahead, while a window is open.
 void DecodePicturesAhead(bool on);

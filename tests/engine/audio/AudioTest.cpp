@@ -12,16 +12,21 @@ protected:
     Sound() {
         frameTime = 0.1;
         // Half a second of a square wave at half the full level.
+        WriteContent("sound/tone.wav", Tone(rate / 2));
+        OpenYaml(R"([{name: Horn, components: {AudioSource: {clip: sound/tone.wav}}},
+                     {name: Ears, components: {AudioListener: {}}}])");
+    }
+
+    /// A mono square wave at half the full level, so many samples long.
+    static std::string Tone(int samples) {
         std::string wave;
         const auto put = [&](int value, int bytes) {
             for (int i = 0; i < bytes; ++i) wave += static_cast<char>(value >> 8 * i);
         };
-        wave += "RIFF", put(36 + rate, 4), wave += "WAVEfmt ", put(16, 4), put(1, 2), put(1, 2);
-        put(rate, 4), put(2 * rate, 4), put(2, 2), put(16, 2), wave += "data", put(rate, 4);
-        for (int i = 0; i < rate / 2; ++i) put(i / 50 % 2 ? 16384 : -16384, 2);
-        WriteContent("sound/tone.wav", wave);
-        OpenYaml(R"([{name: Horn, components: {AudioSource: {clip: sound/tone.wav}}},
-                     {name: Ears, components: {AudioListener: {}}}])");
+        wave += "RIFF", put(36 + 2 * samples, 4), wave += "WAVEfmt ", put(16, 4), put(1, 2), put(1, 2);
+        put(rate, 4), put(2 * rate, 4), put(2, 2), put(16, 2), wave += "data", put(2 * samples, 4);
+        for (int i = 0; i < samples; ++i) put(i / 50 % 2 ? 16384 : -16384, 2);
+        return wave;
     }
 
     /// Runs a frame, and gives the level on the left and right once changes have settled.
@@ -93,6 +98,30 @@ TEST_F(Sound, AClipAskedForTwiceInAFrameIsHeardAsLoudAsTheLouderOfThem) {
     horn.PlayOneShot(horn.clip);
     EXPECT_NEAR(Hear().x, alone, 0.01f);
     EXPECT_EQ(Audio::Playing().size(), 2u);
+}
+
+TEST_F(Sound, ATuneIsHeardWithoutABreakRoundItsLoopAndEndsWhenItIsNotLooped) {
+    ASSERT_TRUE(Audio::OpenLoopback(rate));
+    // Thirteen seconds, long enough to be read from its file while it is heard.
+    WriteContent("sound/tune.wav", Tone(13 * rate));
+    AudioSource& horn = Find<AudioSource>();
+    horn.clip = LoadAsset<AudioClip>("sound/tune.wav");
+    horn.loop = true;
+    horn.Play();
+    const float full = Hear().x;
+    EXPECT_GT(full, 0.2f);
+    float least = full;
+    for (int frame = 0; frame < 150; ++frame) least = std::min(least, Hear().x);
+    EXPECT_NEAR(least, full, 0.01f) << "heard on past what was read at first, and round the loop";
+    horn.Stop();
+    horn.loop = false;
+    horn.Play();
+    for (int frame = 0; frame < 125; ++frame) least = std::min(least, Hear().x);
+    EXPECT_TRUE(horn.IsPlaying());
+    EXPECT_NEAR(least, full, 0.01f) << "heard on, once";
+    for (int frame = 0; frame < 10; ++frame) Hear();
+    EXPECT_FALSE(horn.IsPlaying());
+    EXPECT_LT(Hear().x, 0.001f);
 }
 
 TEST_F(Sound, ASpatialSourceIsHeardFromItsSideAndFadesWithDistance) {

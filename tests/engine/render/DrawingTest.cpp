@@ -138,6 +138,47 @@ TEST_F(Render, AtLowAnInsetThatKeepsItsPictureIsDrawnEverySoManyFramesAndShowsIt
     }
 }
 
+TEST_F(Render, AtLowAViewDrawnAtAFractionStretchesTheWorldAndKeepsItsSharpLayersAtEveryPixel) {
+    // A wall across the view and a tilted box on the jets' layer in front of it, each with edges that a picture
+    // drawn at half its pixels and stretched would soften.
+    const auto open = [&](float atLow) {
+        OpenYaml(fmt::format(R"(
+- {{name: Eye, components: {{Camera: {{background: "#0000ff", layers: [Default, Player], renderScaleAtLow: {}, sharpLayers: [Player]}}}}}}
+- {{name: Wall, position: [-16, 0, 40], rotation: [0, 0, 30], scale: 20, components: {{MeshRenderer: {{mesh: quad, material: {{shading: Unlit, color: "#ff0000"}}}}}}}}
+- {{name: Jet, layer: Player, position: [6, 1, 20], rotation: [20, 30, 10], scale: 5, components: {{MeshRenderer: {{mesh: cube, material: {{shading: Unlit, color: "#ffffff"}}}}}}}}
+)",
+                             atLow));
+        Draw();
+        return frame;
+    };
+    // The largest difference of a channel over a square of pixels, from the bottom left.
+    const auto differs = [](const Bitmap& a, const Bitmap& b, Vec2 at, int half) {
+        int most = 0;
+        for (int y = ToInt(at.y) - half; y <= ToInt(at.y) + half; ++y)
+            for (int x = ToInt(at.x) - half; x <= ToInt(at.x) + half; ++x)
+                for (int channel = 0; channel < 3; ++channel)
+                    most = std::max(most, std::abs(int(a.At(x, a.height - 1 - y)[channel]) -
+                                                   int(b.At(x, b.height - 1 - y)[channel])));
+        return most;
+    };
+    for (const Quality quality : {Quality::Low, Quality::High}) {
+        Graphics::settings->quality = quality;
+        const Bitmap sharp = open(1), fraction = open(0.5f);
+        const bool low = quality == Quality::Low;
+        EXPECT_EQ(Find<Camera>().DrawnScale(), low ? 0.5f : 1.0f);
+        // The wall's slanted edge, where the middle row turns from red to blue, is smoothed at Low only.
+        int edge = 0;
+        while (edge < 1279 && !(sharp.At(edge, 360)[0] > 200 && sharp.At(edge + 1, 360)[0] < 50)) ++edge;
+        ASSERT_LT(edge, 1279) << "the wall ends on the screen";
+        EXPECT_EQ(differs(sharp, fraction, Vec2(edge, 359), 3) > 16, low);
+        // The box, its edges included, is the same at every pixel.
+        const Vec3 jet = Find<Camera>().WorldToScreen({6, 1, 20});
+        EXPECT_LE(differs(sharp, fraction, Vec2(jet), 150), 2) << (low ? "at Low" : "at High");
+        EXPECT_COLOR(PixelAt({6, 1, 20}), 255, 255, 255);
+        EXPECT_COLOR(Pixel(20, 700), 0, 0, 255) << "the stretched picture covers the whole screen";
+    }
+}
+
 TEST_F(Render, AFrameHandedOverInPartsDrawsEveryCallAsAWholeOneDoes) {
     // 240 squares of their own colours, each its own drawing call, and a wall nearer the eye over most of them: High
     // hands the frame to the renderer in parts, each waiting for the one before, and Low hands it over whole.
@@ -170,6 +211,23 @@ TEST_F(Render, AFrameHandedOverInPartsDrawsEveryCallAsAWholeOneDoes) {
         }
         whole = frame;
     }
+}
+
+TEST_F(Render, APictureNotKeptOnTheDeviceLeavesItOnceNoLongerDrawnAndShowsTheSameWhenDrawnAgain) {
+    OpenYaml();
+    const std::shared_ptr<Texture> picture = Texture::Load("art/ui/Dusk.png");
+    picture->KeepOnDevice(false);
+    std::optional<Sheet> sheet(std::in_place, 1, picture.get(), Color{1, 1, 1, 1});
+    Draw();
+    const Bitmap first = frame;
+    for (int frame = 0; frame < 3; ++frame) OffScreenWindow().DrawFrame();
+    EXPECT_TRUE(picture->GetStorage().uploaded) << "kept while it is drawn";
+    sheet.reset();
+    for (int frame = 0; frame < 4; ++frame) OffScreenWindow().DrawFrame();
+    EXPECT_FALSE(picture->GetStorage().uploaded) << "gone from the device once no frame draws it";
+    sheet.emplace(1, picture.get(), Color{1, 1, 1, 1});
+    Draw();
+    EXPECT_EQ(frame.rgba, first.rgba) << "read from its file again";
 }
 
 TEST_F(Render, PicturesAreUprightAndFollowTheirWrites) {
@@ -379,6 +437,37 @@ TEST_F(Render, TheLandsColourMapKeepsItsColoursInBlocksAboveLowAndAtLowAtSixteen
             Draw();
         }
     }
+}
+
+TEST_F(Render, AnOpaquePictureReadAtHalfItsSizeOrInStripsHasTheLevelsOfOneReadWhole) {
+    // The land's map, which Low reads so, and small ones of odd sides.
+    std::vector<std::string> files{Paths::Content("art/landscapes/Canyons/colour.png")};
+    for (const auto& [width, height] : {std::pair(5, 3), std::pair(1, 4), std::pair(4, 1), std::pair(1, 1)}) {
+        Bitmap noise{width, height};
+        for (int pixel = 0; pixel < width * height; ++pixel)
+            noise.rgba.insert(noise.rgba.end(), {std::uint8_t(pixel * 37 + 11), std::uint8_t(pixel * 91 + 5),
+                                                 std::uint8_t(255 - pixel * 53), 255});
+        files.push_back(Paths::InDataFolder(fmt::format("Noise{}x{}.png", width, height)));
+        WritePng(files.back(), noise);
+    }
+    for (const std::string& file : files) {
+        const Bitmap half = ReadPngHalved(file);
+        const std::vector<Bitmap> levels = Levels(ReadPng(file), true);
+        const Bitmap& next = levels.size() > 1 ? levels[1] : levels[0];
+        EXPECT_EQ(std::tuple(half.width, half.height), std::tuple(next.width, next.height)) << file;
+        EXPECT_TRUE(half.rgba == next.rgba) << file;
+    }
+    // Above Low the map is read in strips of rows, its largest level going into blocks strip by strip: the same bytes
+    // in every level as from the whole picture.
+    Graphics::settings->quality = Quality::High;
+    OpenYaml();
+    OffScreenWindow();
+    const std::shared_ptr<Texture> map = Texture::Load("art/landscapes/Canyons/colour.png");
+    ASSERT_TRUE(map->GetStorage().InBlocks());
+    const std::vector<Bitmap> strips = map->GetStorage().TakeLevels();
+    const std::vector<Bitmap> whole = Levels(ReadPng(files[0]), true, true);
+    ASSERT_EQ(strips.size(), whole.size());
+    for (size_t level = 0; level < whole.size(); ++level) EXPECT_TRUE(strips[level].rgba == whole[level].rgba) << level;
 }
 
 TEST_F(Render, AModelsTrianglesOnceDrawnAreReadFromItsFileAgainWhenWanted) {

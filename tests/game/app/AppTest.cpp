@@ -1,6 +1,9 @@
+#include "engine/render/TextureStorage.h"
+#include "engine/render/Window.h"
 #include "engine/scene/Scenes.h"
 #include "engine/system/Device.h"
 #include "engine/system/Preferences.h"
+#include "engine/ui/canvas/Image.h"
 #include "engine/ui/canvas/Text.h"
 #include "game/app/StateKeeper.h"
 #include "game/content/LodablesWithAutomaticUnload.h"
@@ -95,6 +98,21 @@ TEST_F(PlayApp, ALoadBegunWhileTheOverlayHidesFinishesEvenInAPause) {
     ASSERT_TRUE(RunUntil([&] { return !overlay.Owner().IsActive(); }, 5s));
     EXPECT_EQ(Scenes::ActiveName(), "Second");
     EXPECT_FALSE(overlay.IsSwitchingScene());
+}
+
+TEST_F(PlayApp, TheOverlaysBackdropIsOnTheDeviceOnlyAroundALoad) {
+    for (const char* name : {"scenes/First.yaml", "scenes/Second.yaml"}) WriteContent(name, "objects: []");
+    BootInto("First");
+    beforeEachFrame = [this] { OffScreenWindow().DrawFrame(); };
+    LoadingScreen& overlay = LoadingScreen::Instance();
+    const Texture::Storage& backdrop = overlay.panelImg->picture->GetStorage();
+    RunFrames(5);
+    EXPECT_FALSE(backdrop.uploaded) << "a scene between loads does not hold it";
+    overlay.LoadScene("Second");
+    ASSERT_TRUE(RunUntil([&] { return backdrop.uploaded; }, 1s)) << "a load shows it";
+    ASSERT_TRUE(RunUntil([&] { return Scenes::ActiveName() == "Second" && !overlay.Owner().IsActive(); }, 5s));
+    RunFrames(5);
+    EXPECT_FALSE(backdrop.uploaded) << "and lets it go after";
 }
 
 TEST_F(PlayApp, TheHoldAfterALoadRestoresOnlyItsOwnTimeScale) {

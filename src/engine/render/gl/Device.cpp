@@ -62,10 +62,6 @@ void Upload(const Texture::Storage& storage, int fromRow, int toRow) {
                     rows[0].rgba.data());
 }
 
-/// The side beyond which a picture keeps only its smaller levels on the device. Only the land's colour maps are that
-/// large, and at Low, where the land is drawn coarser and nearer, half of theirs shows as much.
-int LargestSide() { return Graphics::ByQuality(1536, 1 << 14, 1 << 14); }
-
 /// One level of a file's picture, whole.
 void UploadLevel(const Bitmap& picture, GLint level, bool sixteenBits, bool blocks) {
     if (blocks) {
@@ -411,15 +407,13 @@ Device::TextureCopy::Version& Device::VersionToDraw(TextureCopy& copy, const Tex
 void Device::Bind(int unit, const Texture& texture, GLenum wrap, GLenum filter, int fromLevel) {
     Texture::Storage& storage = texture.GetStorage();
     TextureCopy& copy = textures[storage.life.get()];
-    if (copy.source.expired()) copy = {storage.life};
+    if (copy.source.expired()) copy = {storage.life, &storage};
     TextureCopy::Version& version = VersionToDraw(copy, texture);
     glActiveTexture(GL_TEXTURE0 + unit);
     glBindTexture(GL_TEXTURE_2D, version.name);
     if (!version.made) {
         // All the levels at once, so that none is made twice.
-        version.firstLevel = 0;
-        while (storage.mipmapped && std::max(texture.Width(), texture.Height()) >> version.firstLevel > LargestSide())
-            ++version.firstLevel;
+        version.firstLevel = storage.mipmapped ? LevelsLeftOut(texture.Width(), texture.Height()) : 0;
         const int width = std::max(texture.Width() >> version.firstLevel, 1);
         const int height = std::max(texture.Height() >> version.firstLevel, 1);
         const int levels = std::bit_width(static_cast<unsigned>(std::max(width, height)));
@@ -568,7 +562,17 @@ Bitmap Device::Read(Area area) {
 void Device::ForgetUnused() {
     const auto gone = [](const auto& entry) { return entry.second.source.expired(); };
     std::erase_if(meshes, gone);
-    std::erase_if(textures, gone);
+    // A picture drawn only now and then leaves the device once no frame in flight draws it.
+    std::erase_if(textures, [&](const auto& entry) {
+        const TextureCopy& copy = entry.second;
+        if (gone(entry)) return true;
+        if (copy.storage->keptOnDevice || std::ranges::any_of(copy.versions, [&](const TextureCopy::Version& version) {
+                return version.lastDrawn + 2 >= frames;
+            }))
+            return false;
+        copy.storage->uploaded = false;
+        return true;
+    });
     std::erase_if(kept, [&](const auto& entry) { return entry.second.shown + 120 < frames; });
     // A picture that has stopped changing keeps only the copy that it is drawn with.
     for (auto& [picture, copy] : textures) {

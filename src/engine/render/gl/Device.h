@@ -6,6 +6,7 @@
 
 #include "engine/render/DrawList.h"
 #include "engine/render/Png.h"
+#include "engine/render/Texture.h"
 #include "engine/render/gl/Gl.h"
 #include "engine/render/gl/Shaders.h"
 
@@ -70,7 +71,8 @@ private:
             int baseLevel = 0;  ///< the device's largest level that is drawn from
         };
         std::weak_ptr<const void> source;
-        std::vector<Version> versions;  ///< the one drawn with first
+        Texture::Storage* storage = nullptr;  ///< while `source` lasts
+        std::vector<Version> versions;        ///< the one drawn with first
     };
 
     /// A picture that a view is drawn into.

@@ -45,6 +45,9 @@ LoadingScreen& LoadingScreen::Instance() {
         instance = Instantiate(LoadResource("LoadingCanvas"))->Get<LoadingScreen>();
         instance->Hide();
         instance->Owner().MakePersistent();
+        // The backdrop, a picture of the whole screen, shows only while a load runs: a fight does not hold it on the
+        // device, and each load decodes it again on a worker while it begins.
+        if (instance->panelImg && instance->panelImg->picture) instance->panelImg->picture->KeepOnDevice(false);
     }
     return *instance;
 }
@@ -79,6 +82,8 @@ void LoadingScreen::Begin(Routine load) {
     Owner().SetActive(true);
     ++runningLoads;
     StartRoutine(std::move(load));
+    // Whether or not the load shows the backdrop at once.
+    if (panelImg->picture) panelImg->picture->Prefetch();
 }
 
 Routine LoadingScreen::Cover() {
