@@ -116,7 +116,7 @@ size_t BlockBytes(int width, int height) {
 std::vector<std::uint8_t> Blocks(const Bitmap& picture) {
     std::vector<std::uint8_t> blocks(BlockBytes(picture.width, picture.height));
     const int rows = (picture.height + 3) / 4;
-    // A landscape's map is some 100 ms of work on one core, which a load would wait for: it is shared out.
+    // A landscape's map is a long stretch of work for one core, which a load would wait for: it is shared out.
     const int parts = picture.width * picture.height >= 1 << 20
                           ? static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, 4u))
                           : 1;

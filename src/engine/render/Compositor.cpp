@@ -104,8 +104,8 @@ void Compositor::Draw(Camera& camera) {
     const LayerMask sharp = scale < 1 && keptFor == 1 ? camera.sharpLayers : LayerMask(0);
     const View view = camera.ViewFrom(camera.Owner().DrawnPose());
     Gather(camera, view, [&](int layer) { return camera.layers.Has(layer) && !sharp.Has(layer); });
-    // A sky dome covers every pixel of the view, so the colour beneath it need not be cleared: a software renderer
-    // spends some 3 ms of processor time clearing the colour of a whole picture.
+    // A sky dome covers every pixel of the view, so the colour beneath it need not be cleared: to a software renderer a
+    // clear costs as much as a full-screen pass (docs/performance.md).
     const bool skyCovers = std::ranges::any_of(list.Items(), [](const DrawList::Item& item) {
         return item.material && item.material->shading == Shading::Sky;
     });

@@ -29,7 +29,7 @@ bool BreaksHeader(std::string_view text) {
 }
 
 /// The network library's functions. It is loaded by the first request: a run that makes none, as the local stand-ins
-/// make none, does not hold it and the encryption libraries that it brings, some 4 MiB.
+/// make none, does not hold it and the encryption libraries that it brings (docs/performance.md).
 struct Curl {
     decltype(&curl_easy_init) easyInit;
     decltype(&curl_easy_cleanup) easyCleanup;

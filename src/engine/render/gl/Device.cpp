@@ -24,16 +24,15 @@ void Fill(GLenum target, GLuint buffer, std::span<const T> values, GLenum usage)
 /// while it is being made: each one costs the renderer a pass over the picture's tiles. It also holds what it was
 /// given for a part, the triangles and a copy of the drawing state for each change of it, until it takes up that
 /// part's place again, so the parts that a frame has in flight are memory: each part waits for the one before it,
-/// which keeps two in flight, one drawn while the game makes the other. In parts of 64 calls a fight at High holds
-/// 4 MiB for it where whole views held 19, with its frame and processor time within their noise.
+/// which keeps two in flight, one drawn while the game makes the other. Parts of 64 calls hold a small share of what
+/// whole views held, at the same frame and processor time (docs/performance.md).
 constexpr int drawsPerFlush = 64;
 /// Handing over in parts lets the renderer draw while the game makes the rest, which shortens the frame but costs
-/// processor time: 2 ms of it a frame in a fight at Low, for 1.5 ms of the frame. At Low, where the processor is what
-/// the machine lacks, a frame goes over whole.
+/// processor time for each part. At Low, where the processor is what the machine lacks, a frame goes over whole.
 bool HandsOverInParts() { return Graphics::settings->quality != Quality::Low; }
 /// For pictures on the screen shown between the sizes of two of their levels, the nearer level is about as sharp as a
-/// blend of the two: at Low the interface reads one level, which saves the software renderer 2.5 to 3 ms of processor
-/// a frame.
+/// blend of the two: at Low the interface reads one level, which spares a software renderer a texture read for each of
+/// its pixels.
 GLenum FlatFilter() {
     return Graphics::ByQuality(GL_LINEAR_MIPMAP_NEAREST, GL_LINEAR_MIPMAP_LINEAR, GL_LINEAR_MIPMAP_LINEAR);
 }
@@ -188,7 +187,7 @@ void Device::EndFrame() {
     ++frames;
     // Pictures are decoded on the loading worker, whose memory the allocator keeps for it once they are on the
     // device: a scene's pictures leave some megabytes free there, held for nothing through the whole scene, so a frame
-    // that let go of that much hands the free memory back (0.2 to 2 ms, once a scene).
+    // that let go of that much hands the free memory back, once a scene.
     if (std::exchange(letGo, 0) >= trimmedFrom) malloc_trim(0);
     // A view lets the shader compiler go as soon as its programs are made (`MakePrograms`); one made outside a view,
     // by an interface drawn with none, lets it go once no other has been made for a while.
@@ -315,7 +314,7 @@ void Device::MakePrograms(const DrawList& list) {
     for (const unsigned features : {0u, unsigned{Textured}}) make({Shader::Quads, features});
     // The shader compiler holds its built-in functions, some megabytes, until it is told that it may let them go. A
     // scene's first frames hold the most memory, so a view's programs are all made before it is drawn, and the
-    // compiler lets them go at once; a program made after that takes some 3 ms longer, for it to make them again.
+    // compiler lets them go at once; a program made after that takes a little longer, for it to make them again.
     if (made) {
         glReleaseShaderCompiler();
         lastCompiled.reset();
