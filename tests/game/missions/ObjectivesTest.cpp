@@ -1,7 +1,10 @@
 #include <algorithm>
 
 #include "engine/audio/AudioSource.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/Camera.h"
 #include "game/enemies/DamageReceiver.h"
+#include "game/flight/MoverController.h"
 #include "game/missions/objectives/DeffendTarget.h"
 #include "game/missions/objectives/EnemyGroups.h"
 #include "game/missions/objectives/MissionArea.h"
@@ -124,6 +127,27 @@ TEST_F(PlayObjectives, LeavingTheAreaFailsOnlyAfterAllTheAlerts) {
     EXPECT_FALSE(Controller().MissionEnded());
     EXPECT_TRUE(ComesToShow("aborted", 5.5s));
     EXPECT_TRUE(ComesToShow("Try again?", 16s));
+}
+
+/// The radar shows the field's edge while the player is a few kilometres short of it, and not from its middle.
+TEST_F(PlayObjectives, TheAreasEdgeComesIntoTheRadarBeforeThePlayerLeaves) {
+    Fly("- {name: Area, use: mission/Area}");
+    const Camera& radar = *RadarCamera::Instance()->targetCam;
+    const Bounds field = Find<Collider>("Area").WorldBounds();
+    const auto seesNorthEdge = [&](float metresShort) {
+        for (Object* body : {&Aircraft().Owner(), &MoverController::Instance()->Owner()}) {
+            body->SetPosition({0, 1000, field.Max().z - metresShort});
+            body->Teleported();
+        }
+        Run(0.3s);
+        const Vec3 edge = radar.WorldToViewport(Named("Edge/North").Position());
+        return edge.x > 0 && edge.x < 1 && edge.y > 0 && edge.y < 1 && edge.z > 0;
+    };
+    EXPECT_TRUE(seesNorthEdge(3000));
+    const Vec3 north = Named("Edge/North").Position();
+    EXPECT_NEAR(north.z, field.Max().z, 1) << "where the field ends";
+    EXPECT_NEAR(north.y, 7000, 1) << "among the radar's marks";
+    EXPECT_FALSE(seesNorthEdge(field.extents.z));
 }
 
 TEST_F(PlayObjectives, ADangerZoneFiresOnlyAtALivingPlayerInsideIt) {
