@@ -177,7 +177,7 @@ TEST_F(PlayEnemies, TheCarriersDeathFailsTheMissionOnce) {
     carrier.DamageReceived(500);
     EXPECT_TRUE(GameController::Instance()->MissionEnded());
     GameController::Instance()->MissionFailed();
-    Run(4s);
+    Run(5s);  // three seconds, and the failure line heard out
     EXPECT_EQ(endings, 1);
 }
 

@@ -1,12 +1,15 @@
 #include "engine/render/Camera.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/Window.h"
 #include "engine/render/effects/ParticleSystem.h"
 #include "engine/render/effects/Trail.h"
 #include "engine/render/landscape/Terrain.h"
+#include "engine/ui/canvas/UiRect.h"
 #include "game/app/StateKeeper.h"
 #include "game/enemies/DamageReceiver.h"
 #include "game/flight/AirplaneMotion.h"
 #include "game/weapons/WeaponManager.h"
+#include "game/weapons/pools/ExplosionPool.h"
 #include "support/Arena.h"
 #include "support/Pilot.h"
 
@@ -129,6 +132,49 @@ TEST_F(PlaySmokeAndCrashes, OnLandTheWreckBurnsAndSmokesAWhileWhereTheAircraftCa
     Run(20s);
     EXPECT_FALSE(Object::Find("Wreck")) << "and then leaves the scene";
 }
+
+struct Site {
+    const char* scene;
+    const char* left;  ///< what the crash leaves there
+};
+
+void PrintTo(const Site& site, std::ostream* out) { *out << site.left; }
+
+class PlayCrashSeen : public PlaySmokeAndCrashes, public testing::WithParamInterface<Site> {};
+
+/// From where the camera stands after a crash, with the continue offer over the middle of the screen, the crash still
+/// reads: its smoke, or its spray, spreads out past the offer's panel, and the fireball went off clear of the surface.
+TEST_P(PlayCrashSeen, ItsSmokeOrSprayReachesPastTheContinueOffer) {
+    DiveIn(GetParam().scene);
+    const float surface = SurfaceAt(crash);
+    Run(5.5s);
+    const Rect panel = Find<UiRect>("TimerPanel/Panel").ScreenRect();
+    const Bitmap with = OffScreenWindow().CaptureFrame();
+    Named(GetParam().left).SetActive(false);
+    const Bitmap without = OffScreenWindow().CaptureFrame();
+
+    int outside = 0, changed = 0;
+    for (int y = 0; y < with.height; ++y)
+        for (int x = 0; x < with.width; ++x) {
+            if (x >= panel.x - 8 && x < panel.x + panel.width + 8) continue;
+            ++outside;
+            const std::uint8_t *a = with.At(x, y), *b = without.At(x, y);
+            if (std::abs(a[0] - b[0]) + std::abs(a[1] - b[1]) + std::abs(a[2] - b[2]) > 30) ++changed;
+        }
+    EXPECT_GT(changed, outside / 40) << changed << " of " << outside << " pixels beside the panel";
+
+    const auto blasts = SceneRoot().GetAllInChildren<ExplosionController>();
+    const auto here = std::ranges::find_if(blasts, [&](const Ref<ExplosionController>& blast) {
+        const Vec3 at = blast->Owner().Position();
+        return Length(Vec2(at.x - crash.x, at.z - crash.z)) < 1;
+    });
+    ASSERT_NE(here, blasts.end());
+    EXPECT_GT((*here)->Owner().Position().y, surface + 40) << "the ground would cut its fire off";
+}
+
+INSTANTIATE_TEST_SUITE_P(, PlayCrashSeen,
+                         testing::Values(Site{"missions/DustTrail", "Wreck"}, Site{"missions/Moonlighting", "Splash"}),
+                         testing::PrintToStringParamName());
 
 TEST_F(PlaySmokeAndCrashes, OnWaterTheCrashThrowsSprayAndLeavesFoam) {
     DiveIn("missions/Moonlighting");

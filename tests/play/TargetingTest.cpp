@@ -116,6 +116,7 @@ TEST_F(PlayTargeting, MarkersStandClearOfTheDisplaysBoxesAndOfTheAircraft) {
         throw std::runtime_error("no read-out in " + unit);
     };
     const Camera& view = *Camera::Main();
+    const SpriteButton& radar = *ScreenInput::Instance()->minimap_btn;
     const struct {
         const char* where;
         Vec2 point;
@@ -124,6 +125,7 @@ TEST_F(PlayTargeting, MarkersStandClearOfTheDisplaysBoxesAndOfTheAircraft) {
                  {"on the speed", readOut(" kts"), false},
                  {"on the altitude", readOut(" Ft"), false},
                  {"on the pause button", PointOn("PauseButton"), false},
+                 {"on the radar", radar.ToScreen().Bounds(RectBetween({}, radar.Size())).Center(), false},
                  {"beyond the aircraft", Vec2(view.WorldToScreen(Jet().Owner().Position())), false}};
     for (const auto& each : cases) {
         Object& enemy = Spawn("enemies/Helicopter", view.ScreenRay(each.point).At(1500));

@@ -177,7 +177,7 @@ TEST_F(PlayOutcome, TimeRunsOutAndTheRetryIsRefused) {
     Run(10.8s);
     EXPECT_TRUE(Shows("00:00"));
     EXPECT_FALSE(Controller().MissionEnded());
-    EXPECT_TRUE(ComesToShow("MISSION FAILED", 0.6s));
+    EXPECT_TRUE(ComesToShow("MISSION FAILED", 5s));
     ASSERT_TRUE(ComesToShow(RetryQuestion, 1s));
     Tap(Key::Escape);
     EXPECT_TRUE(Reaches("MissionScreen"));

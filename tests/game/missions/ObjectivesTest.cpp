@@ -1,7 +1,10 @@
 #include <algorithm>
 
 #include "engine/audio/AudioSource.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/Camera.h"
 #include "game/enemies/DamageReceiver.h"
+#include "game/flight/MoverController.h"
 #include "game/missions/objectives/DeffendTarget.h"
 #include "game/missions/objectives/EnemyGroups.h"
 #include "game/missions/objectives/MissionArea.h"
@@ -123,7 +126,28 @@ TEST_F(PlayObjectives, LeavingTheAreaFailsOnlyAfterAllTheAlerts) {
     Run(10s);
     EXPECT_FALSE(Controller().MissionEnded());
     EXPECT_TRUE(ComesToShow("aborted", 5.5s));
-    EXPECT_TRUE(ComesToShow("Try again?", 10s));
+    EXPECT_TRUE(ComesToShow("Try again?", 16s));
+}
+
+/// The radar shows the field's edge while the player is a few kilometres short of it, and not from its middle.
+TEST_F(PlayObjectives, TheAreasEdgeComesIntoTheRadarBeforeThePlayerLeaves) {
+    Fly("- {name: Area, use: mission/Area}");
+    const Camera& radar = *RadarCamera::Instance()->targetCam;
+    const Bounds field = Find<Collider>("Area").WorldBounds();
+    const auto seesNorthEdge = [&](float metresShort) {
+        for (Object* body : {&Aircraft().Owner(), &MoverController::Instance()->Owner()}) {
+            body->SetPosition({0, 1000, field.Max().z - metresShort});
+            body->Teleported();
+        }
+        Run(0.3s);
+        const Vec3 edge = radar.WorldToViewport(Named("Edge/North").Position());
+        return edge.x > 0 && edge.x < 1 && edge.y > 0 && edge.y < 1 && edge.z > 0;
+    };
+    EXPECT_TRUE(seesNorthEdge(3000));
+    const Vec3 north = Named("Edge/North").Position();
+    EXPECT_NEAR(north.z, field.Max().z, 1) << "where the field ends";
+    EXPECT_NEAR(north.y, 7000, 1) << "among the radar's marks";
+    EXPECT_FALSE(seesNorthEdge(field.extents.z));
 }
 
 TEST_F(PlayObjectives, ADangerZoneFiresOnlyAtALivingPlayerInsideIt) {
@@ -178,6 +202,53 @@ TEST_F(PlayObjectives, ADefendedTargetReportsItsBandsAndFailsTheMission) {
     EXPECT_TRUE(ComesToShow("Try again?", 9s));
     EXPECT_EQ(failures, 1) << "the mission fails once, however often the wreck is hit";
 }
+
+/// A way of failing the harbour's defence, the radio line that says why, and the mission's closing line.
+struct Failure {
+    const char* name;
+    std::string objects;
+    std::function<void(PlayObjectives&)> cause;
+    std::string reason, closing;
+};
+
+void PrintTo(const Failure& failure, std::ostream* out) { *out << failure.name; }
+
+class PlayFailure : public PlayObjectives, public testing::WithParamInterface<Failure> {};
+
+/// Each is read on the radio, long enough to be read, before the retry question covers the view.
+TEST_P(PlayFailure, SaysWhyOnTheRadioBeforeTheRetryQuestion) {
+    Fly(GetParam().objects);
+    GetParam().cause(*this);
+    double reasonShown = 0, closingShown = 0;
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            if (Shows("Try again?")) return true;
+            if (Shows(GetParam().reason)) reasonShown += frameTime;
+            if (Shows(GetParam().closing)) closingShown += frameTime;
+            return false;
+        },
+        40s));
+    EXPECT_GE(reasonShown, 3.5);
+    EXPECT_GE(closingShown, 3.5);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , PlayFailure,
+    testing::Values(Failure{"LeavingTheArea", "- {name: Area, use: mission/Area, set: {MissionArea.timeToAlert: 1}}",
+                            [](PlayObjectives& play) { play.Shift("Area", true); }, "The mission is aborted",
+                            "We have lost the harbour"},
+                    Failure{"LosingTheHarbour", "- {name: Port, use: mission/Defended, set: {DeffendTarget.life: 100}}",
+                            [](PlayObjectives& play) {
+                                play.Run(0.5s);
+                                play.Find<DeffendTarget>().ApplyDamage(60);
+                                play.Run(0.5s);
+                                play.Find<DeffendTarget>().ApplyDamage(60);
+                            },
+                            "Everybody out", "We have lost the harbour"},
+                    Failure{"RunningOutOfTime",
+                            "- components: {TimeCountDown: {seconds: 2, mission: /Missions/Mission}}",
+                            [](PlayObjectives&) {}, "The mission has failed", "The mission has failed"}),
+    [](const testing::TestParamInfo<Failure>& info) { return info.param.name; });
 
 TEST_F(PlayObjectives, PickupsSupplyThePlayerAndComeBack) {
     Fly("- {name: Ammo, use: mission/AmmoPickup, position: [0, 1000, 400]}\n- {use: mission/RepairPickup, position: "

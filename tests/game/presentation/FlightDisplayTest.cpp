@@ -4,11 +4,15 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Window.h"
 #include "engine/ui/canvas/Canvas.h"
 #include "engine/ui/canvas/Image.h"
 #include "engine/ui/canvas/Text.h"
+#include "engine/ui/canvas/UiRect.h"
 #include "game/app/StateKeeper.h"
+#include "game/flight/Cockpit.h"
 #include "game/missions/GameController.h"
+#include "game/presentation/camera/FollowAirplane.h"
 #include "game/presentation/effects/FlashFogAmbLight.h"
 #include "game/presentation/effects/SimpleScale.h"
 #include "game/presentation/hud/HUD.h"
@@ -237,6 +241,48 @@ TEST_F(PlayFlightDisplay, TheKeyHintsReadOverSnow) {
     }
     EXPECT_EQ(hints, 3);
 }
+
+struct ScreenShape {
+    int width, height;
+};
+
+void PrintTo(const ScreenShape& shape, std::ostream* out) { *out << shape.width << 'x' << shape.height; }
+
+class PlayCockpitDisplay : public Flying, public testing::WithParamInterface<ScreenShape> {};
+
+/// Looking out of the cockpit, the radio's box stands over the instrument panel, below the view ahead, and on none of
+/// the display's other boxes.
+TEST_P(PlayCockpitDisplay, TheRadioStandsOverTheInstrumentPanel) {
+    options.width = GetParam().width;
+    options.height = GetParam().height;
+    Restart();
+    TakeOff();
+    FollowAirplane::Instance()->SetCam(FollowAirplane::InCockpit);
+    Run(0.5s);
+    const Rect radio = Find<UiRect>("Radio panel").ScreenRect();
+    for (const Rect& box : HUD::Instance()->OwnBoxes()) {
+        const Rect both = Intersection(radio, box);
+        EXPECT_FALSE(both.width > 0 && both.height > 0) << "on a box at " << box.x << ", " << box.y;
+    }
+
+    const Bitmap with = OffScreenWindow().CaptureFrame();
+    Find<Cockpit>().Owner().FindChild("Panel")->SetActive(false);
+    const Bitmap without = OffScreenWindow().CaptureFrame();
+    int inside = 0, onThePanel = 0;
+    for (size_t i = 0; i < with.rgba.size(); i += 4) {
+        const Vec2 point(i / 4 % with.width, with.height - 1 - i / 4 / with.width);
+        if (!radio.Contains(point)) continue;
+        ++inside;
+        onThePanel += with.rgba[i] != without.rgba[i] || with.rgba[i + 1] != without.rgba[i + 1];
+    }
+    EXPECT_GT(onThePanel, inside * 93 / 100) << "of " << inside << " pixels, " << inside - onThePanel << " look out";
+}
+
+INSTANTIATE_TEST_SUITE_P(, PlayCockpitDisplay,
+                         testing::Values(ScreenShape{1280, 720}, ScreenShape{1024, 768}, ScreenShape{2560, 1080}),
+                         [](const testing::TestParamInfo<ScreenShape>& info) {
+                             return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+                         });
 
 }  // namespace
 

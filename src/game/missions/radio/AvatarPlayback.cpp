@@ -1,5 +1,7 @@
 #include "game/missions/radio/AvatarPlayback.h"
 
+#include <algorithm>
+
 #include "engine/render/Texture.h"
 #include "engine/scene/Type.h"
 #include "engine/ui/canvas/Image.h"
@@ -38,6 +40,11 @@ void AvatarPlayback::PriorityPlay(AvtMessage& message) {
     if (!IsEnabled()) return;
     StopAll();
     Play(message);
+}
+
+bool AvatarPlayback::HasPriorityLine() const {
+    return (displaying && displayingMsg && displayingMsg->priorityMsg) ||
+           std::ranges::any_of(messages, &AvtMessage::priorityMsg);
 }
 
 void AvatarPlayback::StopAll() {

@@ -31,6 +31,8 @@ public:
     void Play(AvtMessage& message);
     void PriorityPlay(AvtMessage& message);
     bool IsLineWaiting() const { return !messages.empty(); }
+    /// Whether a priority line is on the air or waits for it: the ones that must be heard out.
+    bool HasPriorityLine() const;
     void StopAll();
     /// For the rest of the scene.
     void Disable();

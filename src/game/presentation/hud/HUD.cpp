@@ -150,6 +150,9 @@ List<Rect> HUD::OwnBoxes() const {
                              ReadOutPlate.height * size.y};
             boxes.push_back(node->ToScreen().Bounds(plate));
         }
+    if (const Ref<ScreenInput> controls = ScreenInput::Instance())
+        for (const Ref<SpriteButton>& map : {controls->minimap_btn, controls->minimapSpt_btn})
+            if (map && map->IsShown()) boxes.push_back(map->ToScreen().Bounds(RectBetween({}, map->Size())));
     return boxes;
 }
 

@@ -60,8 +60,8 @@ public:
     void HideAllButMoveStats();
     void SetHudCanvasActive(bool active) { _hudCanvas->SetActive(active); }
     bool ShowsButtons() const { return _hudCanvas->IsActive(); }
-    /// The display's own panels, buttons and read-out boxes as they show now, in pixels from the bottom left of the
-    /// screen: what markers keep clear of.
+    /// The display's own panels, buttons and read-out boxes as they show now, with the radar or the minimap, in pixels
+    /// from the bottom left of the screen: what markers keep clear of.
     List<Rect> OwnBoxes() const;
     void PlayerDamaged();
 

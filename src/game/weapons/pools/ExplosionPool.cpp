@@ -15,6 +15,8 @@ void SurfaceMarks::Describe(Type<SurfaceMarks>& type) {
         .Field<&SurfaceMarks::reach>()
         .Min(0)
         .Field<&SurfaceMarks::time>()
+        .Min(0)
+        .Field<&SurfaceMarks::lift>()
         .Min(0);
 }
 
@@ -30,6 +32,24 @@ void ExplosionController::Describe(Type<ExplosionController>& type) {
 }
 TALVORAN_COMPONENT(ExplosionController);
 
+namespace {
+
+std::optional<CastHit> SurfaceMet(Vec3 position, const SurfaceMarks& marks, LayerMask surfaces) {
+    if (marks.reach <= 0 || (!marks.onLand && !marks.onWater)) return std::nullopt;
+    return Physics::Raycast(position + Axis::Up * marks.reach, -Axis::Up, 2 * marks.reach, surfaces);
+}
+
+void LeaveOnSurface(Vec3 position, const CastHit& surface, const SurfaceMarks& marks) {
+    const bool water = surface.collider->Owner().tag == "water";
+    const Ref<Object> left = water ? marks.onWater : marks.onLand;
+    if (!left) return;
+    const Quat turn = Euler(0, Random::Range(0.0f, 360.0f), 0);
+    const Quat lie = water ? Quat() : FromToRotation(Axis::Up, surface.normal);
+    Instantiate(left, Vec3(position.x, surface.point.y, position.z), lie * turn)->Destroy(marks.time);
+}
+
+}  // namespace
+
 void ExplosionController::Started() {
     cacheAudioSource = MutedBySettings(Get<AudioSource>());
     ready = true;
@@ -37,7 +57,10 @@ void ExplosionController::Started() {
 
 void ExplosionController::Play(Vec3 position, Impact impact) {
     if (!ready) return;
-    Owner().SetPosition(position);
+    const SurfaceMarks& marks = impact == Impact::Crash ? crash : hit;
+    const std::optional<CastHit> surface = SurfaceMet(position, marks, surfaces);
+    const float height = surface ? std::max(position.y, surface->point.y + marks.lift) : position.y;
+    Owner().SetPosition({position.x, height, position.z});
     Owner().Teleported();
     if (cacheAudioSource && !cacheAudioSource->mute) {
         const Ref<AirplaneMotion> player = AirplaneMotion::instance;
@@ -46,19 +69,7 @@ void ExplosionController::Play(Vec3 position, Impact impact) {
         cacheAudioSource->Play();
     }
     if (particle) particle->Play();
-    LeaveOnSurface(position, impact == Impact::Crash ? crash : hit);
-}
-
-void ExplosionController::LeaveOnSurface(Vec3 position, const SurfaceMarks& marks) const {
-    if (marks.reach <= 0 || (!marks.onLand && !marks.onWater)) return;
-    const auto met = Physics::Raycast(position + Axis::Up * marks.reach, -Axis::Up, 2 * marks.reach, surfaces);
-    if (!met) return;
-    const bool water = met->collider->Owner().tag == "water";
-    const Ref<Object> left = water ? marks.onWater : marks.onLand;
-    if (!left) return;
-    const Quat turn = Euler(0, Random::Range(0.0f, 360.0f), 0);
-    const Quat lie = water ? Quat() : FromToRotation(Axis::Up, met->normal);
-    Instantiate(left, Vec3(position.x, met->point.y, position.z), lie * turn)->Destroy(marks.time);
+    if (surface) LeaveOnSurface(position, *surface, marks);
 }
 
 void ExplosionController::Stop() {

@@ -14,6 +14,9 @@ struct SurfaceMarks {
     Ref<Object> onLand, onWater;
     float reach = 0;  ///< metres above or below the surface within which the explosion meets it; 0 never does
     float time = 30;  ///< seconds
+    /// Metres above the surface at which an explosion that meets it goes off, so that the ground or the sea does not
+    /// cut its fire and smoke off along a straight edge.
+    float lift = 0;
 
     static void Describe(Type<SurfaceMarks>& type);
 };
@@ -41,7 +44,6 @@ public:
 
 private:
     void Started() override;
-    void LeaveOnSurface(Vec3 position, const SurfaceMarks& marks) const;
 
     Ref<AudioSource> cacheAudioSource;
     bool ready = false;
