@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -42,6 +43,8 @@ private:
 
 PerRun<FaultInjector> injector;
 PerRun<int> failedSaves;
+/// Why the last `Read` of this thread gave nothing.
+thread_local int lastReadError = 0;
 
 /// Whether the step may go ahead. When it may not, errno says why.
 bool MayTake(SaveStep step, const fs::path& file, std::size_t& bytes) {
@@ -99,17 +102,34 @@ bool Exists(const fs::path& file) {
     return fs::exists(file, ignored);
 }
 
-std::optional<std::string> Read(const fs::path& file) {
-    const Descriptor input(::open(file.c_str(), O_RDONLY | O_CLOEXEC));
-    if (input.Number() < 0) return std::nullopt;
+std::optional<std::string> Read(const fs::path& file, std::size_t limit) {
+    const auto fail = [](int error) {
+        errno = lastReadError = error;
+        return std::nullopt;
+    };
+    // Without O_NONBLOCK, opening a FIFO would wait for a writer that never comes.
+    const Descriptor input(::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    struct stat status {};
+    if (input.Number() < 0 || ::fstat(input.Number(), &status) != 0) return fail(errno);
+    if (!S_ISREG(status.st_mode)) return fail(EINVAL);
     std::string bytes;
     char block[16384];
     for (;;) {
-        const ssize_t count = ::read(input.Number(), block, sizeof block);
+        // One byte past the limit shows that the file goes on; files of the system tell no size beforehand.
+        const std::size_t wanted = std::min(sizeof block, limit + 1 - bytes.size());
+        const ssize_t count = ::read(input.Number(), block, wanted);
         if (count == 0) return bytes;
         if (count > 0) bytes.append(block, static_cast<size_t>(count));
-        if (count < 0 && errno != EINTR) return std::nullopt;
+        if (bytes.size() > limit) return fail(EFBIG);
+        if (count < 0 && errno != EINTR) return fail(errno);
     }
+}
+
+std::string WhyUnread() {
+    if (lastReadError == EINVAL) return "it is no regular file";
+    if (lastReadError == EFBIG)
+        return fmt::format("it is larger than {} MiB, far more than the game writes", LargestFile >> 20);
+    return std::generic_category().message(lastReadError);
 }
 
 bool WriteAtomically(const fs::path& file, std::string_view bytes) {

@@ -13,8 +13,15 @@ namespace talvoran::Files {
 
 bool Exists(const std::filesystem::path& file);
 
-/// The file's bytes; nothing when it is missing or cannot be read.
-std::optional<std::string> Read(const std::filesystem::path& file);
+/// Far more than any file that the game writes: a file larger than this is damaged, not a save.
+constexpr std::size_t LargestFile = std::size_t(16) << 20;  ///< bytes
+
+/// The file's bytes; nothing when it is missing, cannot be read, is no regular file (a FIFO, a device, a folder, or a
+/// link to one of those) or holds more than `limit` bytes. It never waits on a writer. After a failure, errno says why:
+/// EINVAL for what is no regular file, EFBIG for a file too large.
+std::optional<std::string> Read(const std::filesystem::path& file, std::size_t limit = LargestFile);
+/// Why the last `Read` on this thread gave nothing, in words for the log.
+std::string WhyUnread();
 
 /// Replaces the file in one step, making its folder if need be. A failure is logged as an error and leaves the old
 /// file.

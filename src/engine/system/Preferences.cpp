@@ -114,10 +114,16 @@ class Store {
 public:
     Store() {
         if (!Files::Exists(file)) return;
-        const std::string text = Files::Read(file).value_or("");
-        LenientReader reader(text, file);
-        values = reader.Read();
-        if (reader.damaged) {
+        const std::optional<std::string> text = Files::Read(file);
+        bool damaged = !text;
+        if (text) {
+            LenientReader reader(*text, file);
+            values = reader.Read();
+            damaged = reader.damaged;
+        } else {
+            Log::Warning("{}: it cannot be read: {}", file, Files::WhyUnread());
+        }
+        if (damaged) {
             const auto copy = Files::CopyAside(file);
             mustCopyAside = !copy;
             Log::Error("{} is damaged, so defaults serve for what could not be read{}", file,

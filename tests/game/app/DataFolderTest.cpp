@@ -1,4 +1,5 @@
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -9,6 +10,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include "backends/AnalyticsSink.h"
 #include "backends/NotificationCenter.h"
@@ -155,6 +157,39 @@ TEST_F(FaultsInTheDataFolder, AStartThatCannotGoOnSaysWhyInOneLineAndLeavesEvery
         if (readOnly) fs::permissions(other, fs::perms::owner_all);
     }
     EXPECT_TRUE(fs::is_empty(started)) << "the game wrote in the folder that it was started from";
+}
+
+TEST_F(FaultsInTheDataFolder, ASettingsFileThatIsNoRegularFileOrFarTooLargeIsPutAsideAndDefaultsServe) {
+    ExpectError("prefs.json is damaged");
+    const std::string prefs = options.dataFolder + "/prefs.json";
+    const struct {
+        const char* what;
+        std::function<void()> make;
+        const char* why;
+    } cases[] = {
+        // Before, a FIFO held the boot for ever and a link to an endless device read until memory ran out.
+        {"a FIFO", [&] { ASSERT_EQ(::mkfifo(prefs.c_str(), 0600), 0); }, "it is no regular file"},
+        {"a link to an endless device", [&] { fs::create_symlink("/dev/zero", prefs); }, "it is no regular file"},
+        {"a file far larger than a save",
+         [&] { std::ofstream(prefs) << "{\"a\": \"" << std::string(Files::LargestFile, 'x') << "\"}"; },
+         "far more than the game writes"},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.what);
+        engine.reset();
+        fs::remove_all(options.dataFolder);
+        fs::create_directories(options.dataFolder);
+        each.make();
+        const fs::file_type kind = fs::symlink_status(prefs).type();
+        const int toldBefore = Logged(each.why);
+        Restart();
+        Boot();
+        EXPECT_EQ(Logged(each.why), toldBefore + 1);
+        EXPECT_EQ(ContainerPlayers::CurrentSelected()->Score(), 40'000);
+        ASSERT_TRUE(Preferences::Save());
+        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(prefs)));
+        EXPECT_EQ(fs::symlink_status(prefs + ".damaged").type(), kind) << "not kept aside as it was";
+    }
 }
 
 TEST_F(FaultsInTheDataFolder, AFolderHeldByAKilledCopyCanBeUsedAtOnce) {
