@@ -36,15 +36,22 @@ std::pair<std::string_view, std::string_view> Cut(std::string_view text, char se
     return {text.substr(0, at), at == std::string_view::npos ? "" : text.substr(at + 1)};
 }
 
+/// The faults told in this run. A template that many objects use is read once for each of them, and its fault is
+/// one, so it is told once.
+PerRun<std::set<std::string, std::less<>>> toldFaults;
+
 /// Logs a fault, with the place if it does not name one, so that the rest of the file still loads.
 template <class Work>
 void Attempt(const Data& place, const Work& work) {
+    const auto tell = [](std::string fault) {
+        if (toldFaults->insert(fault).second) Log::Error("{}", fault);
+    };
     try {
         work();
     } catch (const DataError& error) {
-        Log::Exception(error);
+        tell(error.what());
     } catch (const std::exception& error) {
-        Log::Error("{}: {}", place.Place(), error.what());
+        tell(fmt::format("{}: {}", place.Place(), error.what()));
     }
 }
 

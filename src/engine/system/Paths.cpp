@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <set>
 #include <stdexcept>
 
@@ -48,16 +49,32 @@ void SetDataFolder(const std::string& folder) {
     folders->data = folder;
 }
 
-std::string FindContent(std::string_view path) {
+namespace {
+
+/// The first entry of that name in the content folders, of whatever kind: a folder that takes a file's name hides it.
+std::optional<fs::path> FirstEntry(std::string_view path) {
     std::error_code ignored;
     for (const fs::path& folder : folders->content)
-        if (fs::is_regular_file(folder / path, ignored)) return folder / path;
-    return {};
+        if (fs::exists(folder / path, ignored)) return folder / path;
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::string FindContent(std::string_view path) {
+    std::error_code ignored;
+    const std::optional<fs::path> entry = FirstEntry(path);
+    return entry && fs::is_regular_file(*entry, ignored) ? entry->string() : std::string();
 }
 
 std::string Content(std::string_view path) {
     std::string found = FindContent(path);
-    if (found.empty()) throw std::runtime_error(fmt::format("there is no file \"{}\"", path));
+    if (found.empty()) {
+        std::error_code ignored;
+        if (const std::optional<fs::path> entry = FirstEntry(path); entry && fs::is_directory(*entry, ignored))
+            throw std::runtime_error(fmt::format("{} is a folder, where a file should be", path));
+        throw std::runtime_error(fmt::format("there is no file \"{}\"", path));
+    }
     return found;
 }
 

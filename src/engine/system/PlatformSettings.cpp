@@ -20,12 +20,15 @@ struct Settings {
         if (!Files::Exists(file)) return;
         try {
             const auto text = Files::Read(file);
-            if (!text) throw DataError(file + " cannot be read");
+            if (!text) throw DataError(fmt::format("{} cannot be read: {}", file, Files::WhyUnread()));
             Data read = Data::Parse(*text, file);
             read.Entries();
             overrides = std::move(read);
         } catch (const std::exception& error) {
-            Log::Error("{}; the shipped settings serve", error.what());
+            // The player's own file, kept as it was for them to mend.
+            const auto copy = Files::CopyAside(file);
+            Log::Error("{}; the shipped settings serve{}", error.what(),
+                       copy ? "; it is kept as " + copy->string() : "");
         }
     }
 
@@ -36,7 +39,20 @@ struct Settings {
 
 PerRun<Settings> settings;
 
-const PhaseHook checking(Phase::ContentCheck, [] { Data::Load("platform.json").Entries(); });
+/// The shipped file holds the bindings of every input that the game asks for, so one without them leaves the controls
+/// dead.
+void CheckShipped() {
+    const Data& shipped = Data::Load("platform.json");
+    if (shipped.IsNull()) throw DataError("platform.json:1: the file is empty, but it must hold the key bindings");
+    if (!shipped.IsMap()) shipped.Fail("expected the platform settings by name");
+    const Data& input = shipped["input"];
+    for (const char* part : {"buttons", "axes"}) {
+        const Data& bound = input[part];
+        if (!bound.IsMap() || bound.Entries().empty()) bound.Fail(fmt::format("input.{} binds nothing", part));
+    }
+}
+
+const PhaseHook checking(Phase::ContentCheck, CheckShipped);
 
 const Data* FindIn(const Data& root, std::string_view path) {
     const Data* data = &root;

@@ -1,5 +1,6 @@
 #include "game/app/ContentCheck.h"
 
+#include <algorithm>
 #include <set>
 
 #include "engine/scene/Loader.h"
@@ -118,14 +119,28 @@ void WarnOfUnusedComponents() {
                                 names(reach.developerOnly)));
 }
 
-int CheckAircraft() {
+/// Each aircraft of the catalogue needs its row in the table of descriptions. A table with no rows at all is told once.
+void CheckAircraftDescriptions(const List<Ref<AirplaneMetadata>>& aircraft) {
+    const std::string file = fmt::format("text/{}.csv", Localization::AircraftTable);
+    // What stands in the table's place under that name, a folder say, the check of every table has told already.
+    if (Paths::FindContent(file).empty() &&
+        std::ranges::count(Paths::ListContent("text", ".csv"), std::string(Localization::AircraftTable)) > 0)
+        return;
     const StringTable descriptions = CSVReader::ReadAndParseResource(Localization::AircraftTable);
+    if (descriptions.Count() == 0 && aircraft.Count() > 0)
+        return Log::Error("{}:1: the table describes no aircraft; it needs a line of languages and then a row for each",
+                          file);
+    for (const Ref<AirplaneMetadata>& record : aircraft)
+        if (!descriptions.Contains(record->pName))
+            Log::Error("{}: the aircraft {} has no row in {}", PlaceOf(*record, "pName"), record->pName, file);
+}
+
+int CheckAircraft() {
     const auto& aircraft = LoadTemplate("catalogue/Aircraft")->Get<AirplanePackData>()->Airplanes();
     std::set<int> ids;
-    for (const Ref<AirplaneMetadata>& record : aircraft) {
+    for (const Ref<AirplaneMetadata>& record : aircraft)
         if (!ids.insert(record->id).second) Log::Error("Two aircraft have the id {}", record->id);
-        if (!descriptions.Contains(record->pName)) Log::Error("The aircraft {} has no description", record->pName);
-    }
+    Guard(nullptr, "the aircraft's descriptions", [&] { CheckAircraftDescriptions(aircraft); });
     return aircraft.Count();
 }
 

@@ -54,6 +54,13 @@ protected:
         ASSERT_NE(at, std::string::npos) << piece << " is not in " << path;
         WriteContent(path, changed.replace(at, piece.size(), replacement));
     }
+
+    /// Checks the content, which must tell each of these faults once.
+    void ExpectToldOnce(const std::vector<std::string>& faults) {
+        for (const std::string& fault : faults) ExpectError(fault);
+        CheckContent();
+        for (const std::string& fault : faults) EXPECT_EQ(Logged(fault), 1) << fault;
+    }
 };
 
 TEST_F(ContentCheck, EachBrokenFactIsNamedWithItsFileAndLine) {
@@ -99,6 +106,27 @@ TEST_F(ContentCheck, EachBrokenFactIsNamedWithItsFileAndLine) {
          })
         ExpectError(fault);
     CheckContent();
+}
+
+TEST_F(ContentCheck, EachFaultIsToldOnceWithItsFileAndLine) {
+    Break("scenes/missions/FirstStrike.yaml", "TimeCountDown: {minutes: 6", "TimeCountDown: {minutes: 2000000000");
+    Break("scenes/missions/ColdIron.yaml", "TimeCountDown: {minutes: 5", "TimeCountDown: {seconds: -6, minutes: 5");
+    // Forty-odd objects of the shipped scenes use it.
+    Break("templates/enemies/Helicopter.yaml", "hitPoints: 80", "hitPoints: -80");
+    WriteContent("platform.json", "");
+    WriteContent("text/AirpDescrStr.csv", "");
+    ExpectToldOnce({"scenes/missions/FirstStrike.yaml:11: minutes must be from 0 to 999, not 2000000000",
+                    "scenes/missions/ColdIron.yaml:11: seconds must be from 0 to 59, not -6",
+                    "templates/enemies/Helicopter.yaml:8: hitPoints must be at least 0, not -80",
+                    "platform.json:1: the file is empty, but it must hold the key bindings",
+                    "text/AirpDescrStr.csv:1: the table describes no aircraft"});
+}
+
+TEST_F(ContentCheck, BindingsWithoutButtonsAndAFolderInATablesPlaceAreToldOnce) {
+    WriteContent("platform.json", R"({"input": {"axes": {"Horizontal": {}}, "buttons": {}}})");
+    WriteContent("text/AirpDescrStr.csv/kept", "");
+    ExpectToldOnce(
+        {"platform.json:1: input.buttons binds nothing", "text/AirpDescrStr.csv is a folder, where a file should be"});
 }
 
 TEST_F(ContentCheck, WarnsOfEveryComponentThatNoShippedContentOrCodeMakes) {

@@ -11,8 +11,11 @@
 namespace talvoran {
 
 void TimeCountDown::Describe(Type<TimeCountDown>& type) {
+    // The display has room for three digits of minutes; seconds beyond a minute belong in the minutes.
     type.Field<&TimeCountDown::minutes>()
+        .Range(0, 999)
         .Field<&TimeCountDown::seconds>()
+        .Range(0, 59)
         .Field<&TimeCountDown::mission>()
         .Operation("Reset", &TimeCountDown::Reset)
         .Operation("Disable", &TimeCountDown::Disable)
