@@ -5,11 +5,12 @@
 #include <bitset>
 #include <cmath>
 #include <deque>
-#include <stdexcept>
+#include <set>
 
 #include "engine/Engine.h"
 #include "engine/input/Bindings.h"
 #include "engine/scene/Phase.h"
+#include "engine/system/Log.h"
 #include "engine/system/PerRun.h"
 #include "engine/system/Screen.h"
 #include "engine/system/Time.h"
@@ -31,11 +32,17 @@ bool Any(const Keys& keys, const std::vector<Key>& bound) {
     return std::ranges::any_of(bound, [&](Key key) { return keys[size_t(key)]; });
 }
 
+/// The names that the game asked for and no binding has, each told once: the game asks for them in every frame.
+PerRun<std::set<std::string, std::less<>>> unbound;
+
+/// An input that nothing binds is never held and rests at 0.
 template <class Map>
-const auto& Bound(const Map& bindings, std::string_view name) {
+const typename Map::mapped_type& Bound(const Map& bindings, std::string_view name) {
+    static const typename Map::mapped_type none{};
     const auto found = bindings.find(name);
-    if (found == bindings.end()) throw std::invalid_argument("No input is named \"" + std::string(name) + '"');
-    return found->second;
+    if (found != bindings.end()) return found->second;
+    if (unbound->emplace(name).second) Log::Error("No input is named \"{}\" in the platform settings", name);
+    return none;
 }
 
 /// Folds queued events into the state that one frame sees.

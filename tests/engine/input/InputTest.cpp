@@ -34,7 +34,8 @@ TEST_F(PlayInput, AButtonIsHeldUntilItsLastKeyIsUpAndAnUnpluggedPadLetsGo) {
 
     Tap(Key::PadBack);
     EXPECT_TRUE(Input::BackReleased());
-    EXPECT_THROW(Input::Held("Teleport"), std::exception);
+    ExpectError("No input is named \"Teleport\"");
+    EXPECT_FALSE(Input::Held("Teleport"));
 }
 
 TEST_F(PlayInput, TheTiltHoldsUprightOnceNothingReportsIt) {
@@ -115,6 +116,24 @@ TEST_F(PlayInput, DeveloperKeysNeedTheOptionAndBindingsCanBeOverridden) {
     Press(Key::Y);
     Press(Key::Space);
     EXPECT_TRUE(Input::Held("Boost") && Input::Held("Canon"));
+}
+
+TEST_F(PlayInput, UnreadableBindingsAreKeptAsideAndAnInputThatNothingBindsIsToldOnce) {
+    const std::string broken = R"({"input": {"buttons": )";
+    WriteDataFile("platform.json", broken);
+    ExpectError("the shipped settings serve; it is kept as");
+    ExpectError("No input is named \"Missing\"");
+    Restart();
+    OpenYaml();
+    EXPECT_EQ(ReadDataFile("platform.json.damaged"), broken);
+    Press(Key::Space);
+    for (int frame = 0; frame < 3; ++frame) {
+        RunFrames();
+        EXPECT_TRUE(Input::Held("Canon"));
+        EXPECT_FALSE(Input::Held("Missing"));
+        EXPECT_EQ(Input::Axis("Missing"), 0);
+    }
+    EXPECT_EQ(Logged("No input is named"), 1);
 }
 
 }  // namespace
