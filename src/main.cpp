@@ -1,5 +1,8 @@
+#include <charconv>
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
+#include <limits>
 #include <random>
 
 #include <CLI/CLI.hpp>
@@ -59,10 +62,12 @@ int main(int argc, char** argv) try {
     command.add_option("--scene", scene, "Start up, then open this scene in place of the title");
     command.add_option("--seed", options.seed, "The seed of the game's random numbers")
         ->check([](const std::string& text) {
-            // The conversion would take "-5" as a huge number.
-            return !text.empty() && text.find_first_not_of("0123456789") == std::string::npos
+            // The conversion would take "-5" as a huge number, and one too large for the seed as its largest.
+            std::uint64_t seed = 0;
+            const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), seed);
+            return !text.empty() && error == std::errc() && end == text.data() + text.size()
                        ? std::string()
-                       : "expected a whole number from 0";
+                       : fmt::format("expected a whole number from 0 to {}", std::numeric_limits<std::uint64_t>::max());
         });
     command.add_flag("--developer", options.developer, "Let the debug keys reach the game");
     command.add_flag("--check-content", checkContent, "Load all content, report its faults, and exit");

@@ -183,14 +183,21 @@ FolderLock::FolderLock(const fs::path& folder) {
         throw std::runtime_error(fmt::format("cannot keep saves in the data folder {}: {}", folder.string(), why));
     };
     std::error_code error;
+    if (fs::is_symlink(fs::symlink_status(folder, error)) && !fs::exists(folder, error))
+        fail(fmt::format("it is a link to {}, which is not there", fs::read_symlink(folder, error).string()));
     if (fs::exists(folder, error) && !fs::is_directory(folder, error)) fail("it is not a folder");
     fs::create_directories(folder, error);
     if (error) fail(error.message());
-    // Root may write where the folder's mode says no; only a real file shows whether saves can be made.
+    // Root may write where the folder's mode says no, and a full disk still makes empty files: only a file that takes
+    // a save's worth of bytes shows whether saves can be made.
     std::string probe = (folder / File).string() + ".XXXXXX";
-    const Descriptor made(::mkostemp(probe.data(), O_CLOEXEC));
+    Descriptor made(::mkostemp(probe.data(), O_CLOEXEC));
     if (made.Number() < 0) fail(LastError());
+    const bool written = WriteAll(made.Number(), std::string(4096, '\0')) && ::fsync(made.Number()) == 0;
+    const std::string failure = written ? "" : LastError();
+    made.Close();
     ::unlink(probe.c_str());
+    if (!written) fail(failure);
 
     descriptor = ::open((folder / File).c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
     if (descriptor < 0) fail(LastError());

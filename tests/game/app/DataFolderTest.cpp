@@ -1,7 +1,7 @@
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <optional>
 
 #include "backends/AnalyticsSink.h"
 #include "backends/NotificationCenter.h"
@@ -19,6 +20,7 @@
 #include "engine/system/Preferences.h"
 #include "game/profile/ContainerPlayers.h"
 #include "game/profile/Player.h"
+#include "support/FullDisk.h"
 #include "support/Game.h"
 
 extern char** environ;
@@ -131,7 +133,7 @@ TEST_F(FaultsInTheDataFolder, AStartThatCannotGoOnSaysWhyInOneLineAndLeavesEvery
         const char* what;
         std::vector<std::string> arguments;
         const char* display;
-        const char* says;
+        std::string says;
     } cases[] = {
         {"a folder that this game uses", {"--data-dir", options.dataFolder}, nullptr, "in use by another copy"},
         {"an empty folder name", {"--data-dir", ""}, nullptr, "has no name"},
@@ -139,15 +141,22 @@ TEST_F(FaultsInTheDataFolder, AStartThatCannotGoOnSaysWhyInOneLineAndLeavesEvery
         {"the boot for a scene", {"--data-dir", other, "--scene", "Boot"}, nullptr, "the game starts in Boot"},
         {"a negative seed", {"--data-dir", other, "--seed", "-5"}, nullptr, "--seed"},
         {"a display that is not there", {"--data-dir", other}, ":975", "no display answers at DISPLAY=\":975\""},
+        {"a seed too large", {"--data-dir", other, "--seed", "99999999999999999999"}, nullptr, "--seed"},
+        {"a link to nothing", {"--data-dir", Beside("link")}, nullptr, "is a link to " + Beside("nowhere")},
+        {"a disk that is full", {"--data-dir", other}, nullptr, "cannot keep saves in the data folder"},
         {"a folder that cannot be written", {"--data-dir", other}, nullptr, "cannot keep saves in the data folder"},
     };
+    fs::create_symlink(Beside("nowhere"), Beside("link"));
     for (const auto& each : cases) {
         SCOPED_TRACE(each.what);
-        const bool readOnly = each.says == cases[std::size(cases) - 1].says;
+        const bool readOnly = std::string_view(each.what) == "a folder that cannot be written";
         // Root may write where the folder's mode says no.
         if (readOnly && ::geteuid() == 0) continue;
         if (readOnly) fs::permissions(other, fs::perms::owner_read | fs::perms::owner_exec);
+        std::optional<FullDisk> full;
+        if (std::string_view(each.what) == "a disk that is full") full.emplace();
         const Ran ran = RunTheGame(started, each.arguments, each.display);
+        full.reset();
         EXPECT_EQ(ran.stuck, "") << "the game did not end";
         EXPECT_TRUE(WIFEXITED(ran.status) && WEXITSTATUS(ran.status) != 0) << ran.status;
         EXPECT_NE(ran.said.find(each.says), std::string::npos) << ran.said;
