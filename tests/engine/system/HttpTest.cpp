@@ -69,10 +69,15 @@ TEST_F(Http, TellsErrorStatusesFromNetworkErrors) {
 }
 
 TEST_F(Http, ASilentServerBlocksNothingAndTimesOut) {
+    // Its time-out is far beyond any pause of a busy machine between sending and asking, so only a send that waited
+    // for the answer could have finished it.
+    HttpRequest waiting(server.Url("/stall"), HttpRequest::Method::Head);
+    waiting.SetTimeout(600);
+    waiting.Send();
+    EXPECT_FALSE(waiting.IsDone());
+
     HttpRequest request(server.Url("/stall"), HttpRequest::Method::Head);
     request.SetTimeout(0.5f);
-    request.Send();
-    EXPECT_FALSE(request.IsDone());
     EXPECT_TRUE(Finished(std::move(request)).IsNetworkError());
 }
 

@@ -1,12 +1,10 @@
 #include <fcntl.h>
-#include <poll.h>
 #include <signal.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -34,25 +32,11 @@ std::string ReadFile(const fs::path& file) { return Files::Read(file).value_or("
 
 /// What the game's own binary did with these arguments, started in the folder `from`: how it ended, and what it wrote
 /// on the terminal's error stream. It sees DISPLAY only when `display` is given, and never the display of the machine
-/// that runs the test. A start that has not ended within a minute is stopped, with what each of its threads waited in.
+/// that runs the test. A start that never ends is stopped by the test's own time-out.
 struct Ran {
     int status = 0;
     std::string said;
-    std::string stuck;  ///< empty unless it had to be stopped
 };
-
-/// Each thread of a process that does not end: its name, the kernel function that it sleeps in, and its system call.
-std::string WhereItWaits(pid_t process) {
-    std::string where;
-    const fs::path tasks = fs::path("/proc") / std::to_string(process) / "task";
-    std::error_code none;
-    for (const auto& task : fs::directory_iterator(tasks, none)) {
-        std::string name = ReadFile(task.path() / "comm"), call = ReadFile(task.path() / "syscall");
-        if (!name.empty() && name.back() == '\n') name.pop_back();
-        where += name + " in " + ReadFile(task.path() / "wchan") + ", call " + call.substr(0, call.find(' ')) + "; ";
-    }
-    return where;
-}
 
 Ran RunTheGame(const std::string& from, const std::vector<std::string>& arguments, const char* display) {
     const std::string game = (fs::read_symlink("/proc/self/exe").parent_path() / "talvoran").string();
@@ -91,17 +75,7 @@ Ran RunTheGame(const std::string& from, const std::vector<std::string>& argument
     }
     ::close(errors[1]);
     Ran ran;
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(1);
     for (char block[4096];;) {
-        const auto left =
-            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
-        pollfd wait{.fd = errors[0], .events = POLLIN, .revents = 0};
-        if (left.count() <= 0 || ::poll(&wait, 1, int(left.count())) == 0) {
-            ran.stuck = WhereItWaits(child);
-            ::kill(-child, SIGKILL);
-            ::kill(child, SIGKILL);
-            break;
-        }
         const ssize_t count = ::read(errors[0], block, sizeof block);
         if (count > 0)
             ran.said.append(block, count);
@@ -157,7 +131,6 @@ TEST_F(FaultsInTheDataFolder, AStartThatCannotGoOnSaysWhyInOneLineAndLeavesEvery
         if (std::string_view(each.what) == "a disk that is full") full.emplace();
         const Ran ran = RunTheGame(started, each.arguments, each.display);
         full.reset();
-        EXPECT_EQ(ran.stuck, "") << "the game did not end";
         EXPECT_TRUE(WIFEXITED(ran.status) && WEXITSTATUS(ran.status) != 0) << ran.status;
         EXPECT_NE(ran.said.find(each.says), std::string::npos) << ran.said;
         EXPECT_EQ(std::count(ran.said.begin(), ran.said.end(), '\n'), 1) << ran.said;

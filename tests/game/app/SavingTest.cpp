@@ -100,17 +100,10 @@ Files::FaultInjector KillAt(int moment, int report) {
     };
 }
 
-/// The child's status; a child that has not ended within ten seconds is killed and fails the test.
+/// The child's status. One that hangs is stopped by the test's own time-out.
 int Reap(pid_t child) {
     int status = 0;
-    for (int waited = 0; ::waitpid(child, &status, WNOHANG) == 0; ++waited) {
-        if (waited == 1000) {
-            ADD_FAILURE() << "the saving process hangs";
-            ::kill(child, SIGKILL);
-            ::waitpid(child, &status, 0);
-            break;
-        }
-        ::usleep(10'000);
+    while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
     }
     return status;
 }

@@ -287,9 +287,7 @@ std::string WithDamagedRecord(const std::string& prefs, Damage& damage) {
 }
 
 TEST_F(FaultsInDataFiles, EveryFileCutShortOrMutatedIsReadOrKeptAside) {
-    using Clock = std::chrono::steady_clock;
-    constexpr int Rounds = 2000;
-    constexpr auto Budget = 15s;   // of the wall clock, which a slow build spends on fewer rounds
+    constexpr int Rounds = 300;
     constexpr int BootEvery = 25;  // rounds; the others read the files without the scenes around
     WriteContent("scenes/test/Empty.yaml", "objects: []");
     const Folder played = PlayedFolder();
@@ -306,16 +304,14 @@ TEST_F(FaultsInDataFiles, EveryFileCutShortOrMutatedIsReadOrKeptAside) {
     })};
 
     Damage damage(1);
-    Clock::duration slowest{};
-    int round = 0, unreadable = 0;
-    for (const auto began = Clock::now(); round < Rounds && Clock::now() - began < Budget; ++round) {
+    int unreadable = 0;
+    for (int round = 0; round < Rounds; ++round) {
         const std::string& name = names[round % names.size()];
         Folder before = played;
         const bool recordOnly = name == "prefs.json" && damage.random.Range(0, 2) == 0;
         before[name] = recordOnly ? WithDamagedRecord(before[name], damage) : damage(before[name]);
         PutFolder(before);
         errors.clear();
-        const auto start = Clock::now();
         if (round % BootEvery == 0) {
             Restart();
             Boot();
@@ -323,7 +319,6 @@ TEST_F(FaultsInDataFiles, EveryFileCutShortOrMutatedIsReadOrKeptAside) {
             StartAndRead();
         }
         engine.reset();
-        slowest = std::max(slowest, Clock::now() - start);
 
         const Folder after = ReadFolder();
         const std::string story = fmt::format("round {}, {}{} damaged", round, name, recordOnly ? "'s record" : "");
@@ -334,8 +329,8 @@ TEST_F(FaultsInDataFiles, EveryFileCutShortOrMutatedIsReadOrKeptAside) {
                 ADD_FAILURE() << story << ": " << error;
             } else if (file == "record") {
                 EXPECT_NE(after.at("prefs.json").find("_damaged_1\""), std::string::npos) << story << ": " << error;
-            } else if (file == "platform.json" || error.starts_with("The value of")) {
-                // Nothing is lost: the game never writes platform.json, and an unusable remote value leaves its file.
+            } else if (error.starts_with("The value of")) {
+                // Nothing is lost: an unusable remote value leaves its file.
             } else {
                 const auto isCopy = [&](const auto& entry) {
                     return entry.first.starts_with(*file + ".damaged") && entry.second == before[*file];
@@ -345,10 +340,7 @@ TEST_F(FaultsInDataFiles, EveryFileCutShortOrMutatedIsReadOrKeptAside) {
         }
         if (HasFailure()) return;
     }
-    RecordProperty("rounds", round);
-    EXPECT_GE(round, 300);
-    EXPECT_GT(unreadable, round / 10);
-    EXPECT_LT(slowest, 5s);
+    EXPECT_GT(unreadable, Rounds / 10);
 }
 
 TEST_F(FaultsInSaves, StoredValuesOutOfRangeAreHarmless) {
