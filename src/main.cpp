@@ -52,7 +52,8 @@ int main(int argc, char** argv) try {
     int maxFps = 60;
     std::string scene;
 
-    CLI::App command("Talvoran, a flight-combat game");
+    // Named, so that the help shows the name to type and not the path that ./play started.
+    CLI::App command("Talvoran, a flight-combat game", "talvoran");
     command.add_option("--data-dir", options.dataFolder, "Where profiles, settings and the log are kept");
     command.add_option_function<std::string>(
         "--size", [&](const std::string& text) { ReadSize(text, options); }, "The window's size, such as 1280x720");
