@@ -1,10 +1,13 @@
 #include "backends/AnalyticsSink.h"
 
+#include <filesystem>
+#include <optional>
 #include <utility>
 
 #include "backends/Local.h"
 #include "engine/Engine.h"
 #include "engine/system/Files.h"
+#include "engine/system/Log.h"
 #include "engine/system/Paths.h"
 #include "engine/system/PerRun.h"
 #include "engine/system/Time.h"
@@ -17,7 +20,14 @@ namespace {
 /// the old one or the new one; once it grows past its size, the oldest quarter goes.
 class EventFile {
 public:
-    EventFile() : text(Files::Read(path).value_or("")) {
+    EventFile() {
+        if (std::optional<std::string> read = Files::Read(path)) {
+            text = std::move(*read);
+        } else if (Files::Exists(path)) {
+            const std::optional<std::filesystem::path> copy = Files::CopyAside(path);
+            Log::Error("{} cannot be read: {}; new events start it afresh{}", AnalyticsSink::File, Files::WhyUnread(),
+                       copy ? ", and it is kept as " + copy->string() : "");
+        }
         if (!text.empty() && !text.ends_with('\n')) text += '\n';  // the end of a line that a crash cut off
         Trim();
     }

@@ -28,7 +28,7 @@ bool ReadJsonFile(const std::string& name, const std::function<void(const Json&)
     std::string why;
     if (const std::optional<std::string> text = Files::Read(path); !text) {
         std::error_code ignored;
-        why = std::filesystem::is_directory(path, ignored) ? "it is a folder" : "it cannot be opened";
+        why = std::filesystem::is_directory(path, ignored) ? "it is a folder" : Files::WhyUnread();
     } else {
         try {
             const Json json = ParseJson(*text);

@@ -174,6 +174,23 @@ TEST_F(FaultsInTheDataFolder, ASettingsFileThatIsNoRegularFileOrFarTooLargeIsPut
     }
 }
 
+TEST_F(FaultsInTheDataFolder, NoFileOfTheFolderThatIsAFifoHoldsTheBootAndEachIsPutAside) {
+    ExpectError("cannot be read");
+    ExpectError("remote-config.json is malformed");
+    engine.reset();
+    const std::vector<std::string> names = {"platform.json", "remote-config.json",       backends::AnalyticsSink::File,
+                                            ".zvc_dat",      "Corvane.DeviceLists.data", "notifications.json"};
+    fs::create_directories(options.dataFolder);
+    for (const std::string& name : names) ASSERT_EQ(::mkfifo((options.dataFolder + "/" + name).c_str(), 0600), 0);
+    Restart();
+    Boot();
+    ContainerPlayers::CurrentSelected()->SetScore(123);
+    Player::Save();
+    Restart();
+    for (const std::string& name : names)
+        EXPECT_TRUE(fs::is_fifo(options.dataFolder + "/" + name + ".damaged")) << name << " was not put aside";
+}
+
 TEST_F(FaultsInTheDataFolder, AFolderHeldByAKilledCopyCanBeUsedAtOnce) {
     engine.reset();
     int ready[2];
