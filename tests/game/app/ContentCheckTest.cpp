@@ -129,6 +129,12 @@ TEST_F(ContentCheck, BindingsWithoutButtonsAndAFolderInATablesPlaceAreToldOnce) 
         {"platform.json:1: input.buttons binds nothing", "text/AirpDescrStr.csv is a folder, where a file should be"});
 }
 
+TEST_F(ContentCheck, AnAircraftWithoutItsDescriptionIsNamedWhereTheCatalogueHoldsIt) {
+    Break("text/AirpDescrStr.csv", "\nKestrel;", "\nKestrel-Retired;");
+    ExpectToldOnce(
+        {"templates/catalogue/aircraft/Kestrel.yaml:4: the aircraft Kestrel has no row in text/AirpDescrStr.csv"});
+}
+
 TEST_F(ContentCheck, WarnsOfEveryComponentThatNoShippedContentOrCodeMakes) {
     WriteContent("scenes/test/OnlyHere.yaml", "objects: [{components: {Dial: {}}}]");
     const ContentCounts counts = CheckContent();
