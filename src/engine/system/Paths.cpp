@@ -69,13 +69,15 @@ std::string FindContent(std::string_view path) {
 
 std::string Content(std::string_view path) {
     std::string found = FindContent(path);
-    if (found.empty()) {
-        std::error_code ignored;
-        if (const std::optional<fs::path> entry = FirstEntry(path); entry && fs::is_directory(*entry, ignored))
-            throw std::runtime_error(fmt::format("{} is a folder, where a file should be", path));
-        throw std::runtime_error(fmt::format("there is no file \"{}\"", path));
-    }
+    if (found.empty()) throw std::runtime_error(WhyNoContent(path));
     return found;
+}
+
+std::string WhyNoContent(std::string_view path) {
+    std::error_code ignored;
+    if (const std::optional<fs::path> entry = FirstEntry(path); entry && fs::is_directory(*entry, ignored))
+        return fmt::format("{} is a folder, where a file should be", path);
+    return fmt::format("there is no file \"{}\"", path);
 }
 
 std::vector<std::string> ListContent(std::string_view folder, std::string_view extension) {

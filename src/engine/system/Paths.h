@@ -19,8 +19,10 @@ void SetDataFolder(const std::string& folder);
 /// The full path of a content file such as "art/aircraft/Kestrel.glb", whether it is written by hand under content/
 /// or made from a recipe by the build. Empty when there is none.
 std::string FindContent(std::string_view path);
-/// As `FindContent`, but a missing file raises an error.
+/// As `FindContent`, but a missing file raises an error that says `WhyNoContent`.
 std::string Content(std::string_view path);
+/// Why `FindContent` finds no file: there is none, or a folder has its name.
+std::string WhyNoContent(std::string_view path);
 /// The sorted paths, relative to `folder` and without the extension, of its files at any depth.
 std::vector<std::string> ListContent(std::string_view folder, std::string_view extension);
 /// Puts a folder in front of the shipped content for this run.

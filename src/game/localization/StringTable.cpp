@@ -23,7 +23,7 @@ auto& AddNew(Map& map, const std::string& key) {
 
 Asset<TextAsset> LoadText(const std::string& resourcesPath, std::string_view extension) {
     const std::string path = fmt::format("text/{}{}", resourcesPath, extension);
-    Paths::Content(path);  // says what is there in the table's place, if not the table
+    if (Paths::FindContent(path).empty()) throw std::out_of_range(Paths::WhyNoContent(path));
     return LoadAsset<TextAsset>(path);
 }
 
