@@ -107,6 +107,7 @@ void WarnOfUnusedComponents() {
     const ComponentReach reach = ReachOfComponentKinds(TypeInfo::Named("DeveloperTools"), DeveloperTools::Folder);
     const auto names = [](const std::vector<const TypeInfo*>& kinds) {
         std::vector<std::string> named;
+        named.reserve(kinds.size());
         for (const TypeInfo* kind : kinds) named.push_back(kind->name);
         return Utf8::Join(named, ", ");
     };

@@ -164,6 +164,7 @@ TEST_F(ContentCheck, NamesEachTextKeyThatNoTableHoldsWithItsFileAndLine) {
     for (const char* fault : {
              "scenes/missions/JackalsDen.yaml:59: tagName names the unknown text ENEMY_JACKALS",
              "templates/missions/OldSchool.yaml:5: l8nTagCampaignName names the unknown text CAMP_SPECIALS",
+             // NOLINTNEXTLINE(bugprone-suspicious-missing-comma): one text, over two lines
              "templates/missions/OldSchool.yaml:6: l8ntag_name names the text M_TITLE, which "
              "text/missions/OldSchool.xml does not hold",
              "templates/catalogue/campaigns/Courses.yaml:6: l8n_name_tag names the unknown text CAMP_COURSE",
