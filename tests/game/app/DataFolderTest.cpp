@@ -1,5 +1,7 @@
 #include <fcntl.h>
+#include <linux/capability.h>
 #include <signal.h>
+#include <sys/prctl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -38,7 +40,10 @@ struct Ran {
     std::string said;
 };
 
-Ran RunTheGame(const std::string& from, const std::vector<std::string>& arguments, const char* display) {
+/// With `asFolderModeSays`, a game started by root runs without root's leave to read and write past a file's mode, as
+/// any other user would: a folder's mode then stops it as it stops them.
+Ran RunTheGame(const std::string& from, const std::vector<std::string>& arguments, const char* display,
+               bool asFolderModeSays = false) {
     const std::string game = (fs::read_symlink("/proc/self/exe").parent_path() / "talvoran").string();
     // Under the leak checker, what the system's libraries keep after a start that failed is no concern here: the test
     // reads the game's words.
@@ -70,6 +75,9 @@ Ran RunTheGame(const std::string& from, const std::vector<std::string>& argument
         const int nothing = ::open("/dev/null", O_WRONLY);
         ::dup2(nothing, STDOUT_FILENO);
         if (::chdir(from.c_str()) != 0) ::_exit(126);
+        if (asFolderModeSays && ::geteuid() == 0)
+            for (const int leave : {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH})
+                if (::prctl(PR_CAPBSET_DROP, leave, 0, 0, 0) != 0) ::_exit(125);
         ::execve(game.c_str(), argv.data(), envp.data());
         ::_exit(127);
     }
@@ -124,13 +132,12 @@ TEST_F(FaultsInTheDataFolder, AStartThatCannotGoOnSaysWhyInOneLineAndLeavesEvery
     for (const auto& each : cases) {
         SCOPED_TRACE(each.what);
         const bool readOnly = std::string_view(each.what) == "a folder that cannot be written";
-        // Root may write where the folder's mode says no.
-        if (readOnly && ::geteuid() == 0) continue;
         if (readOnly) fs::permissions(other, fs::perms::owner_read | fs::perms::owner_exec);
         std::optional<FullDisk> full;
         if (std::string_view(each.what) == "a disk that is full") full.emplace();
-        const Ran ran = RunTheGame(started, each.arguments, each.display);
+        const Ran ran = RunTheGame(started, each.arguments, each.display, readOnly);
         full.reset();
+        ASSERT_FALSE(WIFEXITED(ran.status) && WEXITSTATUS(ran.status) == 125) << "root's leave could not be dropped";
         EXPECT_TRUE(WIFEXITED(ran.status) && WEXITSTATUS(ran.status) != 0) << ran.status;
         EXPECT_NE(ran.said.find(each.says), std::string::npos) << ran.said;
         EXPECT_EQ(std::count(ran.said.begin(), ran.said.end(), '\n'), 1) << ran.said;
