@@ -23,7 +23,8 @@ auto& AddNew(Map& map, const std::string& key) {
 
 Asset<TextAsset> LoadText(const std::string& resourcesPath, std::string_view extension) {
     const std::string path = fmt::format("text/{}{}", resourcesPath, extension);
-    if (Paths::FindContent(path).empty()) throw std::out_of_range(Paths::WhyNoContent(path));
+    if (Paths::FindContent(path).empty())
+        throw std::out_of_range("Asset path could not be found by Resources: " + Paths::WhyNoContent(path));
     return LoadAsset<TextAsset>(path);
 }
 
