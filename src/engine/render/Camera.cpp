@@ -87,6 +87,10 @@ float Camera::DrawnScale() const {
     return Clamp(scale, 0.1f, 1.0f);
 }
 
+bool Camera::ReducedAtLow() const {
+    return Graphics::settings->quality == Quality::Low && renderScaleAtLow < renderScale && renderScaleAtLow < 1;
+}
+
 View Camera::ViewFrom(const Pose& pose) const {
     View view;
     view.eye = pose.position;

@@ -31,7 +31,8 @@ public:
     /// what lies beneath it, whatever it clears, and leaves no depth for the cameras after it.
     float renderScale = 1;
     /// At Low, the fraction that the view is drawn at where it is below `renderScale`: the world of a fight costs the
-    /// renderer a quarter of its pixels at a half, stretched under the interface, which stays at the screen's size.
+    /// renderer a quarter of its pixels at a half, stretched without smoothing under the interface, which stays at the
+    /// screen's size.
     float renderScaleAtLow = 1;
     /// Of a view drawn at a fraction of its pixels, what is drawn again at the screen's full size, over the stretched
     /// picture, with the same eye: the jets, whose edges would show steps. It is then drawn in front of all that the
@@ -52,6 +53,8 @@ public:
     float Aspect() const;
     /// The fraction of its pixels along each side that the view is drawn at, at the present quality.
     float DrawnScale() const;
+    /// True where Low draws the view at `renderScaleAtLow`, smaller than it would be at the other qualities.
+    bool ReducedAtLow() const;
 
     Vec3 WorldToViewport(Vec3 point) const { return Project(Owner().WorldPose(), point); }
     Vec3 WorldToScreen(Vec3 point) const { return ViewportToScreen(WorldToViewport(point)); }

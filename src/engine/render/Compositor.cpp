@@ -142,7 +142,10 @@ void Compositor::Draw(Camera& camera) {
         Paint(onCamera);
         picture = window;
     }
-    if (offScreen) device.ShowOffScreen(clip);
+    // The view that Low draws at a fraction of its size for speed is stretched without smoothing: a software renderer
+    // takes about twice as long to blend four of the picture's pixels for each of the screen's as to take one, and at
+    // twice the size each pixel simply shows as a square of four. Elsewhere, as the title's backdrop, it is smoothed.
+    if (offScreen) device.ShowOffScreen(clip, !(keptFor == 1 && camera.ReducedAtLow()));
 
     if (sharp != LayerMask(0)) {
         // The same eye, at every pixel; its things clear the depth of no more than they can cover.

@@ -141,13 +141,13 @@ TEST_F(Render, AtLowAnInsetThatKeepsItsPictureIsDrawnEverySoManyFramesAndShowsIt
 TEST_F(Render, AtLowAViewDrawnAtAFractionStretchesTheWorldAndKeepsItsSharpLayersAtEveryPixel) {
     // A wall across the view and a tilted box on the jets' layer in front of it, each with edges that a picture
     // drawn at half its pixels and stretched would soften.
-    const auto open = [&](float atLow) {
+    const auto open = [&](const std::string& scale) {
         OpenYaml(fmt::format(R"(
-- {{name: Eye, components: {{Camera: {{background: "#0000ff", layers: [Default, Player], renderScaleAtLow: {}, sharpLayers: [Player]}}}}}}
+- {{name: Eye, components: {{Camera: {{background: "#0000ff", layers: [Default, Player], {}, sharpLayers: [Player]}}}}}}
 - {{name: Wall, position: [-16, 0, 40], rotation: [0, 0, 30], scale: 20, components: {{MeshRenderer: {{mesh: quad, material: {{shading: Unlit, color: "#ff0000"}}}}}}}}
 - {{name: Jet, layer: Player, position: [6, 1, 20], rotation: [20, 30, 10], scale: 5, components: {{MeshRenderer: {{mesh: cube, material: {{shading: Unlit, color: "#ffffff"}}}}}}}}
 )",
-                             atLow));
+                             scale));
         Draw();
         return frame;
     };
@@ -163,7 +163,7 @@ TEST_F(Render, AtLowAViewDrawnAtAFractionStretchesTheWorldAndKeepsItsSharpLayers
     };
     for (const Quality quality : {Quality::Low, Quality::High}) {
         Graphics::settings->quality = quality;
-        const Bitmap sharp = open(1), fraction = open(0.5f);
+        const Bitmap sharp = open("renderScaleAtLow: 1"), fraction = open("renderScaleAtLow: 0.5");
         const bool low = quality == Quality::Low;
         EXPECT_EQ(Find<Camera>().DrawnScale(), low ? 0.5f : 1.0f);
         // The wall's slanted edge, where the middle row turns from red to blue, is smoothed at Low only.
@@ -176,6 +176,22 @@ TEST_F(Render, AtLowAViewDrawnAtAFractionStretchesTheWorldAndKeepsItsSharpLayers
         EXPECT_LE(differs(sharp, fraction, Vec2(jet), 150), 2) << (low ? "at Low" : "at High");
         EXPECT_COLOR(PixelAt({6, 1, 20}), 255, 255, 255);
         EXPECT_COLOR(Pixel(20, 700), 0, 0, 255) << "the stretched picture covers the whole screen";
+        // Low's world is stretched unsmoothed, each pixel of the screen showing one of the picture's, so that its
+        // edges hold no blend of red and blue; a backdrop drawn at a fraction at every quality is smoothed.
+        const Bitmap backdrop = open("renderScale: 0.5");
+        const auto blends = [&](const Bitmap& picture) {
+            int count = 0;
+            for (int y = 300; y < 420; ++y)
+                for (int x = 0; x < 1280; ++x) {
+                    const std::uint8_t* rgba = picture.At(x, y);
+                    count += rgba[0] > 24 && rgba[0] < 231 && rgba[2] > 24 && rgba[2] < 231;
+                }
+            return count;
+        };
+        if (low) {
+            EXPECT_EQ(blends(fraction), 0);
+        }
+        EXPECT_GT(blends(backdrop), 20) << (low ? "at Low" : "at High");
     }
 }
 

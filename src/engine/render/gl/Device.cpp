@@ -515,6 +515,7 @@ void Device::DrawInto(Target& next, int width, int height) {
     if (next.width == width && next.height == height) return;
     next.width = width;
     next.height = height;
+    next.smoothed = true;
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, next.colour);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
@@ -535,13 +536,17 @@ void Device::ShowKept(const void* holder, Area area) {
     ShowOffScreen(area);
 }
 
-void Device::ShowOffScreen(Area area) {
+void Device::ShowOffScreen(Area area, bool smoothed) {
     if (!target) return;
     target->shown = frames;
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     Use(Shader::Quads, Textured, Mat4(1));
     glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, std::exchange(target, nullptr)->colour);
+    glBindTexture(GL_TEXTURE_2D, target->colour);
+    if (std::exchange(target->smoothed, smoothed) != smoothed)
+        for (const GLenum filter : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER})
+            glTexParameteri(GL_TEXTURE_2D, filter, smoothed ? GL_LINEAR : GL_NEAREST);
+    target = nullptr;
     const Rgba8 white = Pack({1, 1, 1, 1});
     const QuadVertex cover[] = {{{-1, -1, 0}, {0, 0}, white}, {{1, -1, 0}, {1, 0}, white}, {{1, 1, 0}, {1, 1}, white},
                                 {{-1, -1, 0}, {0, 0}, white}, {{1, 1, 0}, {1, 1}, white},  {{-1, 1, 0}, {0, 1}, white}};

@@ -37,8 +37,9 @@ public:
     /// The same for a view that keeps its picture between its drawings, named by `holder`. False, drawing nothing,
     /// while the picture drawn `interval` frames ago or less is still its size and was shown in the last frame.
     bool BeginKept(const void* holder, int width, int height, int interval);
-    /// Stretches that picture, smoothed, over `area` of the window, and draws into the window again.
-    void ShowOffScreen(Area area);
+    /// Stretches that picture over `area` of the window, and draws into the window again. Smoothed, each pixel of the
+    /// window blends the four of the picture nearest to it; otherwise it takes the nearest one alone.
+    void ShowOffScreen(Area area, bool smoothed = true);
     /// Stretches the picture that `holder` keeps, as it was last drawn.
     void ShowKept(const void* holder, Area area);
     Bitmap Read(Area area);
@@ -82,6 +83,7 @@ private:
         Renderbuffer depth;
         int width = 0, height = 0;
         std::uint64_t drawn = 0, shown = 0;  ///< the frames that last drew and showed a kept one
+        bool smoothed = true;                ///< how its picture is read when it is stretched
     };
 
     void DrawInto(Target& next, int width, int height);
