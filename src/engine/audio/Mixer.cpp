@@ -3,6 +3,7 @@
 #define AL_ALEXT_PROTOTYPES
 #include <AL/al.h>
 #include <AL/alext.h>
+#include <AL/efx.h>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -108,8 +109,11 @@ std::unique_ptr<Mixer> Mixer::OpenLoopback(int sampleRate) {
 std::unique_ptr<Mixer> Mixer::Open(ALCdevice* device, std::span<const int> format) {
     if (!device) return nullptr;
     std::vector<ALCint> attributes(format.begin(), format.end());
-    // The limiter keeps a salvo of explosions from clipping.
-    for (const ALCint word : {ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, 0}) attributes.push_back(word);
+    // The limiter keeps a salvo of explosions from clipping. The game sends no sound through effects such as echoes,
+    // and each of the 256 voices that the library sets up at once would otherwise keep room for two such sends: some
+    // 0.8 MiB held for nothing.
+    for (const ALCint word : {ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, ALC_MAX_AUXILIARY_SENDS, 0, 0})
+        attributes.push_back(word);
     ALCcontext* context = alcCreateContext(device, attributes.data());
     if (!context) {
         alcCloseDevice(device);
