@@ -107,8 +107,11 @@ const Material::Slot* SecondSlot(const Material& material) {
 
 /// The shader that draws a material, and its features.
 std::pair<Shader, unsigned> ProgramOf(const Material& material) {
-    return {ShaderOf(material.shading),
-            (material.main.texture ? unsigned{Textured} : 0) | (SecondSlot(material) ? unsigned{Detailed} : 0)};
+    const Shader shader = ShaderOf(material.shading);
+    const bool detailed = SecondSlot(material) != nullptr;
+    const bool sharpened = detailed && shader == Shader::Ground && material.GetVector("_Params").w > 0;
+    return {shader, (material.main.texture ? unsigned{Textured} : 0) | (detailed ? unsigned{Detailed} : 0) |
+                        (sharpened ? unsigned{Sharpened} : 0)};
 }
 
 }  // namespace
@@ -308,8 +311,16 @@ void Device::MakePrograms(const DrawList& list) {
         Made(key);
         made = true;
     };
-    for (const DrawList::Item& item : list.Items())
-        make(item.material ? ProgramOf(*item.material) : ProgramKey{Shader::Quads, item.texture ? Textured : 0u});
+    for (const DrawList::Item& item : list.Items()) {
+        const ProgramKey key =
+            item.material ? ProgramOf(*item.material) : ProgramKey{Shader::Quads, item.texture ? Textured : 0u};
+        make(key);
+        // Land that is sharpened near the eye is drawn by two programs, as its patches come near and go.
+        if (key.first == Shader::Ground && (key.second & Detailed) && item.material->GetVector("_Params").w != 0) {
+            make({key.first, key.second | Sharpened});
+            make({key.first, key.second & ~unsigned{Sharpened}});
+        }
+    }
     // The interface is drawn after the views.
     for (const unsigned features : {0u, unsigned{Textured}}) make({Shader::Quads, features});
     // The shader compiler holds its built-in functions, some megabytes, until it is told that it may let them go. A

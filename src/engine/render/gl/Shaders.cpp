@@ -98,7 +98,7 @@ constexpr Source unlit{"V vec4 shade; V vec3 uvHaze;", R"(
 
 // Both textures are laid over the mesh's x and z. params: x is 1 / the distance at which the detail ends, y its
 // strength, z 1 / the distance at which the land has sunk into the haze even without fog, w 1 / the distance within
-// which a finer, turned copy of the detail sharpens the ground, or 0 for none.
+// which a finer, turned copy of the detail sharpens the ground (read only by the variant that sharpens).
 constexpr Source ground{"V vec4 uv; V vec2 hazeDetail; flat V vec3 shade;", R"(
     vec3 p = Place();
     float far = length(p);
@@ -111,11 +111,11 @@ constexpr Source ground{"V vec4 uv; V vec2 hazeDetail; flat V vec3 shade;", R"(
     vec3 c = texture(first, uv.xy).rgb * shade;
 #ifdef DETAILED
     float detail = texture(second, uv.zw).g - 0.5;
-    if (params.w > 0.0) {
-        float near = clamp(2.0 - 2.0 * params.w / gl_FragCoord.w, 0.0, 1.0);
-        // Sharper than its distance asks for: seen low, the ground is so foreshortened that it would blur away.
-        detail += (texture(second, mat2(5.2, -3.1, 3.1, 5.2) * uv.zw, -1.5).g - 0.5) * (1.6 * near);
-    }
+#ifdef SHARPENED
+    float near = clamp(2.0 - 2.0 * params.w / gl_FragCoord.w, 0.0, 1.0);
+    // Sharper than its distance asks for: seen low, the ground is so foreshortened that it would blur away.
+    detail += (texture(second, mat2(5.2, -3.1, 3.1, 5.2) * uv.zw, -1.5).g - 0.5) * (1.6 * near);
+#endif
     c += c * (detail * hazeDetail.y);
 #endif
     result = vec4(mix(c, fogColor, hazeDetail.x), 1.0);
@@ -191,7 +191,8 @@ const Source& SourceOf(Shader shader) {
 std::string Preamble(Shader shader, unsigned features, const char* direction) {
     return std::string("#version 300 es\nprecision highp float;\nprecision highp sampler2D;\n") +
            (features & Textured ? "#define TEXTURED\n" : "") + (features & Detailed ? "#define DETAILED\n" : "") +
-           "#define V " + direction + uniforms + SourceOf(shader).varyings;
+           (features & Sharpened ? "#define SHARPENED\n" : "") + "#define V " + direction + uniforms +
+           SourceOf(shader).varyings;
 }
 
 }  // namespace

@@ -18,6 +18,14 @@ float Tolerance() { return Graphics::ByQuality(32.0f, 9.0f, 6.0f); }
 float DetailReach() { return Graphics::ByQuality(900.0f, 1800.0f, 2600.0f); }
 /// Metres within which the ground is sharpened further; Low goes without.
 float NearDetailReach() { return Graphics::ByQuality(0.0f, 250.0f, 400.0f); }
+/// Metres that a patch's skirts may hang below its box.
+constexpr float skirtAllowance = 100;
+
+/// The least depth along the view of any point of the box. The sharpening fades by depth, so a patch whose box lies
+/// beyond its reach is drawn without that texture read, and looks the same.
+float NearestDepth(const Bounds& bounds, const View& view) {
+    return glm::dot(bounds.center - view.eye, view.forward) - glm::dot(bounds.extents, glm::abs(view.forward));
+}
 
 }  // namespace
 
@@ -223,6 +231,9 @@ void Terrain::Dress() {
     nearLook.Map("_Detail").scale = Vec2(1 / detailSize);
     const float near = NearDetailReach();
     nearLook.SetVector("_Params", {1 / DetailReach(), detailStrength, 1 / (1.2f * size.x), near > 0 ? 1 / near : 0});
+    middleLook = nearLook;
+    // A negative reach says that the land is sharpened nearer the eye, so that both programs are made at once.
+    middleLook.SetVector("_Params", {1 / DetailReach(), detailStrength, 1 / (1.2f * size.x), near > 0 ? -1 / near : 0});
     farLook = nearLook;
     farLook.slots.clear();
 }
@@ -252,8 +263,13 @@ void Terrain::Draw(DrawList& list) {
             if (!shownKeys.contains(
                     Key(each.copy, patch.column + neighbours[edge][0], patch.row + neighbours[edge][1], patch.stride)))
                 skirts |= 1u << edge;
-        if (const DrawList::Part part = patch.With(skirts); part.count > 0)
-            list.Add(patch.mesh, each.distance < DetailReach() ? nearLook : farLook, each.pose, color, 0, part);
+        const DrawList::Part part = patch.With(skirts);
+        if (part.count == 0) continue;
+        const bool beyondSharpening =
+            !list.view.orthographic &&
+            NearestDepth(patch.bounds.Placed(each.pose), list.view) > NearDetailReach() + skirtAllowance;
+        const Material& look = each.distance >= DetailReach() ? farLook : beyondSharpening ? middleLook : nearLook;
+        list.Add(patch.mesh, look, each.pose, color, 0, part);
     }
 }
 

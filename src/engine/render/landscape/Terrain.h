@@ -71,7 +71,7 @@ private:
 
     const HeightField* surveyed = nullptr;
     Patch root;
-    Material nearLook, farLook;
+    Material nearLook, middleLook, farLook;  ///< with the detail sharpened, with the detail, without
     std::vector<Shown> shown;
     std::unordered_set<std::uint64_t> shownKeys;
 };
