@@ -1,16 +1,13 @@
 #include "engine/audio/Mixer.h"
 
-#define AL_ALEXT_PROTOTYPES
-#include <AL/al.h>
-#include <AL/alext.h>
-#include <AL/efx.h>
-
+#include <SDL.h>
 #include <fcntl.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <array>
+#include <cmath>
 #include <cstdio>
+#include <deque>
 #include <sndfile.hh>
 #include <vector>
 
@@ -19,63 +16,64 @@
 namespace talvoran {
 namespace {
 
-/// OpenAL is right-handed.
-Mixer::Triple Mirrored(const Mixer::Triple& vector) { return {vector[0], vector[1], -vector[2]}; }
-
-ALuint Decode(const std::filesystem::path& file) {
-    SndfileHandle sound(file.c_str());
-    if (sound.error() || sound.channels() > 2) {
-        Log::Error("Cannot play {}: not a mono or stereo sound", file.string());
-        return 0;
-    }
-    // Sixteen bits a sample, as the files hold them: a tune decoded to floats would take twice the memory, both here
-    // and in the copy that the output keeps.
-    std::vector<short> samples(sound.frames() * sound.channels());
-    samples.resize(sound.readf(samples.data(), sound.frames()) * sound.channels());
-    ALuint buffer = 0;
-    alGenBuffers(1, &buffer);
-    alBufferData(buffer, sound.channels() == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, samples.data(),
-                 static_cast<ALsizei>(samples.size() * sizeof(short)), sound.samplerate());
-    return buffer;
-}
-
+/// Sounds heard at once: a fight at its loudest has some thirty.
+constexpr size_t maxChannels = 64;
 /// A sound that would take more than this, decoded at 16 bits a sample, is read from its file while it is heard: a
 /// tune of a minute would otherwise hold 10 MiB for as long as the game runs.
 constexpr sf_count_t streamedFromBytes = 1 << 20;
 /// Each of a stream's stretches, and how many are queued: two seconds ahead, through a slow load.
 constexpr double stretchSeconds = 0.5;
-constexpr int stretches = 4;
+constexpr size_t stretches = 4;
+/// Output frames over which a channel's new volume and side are reached, so that a change does not click.
+constexpr int rampFrames = 256;
+/// How quickly the limiter lets the level back up after a peak.
+constexpr double limiterReleaseSeconds = 0.05;
+/// A mono sound in the middle is heard at this on each side, and at full level on one side alone: 4.5 dB down, between
+/// keeping its power and keeping its amplitude, the balance that the game's sounds were set for.
+constexpr float panExponent = 0.75f;
 
-ALint StateOf(ALuint source) {
-    ALint state = AL_STOPPED;
-    alGetSourcei(source, AL_SOURCE_STATE, &state);
-    return state;
+float Dot(const Mixer::Triple& a, const Mixer::Triple& b) { return a[0] * b[0] + a[1] * b[1] + a[2] * b[2]; }
+
+/// The game's axes are left-handed, so this is the listener's right for its forward and up.
+Mixer::Triple RightOf(const Mixer::Triple& forward, const Mixer::Triple& up) {
+    const Mixer::Triple right{up[1] * forward[2] - up[2] * forward[1], up[2] * forward[0] - up[0] * forward[2],
+                              up[0] * forward[1] - up[1] * forward[0]};
+    const float length = std::sqrt(Dot(right, right));
+    if (length == 0) return {};
+    return {right[0] / length, right[1] / length, right[2] / length};
 }
 
-/// Opens the default device with the terminal's error stream closed: on a machine without a sound card the sound
-/// libraries print a dozen lines of their own while they look for one, and the game says in one line what it found.
-ALCdevice* OpenDefaultDeviceQuietly() {
+/// Runs `open` with the terminal's error stream closed: on a machine without a sound card the sound libraries print a
+/// dozen lines of their own while they look for one, and the game says in one line what it found.
+template <typename Open>
+void Quietly(const Open& open) {
     std::fflush(stderr);
     const int saved = dup(STDERR_FILENO);
-    const int nowhere = open("/dev/null", O_WRONLY | O_CLOEXEC);
+    const int nowhere = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
     const bool quiet = saved >= 0 && nowhere >= 0 && dup2(nowhere, STDERR_FILENO) >= 0;
-    ALCdevice* device = alcOpenDevice(nullptr);
+    open();
     std::fflush(stderr);
     if (quiet) dup2(saved, STDERR_FILENO);
     for (const int descriptor : {saved, nowhere})
         if (descriptor >= 0) close(descriptor);
-    return device;
 }
 
 }  // namespace
 
+struct Mixer::Sound {
+    /// Sixteen bits a sample, as the files hold them: decoded to floats, a tune would take twice the memory.
+    std::vector<short> samples;
+    int channels, rate;
+};
+
 struct Mixer::Stream {
     SndfileHandle file;
-    std::array<ALuint, stretches> buffers{};
-    bool loop = false;
+    bool loop = false;      ///< the game's thread alone reads and sets it
+    /// Filled by the game's thread and emptied by the output's, under the mixer's lock.
+    std::deque<std::vector<short>> queued;
 
-    /// The next stretch into `buffer`, from the beginning again at the end of a loop; false when nothing is left.
-    bool Fill(ALuint buffer) {
+    /// The next stretch, from the beginning again at the end of a loop; empty when nothing is left.
+    std::vector<short> Read() {
         const auto frames = static_cast<sf_count_t>(stretchSeconds * file.samplerate());
         std::vector<short> samples(static_cast<size_t>(frames * file.channels()));
         sf_count_t got = 0;
@@ -91,139 +89,305 @@ struct Mixer::Stream {
                 break;
             }
         }
-        if (got == 0) return false;
-        alBufferData(buffer, file.channels() == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, samples.data(),
-                     static_cast<ALsizei>(got * file.channels() * sizeof(short)), file.samplerate());
-        return true;
+        samples.resize(static_cast<size_t>(got * file.channels()));
+        return samples;
     }
 };
 
-std::unique_ptr<Mixer> Mixer::OpenDevice() { return Open(OpenDefaultDeviceQuietly(), {}); }
+struct Mixer::Voice {
+    enum class State { Waiting, Playing, Paused, Stopped };
 
-std::unique_ptr<Mixer> Mixer::OpenLoopback(int sampleRate) {
-    const int format[] = {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT,
-                          ALC_FLOAT_SOFT,           ALC_FREQUENCY,   sampleRate};
-    return Open(alcLoopbackOpenDeviceSOFT(nullptr), format);
-}
+    const Sound* sound = nullptr;  ///< or else `stream`
+    std::unique_ptr<Stream> stream;
+    int channels = 1, rate = 0;
+    State state = State::Waiting;
+    double at = 0;  ///< frames into the sound, or into the stream's first stretch
+    Settings settings{};
+    std::array<float, 2> gains{};  ///< as last heard, left and right
+    bool heard = false;
 
-std::unique_ptr<Mixer> Mixer::Open(ALCdevice* device, std::span<const int> format) {
-    if (!device) return nullptr;
-    std::vector<ALCint> attributes(format.begin(), format.end());
-    // The limiter keeps a salvo of explosions from clipping. The game sends no sound through effects such as echoes,
-    // and each of the 256 voices that the library sets up at once would otherwise keep room for two such sends: some
-    // 0.8 MiB held for nothing.
-    for (const ALCint word : {ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, ALC_MAX_AUXILIARY_SENDS, 0, 0})
-        attributes.push_back(word);
-    ALCcontext* context = alcCreateContext(device, attributes.data());
-    if (!context) {
-        alcCloseDevice(device);
-        return nullptr;
+    /// The frame so many on from the start of the sound or of the queued stretches, round the loop if the sound
+    /// loops; false past the end of what there is.
+    bool Frame(size_t index, float& left, float& right) const {
+        const short* samples = nullptr;
+        if (sound) {
+            const size_t frames = sound->samples.size() / static_cast<size_t>(channels);
+            if (index >= frames && settings.loop && frames > 0) index %= frames;
+            if (index < frames) samples = sound->samples.data();
+        } else {
+            for (const std::vector<short>& stretch : stream->queued) {
+                const size_t frames = stretch.size() / static_cast<size_t>(channels);
+                if (index < frames) {
+                    samples = stretch.data();
+                    break;
+                }
+                index -= frames;
+            }
+        }
+        if (!samples) return false;
+        left = static_cast<float>(samples[index * static_cast<size_t>(channels)]) / 32768;
+        right = channels == 2 ? static_cast<float>(samples[index * 2 + 1]) / 32768 : left;
+        return true;
     }
-    alcMakeContextCurrent(context);
-    return std::make_unique<Mixer>(device, context);
-}
 
-Mixer::Mixer(ALCdevice* device, ALCcontext* context) : device(device), context(context) {}
+    /// Moves on to the next output frame; false once the sound has ended or a stream has run dry.
+    bool Advance(double step) {
+        at += step;
+        if (sound) {
+            const auto frames = static_cast<double>(sound->samples.size() / static_cast<size_t>(channels));
+            if (at < frames) return true;
+            if (!settings.loop || frames == 0) return false;
+            at = std::fmod(at, frames);
+            return true;
+        }
+        while (!stream->queued.empty()) {
+            const auto frames = static_cast<double>(stream->queued.front().size() / static_cast<size_t>(channels));
+            if (at < frames) return true;
+            at -= frames;
+            stream->queued.pop_front();
+        }
+        return false;
+    }
+};
+
+Mixer::Mixer(int sampleRate) : sampleRate(sampleRate) {}
 
 Mixer::~Mixer() {
-    while (!streams.empty()) Release(streams.begin()->first);
-    for (const auto& [file, buffer] : buffers) alDeleteBuffers(1, &buffer);
-    alcMakeContextCurrent(nullptr);
-    alcDestroyContext(context);
-    alcCloseDevice(device);
+    // Stops the output's thread before what it mixes goes.
+    if (device == 0) return;
+    SDL_CloseAudioDevice(device);
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+std::unique_ptr<Mixer> Mixer::OpenDevice() {
+    std::unique_ptr<Mixer> mixer(new Mixer(48000));
+    Quietly([&] {
+        // Only a real output is taken: the audio library's stand-ins, which hear nothing, must be asked for by name.
+        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
+        SDL_AudioSpec wanted{}, got{};
+        wanted.freq = mixer->sampleRate;
+        wanted.format = AUDIO_F32SYS;
+        wanted.channels = 2;
+        wanted.samples = 1024;  // 21 ms a stretch
+        wanted.callback = Feed;
+        wanted.userdata = mixer.get();
+        // The library converts to 16 bits itself where the output takes no floats.
+        mixer->device = SDL_OpenAudioDevice(nullptr, 0, &wanted, &got, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
+        if (mixer->device == 0) {
+            SDL_QuitSubSystem(SDL_INIT_AUDIO);
+            return;
+        }
+        mixer->sampleRate = got.freq;
+        SDL_PauseAudioDevice(mixer->device, 0);
+    });
+    if (mixer->device == 0) return nullptr;
+    return mixer;
+}
+
+std::unique_ptr<Mixer> Mixer::OpenLoopback(int sampleRate) {
+    if (sampleRate <= 0) return nullptr;
+    return std::unique_ptr<Mixer>(new Mixer(sampleRate));
 }
 
 Mixer::Channel Mixer::Start(const std::filesystem::path& file, float startSeconds) {
-    if (!buffers.contains(file)) {
+    if (voices.size() >= maxChannels) return 0;
+    auto voice = std::make_unique<Voice>();
+    if (!sounds.contains(file)) {
         SndfileHandle sound(file.c_str());
-        if (!sound.error() && sound.channels() <= 2 && sound.frames() * sound.channels() * 2 > streamedFromBytes) {
-            ALuint source = 0;
-            alGenSources(1, &source);
-            if (source == 0) return 0;
-            auto stream = std::make_unique<Stream>(Stream{sound});
-            alGenBuffers(stretches, stream->buffers.data());
-            stream->file.seek(
+        if (!sound.error() && sound.channels() >= 1 && sound.channels() <= 2 && sound.samplerate() > 0 &&
+            sound.frames() * sound.channels() * 2 > streamedFromBytes) {
+            voice->stream = std::make_unique<Stream>(Stream{.file = sound});
+            voice->channels = sound.channels();
+            voice->rate = sound.samplerate();
+            voice->stream->file.seek(
                 std::clamp(static_cast<sf_count_t>(startSeconds * sound.samplerate()), sf_count_t{0}, sound.frames()),
                 SEEK_SET);
-            for (const ALuint buffer : stream->buffers)
-                if (stream->Fill(buffer)) alSourceQueueBuffers(source, 1, &buffer);
-            streams[source] = std::move(stream);
-            return source;
+            for (size_t i = 0; i < stretches; ++i) {
+                std::vector<short> stretch = voice->stream->Read();
+                if (stretch.empty()) break;
+                voice->stream->queued.push_back(std::move(stretch));
+            }
         }
     }
-    const auto [entry, isNew] = buffers.try_emplace(file);
-    if (isNew) entry->second = Decode(file);
-    ALuint source = 0;
-    if (entry->second != 0) alGenSources(1, &source);
-    if (source == 0) return 0;
-    alSourcei(source, AL_BUFFER, static_cast<ALint>(entry->second));
-    alSourcef(source, AL_SEC_OFFSET, startSeconds);
-    return source;
+    if (!voice->stream) {
+        const auto [entry, isNew] = sounds.try_emplace(file);
+        if (isNew) {
+            SndfileHandle sound(file.c_str());
+            if (sound.error() || sound.channels() < 1 || sound.channels() > 2 || sound.samplerate() <= 0) {
+                Log::Error("Cannot play {}: not a mono or stereo sound", file.string());
+            } else {
+                auto decoded = std::make_unique<Sound>(Sound{.channels = sound.channels(), .rate = sound.samplerate()});
+                decoded->samples.resize(static_cast<size_t>(sound.frames() * sound.channels()));
+                decoded->samples.resize(
+                    static_cast<size_t>(sound.readf(decoded->samples.data(), sound.frames()) * sound.channels()));
+                entry->second = std::move(decoded);
+            }
+        }
+        if (!entry->second) return 0;
+        voice->sound = entry->second.get();
+        voice->channels = voice->sound->channels;
+        voice->rate = voice->sound->rate;
+        const auto frames = static_cast<double>(voice->sound->samples.size() / static_cast<size_t>(voice->channels));
+        voice->at = std::clamp(static_cast<double>(startSeconds) * voice->rate, 0.0, frames);
+    }
+    const std::lock_guard held(lock);
+    if (++lastChannel == 0) ++lastChannel;
+    voices[lastChannel] = std::move(voice);
+    return lastChannel;
 }
 
 void Mixer::Apply(Channel channel, const Settings& settings) {
-    alSourcef(channel, AL_GAIN, std::clamp(settings.volume, 0.0f, 1.0f));
-    alSourcef(channel, AL_PITCH, std::max(settings.pitch, 0.0f));
-    const auto stream = streams.find(channel);
+    const auto found = voices.find(channel);
+    if (found == voices.end()) return;
+    Voice& voice = *found->second;
     // A stream loops by reading its file from the beginning again.
-    if (stream != streams.end()) stream->second->loop = settings.loop;
-    alSourcei(channel, AL_LOOPING, settings.loop && stream == streams.end());
+    if (voice.stream) voice.stream->loop = settings.loop;
     Refill(channel);
-    alSourcei(channel, AL_SOURCE_SPATIALIZE_SOFT, settings.spatial);
-    if (settings.spatial) {
-        alSourcefv(channel, AL_POSITION, Mirrored(settings.position).data());
-        alSourcef(channel, AL_REFERENCE_DISTANCE, settings.minDistance);
-        alSourcef(channel, AL_MAX_DISTANCE, settings.maxDistance);
-    }
-    const ALint state = StateOf(channel);
-    if (settings.paused && state == AL_PLAYING) alSourcePause(channel);
-    if (!settings.paused && (state == AL_PAUSED || state == AL_INITIAL)) alSourcePlay(channel);
+    const std::lock_guard held(lock);
+    voice.settings = settings;
+    if (settings.paused && voice.state == Voice::State::Playing) voice.state = Voice::State::Paused;
+    if (!settings.paused && (voice.state == Voice::State::Paused || voice.state == Voice::State::Waiting))
+        voice.state = Voice::State::Playing;
 }
 
 void Mixer::LetEnd(Channel channel) {
-    alSourcei(channel, AL_LOOPING, AL_FALSE);
-    if (const auto stream = streams.find(channel); stream != streams.end()) stream->second->loop = false;
+    const auto found = voices.find(channel);
+    if (found == voices.end()) return;
+    if (found->second->stream) found->second->stream->loop = false;
+    const std::lock_guard held(lock);
+    found->second->settings.loop = false;
 }
 
 bool Mixer::IsSounding(Channel channel) {
     Refill(channel);
-    return StateOf(channel) == AL_PLAYING;
+    const std::lock_guard held(lock);
+    const auto found = voices.find(channel);
+    return found != voices.end() && found->second->state == Voice::State::Playing;
 }
 
 void Mixer::Release(Channel channel) {
-    alDeleteSources(1, &channel);
-    const auto stream = streams.find(channel);
-    if (stream == streams.end()) return;
-    alDeleteBuffers(stretches, stream->second->buffers.data());
-    streams.erase(stream);
+    std::unique_ptr<Voice> gone;
+    const std::lock_guard held(lock);
+    const auto found = voices.find(channel);
+    if (found == voices.end()) return;
+    gone = std::move(found->second);
+    voices.erase(found);
 }
 
 void Mixer::Refill(Channel channel) {
-    const auto stream = streams.find(channel);
-    if (stream == streams.end()) return;
-    ALint finished = 0;
-    alGetSourcei(channel, AL_BUFFERS_PROCESSED, &finished);
-    for (; finished > 0; --finished) {
-        ALuint buffer = 0;
-        alSourceUnqueueBuffers(channel, 1, &buffer);
-        if (stream->second->Fill(buffer)) alSourceQueueBuffers(channel, 1, &buffer);
+    const auto found = voices.find(channel);
+    if (found == voices.end() || !found->second->stream) return;
+    Voice& voice = *found->second;
+    Stream& stream = *voice.stream;
+    size_t room = 0;
+    {
+        const std::lock_guard held(lock);
+        room = stretches - std::min(stretches, stream.queued.size());
     }
+    // The file is read with the lock let go, so that the output never waits on the disk.
+    std::vector<std::vector<short>> read;
+    for (; room > 0; --room) {
+        std::vector<short> stretch = stream.Read();
+        if (stretch.empty()) break;
+        read.push_back(std::move(stretch));
+    }
+    const std::lock_guard held(lock);
+    for (std::vector<short>& stretch : read) stream.queued.push_back(std::move(stretch));
     // A stream that ran dry in a long frame, a load say, goes on where it stopped.
-    ALint queued = 0;
-    alGetSourcei(channel, AL_BUFFERS_QUEUED, &queued);
-    if (queued > 0 && StateOf(channel) == AL_STOPPED) alSourcePlay(channel);
+    if (!stream.queued.empty() && voice.state == Voice::State::Stopped) voice.state = Voice::State::Playing;
 }
 
 void Mixer::SetListener(const Triple& position, const Triple& forward, const Triple& up) {
-    const float orientation[] = {forward[0], forward[1], -forward[2], up[0], up[1], -up[2]};
-    alListenerfv(AL_POSITION, Mirrored(position).data());
-    alListenerfv(AL_ORIENTATION, orientation);
+    const std::lock_guard held(lock);
+    listener = position;
+    this->forward = forward;
+    this->up = up;
 }
 
-void Mixer::SetVolume(float volume) { alListenerf(AL_GAIN, volume); }
+void Mixer::SetVolume(float volume) {
+    const std::lock_guard held(lock);
+    this->volume = volume;
+}
 
 void Mixer::Render(std::span<float> stereo) {
-    alcRenderSamplesSOFT(device, stereo.data(), static_cast<ALCsizei>(stereo.size() / 2));
+    const std::lock_guard held(lock);
+    Mix(stereo);
+}
+
+void Mixer::Feed(void* mixer, std::uint8_t* bytes, int length) {
+    auto& self = *static_cast<Mixer*>(mixer);
+    const std::lock_guard held(self.lock);
+    self.Mix({reinterpret_cast<float*>(bytes), static_cast<size_t>(length) / sizeof(float)});
+}
+
+void Mixer::Mix(std::span<float> stereo) {
+    std::ranges::fill(stereo, 0.0f);
+    const size_t frames = stereo.size() / 2;
+    const Triple right = RightOf(forward, up);
+    for (auto& [channel, voice] : voices) {
+        if (voice->state != Voice::State::Playing) continue;
+        const Settings& settings = voice->settings;
+
+        // Where it is heard from: a spatial sound fades with distance as the inverse of it, held within the source's
+        // near and far distances, and lies to the side that it is on in the listener's axes.
+        const float level = volume * std::clamp(settings.volume, 0.0f, 1.0f);
+        std::array<float, 2> gains{level, level};
+        const bool downmix = settings.spatial && voice->channels == 2;
+        if (settings.spatial || voice->channels == 1) {
+            float side = 0;
+            if (settings.spatial) {
+                const Triple offset{settings.position[0] - listener[0], settings.position[1] - listener[1],
+                                    settings.position[2] - listener[2]};
+                const float distance = std::sqrt(Dot(offset, offset));
+                if (settings.minDistance > 0)
+                    gains[0] = gains[1] *= settings.minDistance /
+                                           std::max(settings.minDistance, std::min(distance, settings.maxDistance));
+                if (distance > 0) side = std::clamp(Dot(offset, right) / distance, -1.0f, 1.0f);
+            }
+            const float toRight = (1 + side) / 2;
+            gains[0] *= std::pow(1 - toRight, panExponent);
+            gains[1] *= std::pow(toRight, panExponent);
+        }
+        if (!voice->heard) voice->gains = gains, voice->heard = true;
+
+        const double step =
+            std::max(settings.pitch, 0.0f) * static_cast<double>(voice->rate) / static_cast<double>(sampleRate);
+        for (size_t frame = 0; frame < frames; ++frame) {
+            // Between the two source frames on either side, in proportion.
+            const auto index = static_cast<size_t>(voice->at);
+            const auto within = static_cast<float>(voice->at - static_cast<double>(index));
+            float left = 0, right = 0, nextLeft = 0, nextRight = 0;
+            if (!voice->Frame(index, left, right)) {
+                voice->state = Voice::State::Stopped;
+                break;
+            }
+            if (!voice->Frame(index + 1, nextLeft, nextRight)) nextLeft = left, nextRight = right;
+            left += (nextLeft - left) * within;
+            right += (nextRight - right) * within;
+            if (downmix) left = right = (left + right) / 2;
+            const float ramp = std::min(1.0f, static_cast<float>(frame + 1) / rampFrames);
+            stereo[2 * frame] += left * (voice->gains[0] + (gains[0] - voice->gains[0]) * ramp);
+            stereo[2 * frame + 1] += right * (voice->gains[1] + (gains[1] - voice->gains[1]) * ramp);
+            if (!voice->Advance(step)) {
+                voice->state = Voice::State::Stopped;
+                break;
+            }
+        }
+        voice->gains = gains;
+    }
+
+    // The limiter: a sum that would pass full scale, a salvo of explosions say, is turned down at once to just within
+    // it, and let back up over a twentieth of a second, so that it is heard louder rather than clipped.
+    const auto release = static_cast<float>(1 - std::exp(-1 / (limiterReleaseSeconds * sampleRate)));
+    for (size_t frame = 0; frame < frames; ++frame) {
+        float& left = stereo[2 * frame];
+        float& right = stereo[2 * frame + 1];
+        const float peak = std::max(std::abs(left), std::abs(right));
+        const float allowed = peak > 1 ? 1 / peak : 1;
+        limiterGain = std::min(limiterGain + (1 - limiterGain) * release, allowed);
+        left = std::clamp(left * limiterGain, -1.0f, 1.0f);
+        right = std::clamp(right * limiterGain, -1.0f, 1.0f);
+    }
 }
 
 }  // namespace talvoran

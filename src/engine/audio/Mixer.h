@@ -1,13 +1,13 @@
 #pragma once
 
-// Private to the audio module: it brings in OpenAL.
-
-#include <AL/alc.h>
+// Private to the audio module: the game mixes its own sounds and hands the sum to the machine's audio output.
 
 #include <array>
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <span>
 
 namespace talvoran {
@@ -29,7 +29,6 @@ public:
     static std::unique_ptr<Mixer> OpenDevice();
     static std::unique_ptr<Mixer> OpenLoopback(int sampleRate);
 
-    Mixer(ALCdevice* device, ALCcontext* context);
     Mixer(const Mixer&) = delete;
     ~Mixer();
 
@@ -47,17 +46,30 @@ public:
     void Render(std::span<float> stereo);
 
 private:
+    /// A file decoded whole, shared by every channel that plays it.
+    struct Sound;
     /// A long sound, such as a tune, read from its file a stretch at a time while it is heard.
     struct Stream;
+    /// What one channel plays, and how far it has got.
+    struct Voice;
 
-    static std::unique_ptr<Mixer> Open(ALCdevice* device, std::span<const int> format);
-    /// Gives the channel the stretches that it has finished with, read on from the file.
+    explicit Mixer(int sampleRate);
+    /// Gives a stream the stretches that it has room for, read on from the file.
     void Refill(Channel channel);
+    /// Adds every playing channel into the next stretch of output; called with the lock held.
+    void Mix(std::span<float> stereo);
+    static void Feed(void* mixer, std::uint8_t* bytes, int length);
 
-    ALCdevice* device;
-    ALCcontext* context;
-    std::map<std::filesystem::path, unsigned> buffers;  ///< decoded on first use
-    std::map<Channel, std::unique_ptr<Stream>> streams;
+    int sampleRate;  ///< of the output
+    std::uint32_t device = 0;  ///< none for a loopback
+    /// Held by the output's own thread while it mixes, and by the game's while it changes what is heard.
+    std::mutex lock;
+    std::map<std::filesystem::path, std::unique_ptr<const Sound>> sounds;  ///< decoded on first use
+    std::map<Channel, std::unique_ptr<Voice>> voices;
+    Channel lastChannel = 0;
+    Triple listener{}, forward{0, 0, 1}, up{0, 1, 0};
+    float volume = 1;
+    float limiterGain = 1;
 };
 
 }  // namespace talvoran
