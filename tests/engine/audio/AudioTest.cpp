@@ -17,14 +17,14 @@ protected:
                      {name: Ears, components: {AudioListener: {}}}])");
     }
 
-    /// A mono square wave at half the full level, so many samples long.
-    static std::string Tone(int samples) {
+    /// A mono square wave at half the full level, so many samples long, a period every hundred samples.
+    static std::string Tone(int samples, int fileRate = rate) {
         std::string wave;
         const auto put = [&](int value, int bytes) {
             for (int i = 0; i < bytes; ++i) wave += static_cast<char>(value >> 8 * i);
         };
         wave += "RIFF", put(36 + 2 * samples, 4), wave += "WAVEfmt ", put(16, 4), put(1, 2), put(1, 2);
-        put(rate, 4), put(2 * rate, 4), put(2, 2), put(16, 2), wave += "data", put(2 * samples, 4);
+        put(fileRate, 4), put(2 * fileRate, 4), put(2, 2), put(16, 2), wave += "data", put(2 * samples, 4);
         for (int i = 0; i < samples; ++i) put(i / 50 % 2 ? 16384 : -16384, 2);
         return wave;
     }
@@ -135,6 +135,31 @@ TEST_F(Sound, ASpatialSourceIsHeardFromItsSideAndFadesWithDistance) {
     EXPECT_GT(near.y, 2 * near.x);
     horn.Owner().SetPosition({0, 0, -200});
     EXPECT_NEAR(Hear().y, near.y / 4, 0.01f);
+}
+
+TEST_F(Sound, AClipIsHeardAtItsOwnRateTimesItsPitch) {
+    ASSERT_TRUE(Audio::OpenLoopback(rate));
+    AudioSource& horn = Find<AudioSource>();
+    horn.loop = true;
+    const struct {
+        int fileRate;
+        float pitch;
+        float period;  ///< output samples between rises of the square wave
+    } cases[] = {{rate, 1, 100}, {rate / 2, 1, 200}, {rate * 2, 1, 50}, {rate, 0.5f, 200}, {rate / 2, 2, 100}};
+    for (const auto& [fileRate, pitch, period] : cases) {
+        const std::string file = "sound/" + std::to_string(fileRate) + ".wav";
+        WriteContent(file, Tone(fileRate, fileRate));
+        horn.clip = LoadAsset<AudioClip>(file);
+        horn.pitch = pitch;
+        horn.Play();
+        RunFrames();
+        std::vector<float> stereo(2 * rate / 10);
+        Audio::Render(stereo);
+        int rises = 0;
+        for (size_t i = 2; i < stereo.size(); i += 2) rises += stereo[i - 2] <= 0 && stereo[i] > 0;
+        EXPECT_NEAR(float(stereo.size() / 2) / float(rises), period, period / 20) << fileRate << " Hz at " << pitch;
+        horn.Stop();
+    }
 }
 
 }  // namespace
