@@ -1,5 +1,7 @@
 #include "engine/audio/Audio.h"
 
+#include <algorithm>
+
 #include "support/Play.h"
 
 namespace talvoran {
@@ -135,6 +137,31 @@ TEST_F(Sound, ASpatialSourceIsHeardFromItsSideAndFadesWithDistance) {
     EXPECT_GT(near.y, 2 * near.x);
     horn.Owner().SetPosition({0, 0, -200});
     EXPECT_NEAR(Hear().y, near.y / 4, 0.01f);
+}
+
+TEST_F(Sound, ASalvoIsHeldWithinFullScaleAndTheLevelComesBackAfterIt) {
+    ASSERT_TRUE(Audio::OpenLoopback(rate));
+    AudioSource& horn = Find<AudioSource>();
+    horn.loop = true;
+    horn.Play();
+    Hear();
+    const float alone = Hear().x;
+    horn.Stop();
+    // Spatial sounds are not softened as one, so eight at the listener add up to twice full scale and more.
+    horn.spatial = true;
+    for (int shot = 0; shot < 8; ++shot) horn.PlayOneShot(horn.clip);
+    RunFrames();
+    std::vector<float> stereo(2 * rate / 10);
+    Audio::Render(stereo);
+    const float peak = std::ranges::max(stereo, {}, [](float sample) { return std::abs(sample); });
+    EXPECT_LE(std::abs(peak), 1.0f);
+    EXPECT_GT(std::abs(peak), 0.9f);
+    for (int frame = 0; frame < 6; ++frame) Hear();
+    EXPECT_TRUE(Audio::Playing().empty());
+    horn.spatial = false;
+    horn.Play();
+    Hear();
+    EXPECT_NEAR(Hear().x, alone, 0.01f);
 }
 
 TEST_F(Sound, AClipIsHeardAtItsOwnRateTimesItsPitch) {
