@@ -68,7 +68,7 @@ struct Mixer::Sound {
 
 struct Mixer::Stream {
     SndfileHandle file;
-    bool loop = false;      ///< the game's thread alone reads and sets it
+    bool loop = false;  ///< the game's thread alone reads and sets it
     /// Filled by the game's thread and emptied by the output's, under the mixer's lock.
     std::deque<std::vector<short>> queued;
 
@@ -147,6 +147,35 @@ struct Mixer::Voice {
             stream->queued.pop_front();
         }
         return false;
+    }
+
+    /// Adds its next stretch into `stereo` at these gains, reached from the last ones over the first frames, and
+    /// played `step` of its own frames an output frame; false once it has ended or run dry.
+    bool MixInto(std::span<float> stereo, const std::array<float, 2>& target, double step) {
+        if (!heard) gains = target, heard = true;
+        // A stereo sound placed in the world is heard from one point.
+        const bool downmix = settings.spatial && channels == 2;
+        bool sounding = true;
+        for (size_t frame = 0; frame < stereo.size() / 2 && sounding; ++frame) {
+            // Between the two source frames on either side, in proportion.
+            const auto index = static_cast<size_t>(at);
+            const auto within = static_cast<float>(at - static_cast<double>(index));
+            float left = 0, right = 0, nextLeft = 0, nextRight = 0;
+            if (!Frame(index, left, right)) {
+                sounding = false;
+                break;
+            }
+            if (!Frame(index + 1, nextLeft, nextRight)) nextLeft = left, nextRight = right;
+            left += (nextLeft - left) * within;
+            right += (nextRight - right) * within;
+            if (downmix) left = right = (left + right) / 2;
+            const float ramp = std::min(1.0f, static_cast<float>(frame + 1) / rampFrames);
+            stereo[2 * frame] += left * (gains[0] + (target[0] - gains[0]) * ramp);
+            stereo[2 * frame + 1] += right * (gains[1] + (target[1] - gains[1]) * ramp);
+            sounding = Advance(step);
+        }
+        gains = target;
+        return sounding;
     }
 };
 
@@ -322,64 +351,40 @@ void Mixer::Feed(void* mixer, std::uint8_t* bytes, int length) {
 
 void Mixer::Mix(std::span<float> stereo) {
     std::ranges::fill(stereo, 0.0f);
-    const size_t frames = stereo.size() / 2;
     const Triple right = RightOf(forward, up);
     for (auto& [channel, voice] : voices) {
         if (voice->state != Voice::State::Playing) continue;
         const Settings& settings = voice->settings;
 
-        // Where it is heard from: a spatial sound fades with distance as the inverse of it, held within the source's
-        // near and far distances, and lies to the side that it is on in the listener's axes.
+        // Where it is heard from: a spatial sound fades as the inverse of its distance, held within the source's near
+        // and far distances, and lies to the side that it is on in the listener's axes. Stereo files not placed in
+        // the world are heard as they are.
         const float level = volume * std::clamp(settings.volume, 0.0f, 1.0f);
         std::array<float, 2> gains{level, level};
-        const bool downmix = settings.spatial && voice->channels == 2;
         if (settings.spatial || voice->channels == 1) {
-            float side = 0;
+            float distanceGain = 1, side = 0;
             if (settings.spatial) {
                 const Triple offset{settings.position[0] - listener[0], settings.position[1] - listener[1],
                                     settings.position[2] - listener[2]};
                 const float distance = std::sqrt(Dot(offset, offset));
                 if (settings.minDistance > 0)
-                    gains[0] = gains[1] *= settings.minDistance /
-                                           std::max(settings.minDistance, std::min(distance, settings.maxDistance));
+                    distanceGain =
+                        settings.minDistance / std::max(settings.minDistance, std::min(distance, settings.maxDistance));
                 if (distance > 0) side = std::clamp(Dot(offset, right) / distance, -1.0f, 1.0f);
             }
             const float toRight = (1 + side) / 2;
-            gains[0] *= std::pow(1 - toRight, panExponent);
-            gains[1] *= std::pow(toRight, panExponent);
+            gains[0] *= distanceGain * std::pow(1 - toRight, panExponent);
+            gains[1] *= distanceGain * std::pow(toRight, panExponent);
         }
-        if (!voice->heard) voice->gains = gains, voice->heard = true;
-
         const double step =
             std::max(settings.pitch, 0.0f) * static_cast<double>(voice->rate) / static_cast<double>(sampleRate);
-        for (size_t frame = 0; frame < frames; ++frame) {
-            // Between the two source frames on either side, in proportion.
-            const auto index = static_cast<size_t>(voice->at);
-            const auto within = static_cast<float>(voice->at - static_cast<double>(index));
-            float left = 0, right = 0, nextLeft = 0, nextRight = 0;
-            if (!voice->Frame(index, left, right)) {
-                voice->state = Voice::State::Stopped;
-                break;
-            }
-            if (!voice->Frame(index + 1, nextLeft, nextRight)) nextLeft = left, nextRight = right;
-            left += (nextLeft - left) * within;
-            right += (nextRight - right) * within;
-            if (downmix) left = right = (left + right) / 2;
-            const float ramp = std::min(1.0f, static_cast<float>(frame + 1) / rampFrames);
-            stereo[2 * frame] += left * (voice->gains[0] + (gains[0] - voice->gains[0]) * ramp);
-            stereo[2 * frame + 1] += right * (voice->gains[1] + (gains[1] - voice->gains[1]) * ramp);
-            if (!voice->Advance(step)) {
-                voice->state = Voice::State::Stopped;
-                break;
-            }
-        }
-        voice->gains = gains;
+        if (!voice->MixInto(stereo, gains, step)) voice->state = Voice::State::Stopped;
     }
 
     // The limiter: a sum that would pass full scale, a salvo of explosions say, is turned down at once to just within
     // it, and let back up over a twentieth of a second, so that it is heard louder rather than clipped.
     const auto release = static_cast<float>(1 - std::exp(-1 / (limiterReleaseSeconds * sampleRate)));
-    for (size_t frame = 0; frame < frames; ++frame) {
+    for (size_t frame = 0; frame < stereo.size() / 2; ++frame) {
         float& left = stereo[2 * frame];
         float& right = stereo[2 * frame + 1];
         const float peak = std::max(std::abs(left), std::abs(right));

@@ -60,7 +60,7 @@ private:
     void Mix(std::span<float> stereo);
     static void Feed(void* mixer, std::uint8_t* bytes, int length);
 
-    int sampleRate;  ///< of the output
+    int sampleRate;            ///< of the output
     std::uint32_t device = 0;  ///< none for a loopback
     /// Held by the output's own thread while it mixes, and by the game's while it changes what is heard.
     std::mutex lock;
