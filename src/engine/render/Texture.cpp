@@ -113,6 +113,30 @@ Coverage CoverageOf(const Bitmap& picture) {
     return coverage;
 }
 
+Rect ShownPartOf(std::span<const Bitmap> levels) {
+    // Smoothing reads the two pixels of a level nearest to a point along each side, so a point reads a pixel that is
+    // not clear from up to one and a half of that level's pixels from its near edge. Four pixels of the picture to
+    // one of the screen read no level beyond the third.
+    float left = 1, top = 1, right = 0, bottom = 0;
+    for (const Bitmap& level : levels.first(std::min<size_t>(levels.size(), 3))) {
+        const float across = static_cast<float>(level.width), down = static_cast<float>(level.height);
+        for (int y = 0; y < level.height; ++y) {
+            const std::uint8_t* pixel = level.At(0, y);
+            for (int x = 0; x < level.width; ++x, pixel += 4)
+                if (pixel[3] != 0) {
+                    left = std::min(left, (static_cast<float>(x) - 0.5f) / across);
+                    right = std::max(right, (static_cast<float>(x) + 1.5f) / across);
+                    top = std::min(top, (static_cast<float>(y) - 0.5f) / down);
+                    bottom = std::max(bottom, (static_cast<float>(y) + 1.5f) / down);
+                }
+        }
+    }
+    if (right <= left || bottom <= top) return {0, 0, 0, 0};
+    left = std::max(left, 0.0f);
+    top = std::max(top, 0.0f);
+    return {left, top, std::min(right, 1.0f) - left, std::min(bottom, 1.0f) - top};
+}
+
 void DecodePicturesAhead(bool on) { windowsOpen += on ? 1 : -1; }
 
 void DeviceReadsBlocks(bool readable) { blocksReadable = readable; }
@@ -155,7 +179,11 @@ std::vector<Bitmap> Texture::Storage::TakeLevels() {
     // The pixels of a file are let go once they are on the device, and read again if they are wanted.
     if (levels.empty()) levels = Levels(file.empty() ? Pixels() : std::move(Pixels()), mipmapped, InBlocks());
     // Larger pictures are the landscapes' own, which are clear nowhere.
-    if (!file.empty() && mipmapped && std::max(bitmap.width, bitmap.height) <= 1024) coverage = CoverageOf(levels[0]);
+    if (!file.empty() && mipmapped && std::max(bitmap.width, bitmap.height) <= 1024) {
+        coverage = CoverageOf(levels[0]);
+        // Only effects' pictures, which are small, are drawn trimmed to their part that shows.
+        if (!coverage.shows.empty() && std::max(bitmap.width, bitmap.height) <= 256) shownPart = ShownPartOf(levels);
+    }
     return levels;
 }
 

@@ -2,8 +2,10 @@
 
 #include <future>
 #include <optional>
+#include <span>
 #include <vector>
 
+#include "engine/math/Math.h"
 #include "engine/render/Png.h"
 #include "engine/render/Texture.h"
 
@@ -21,6 +23,12 @@ struct Coverage {
 
 /// Of a picture whose alpha is multiplied in.
 Coverage CoverageOf(const Bitmap& picture);
+
+/// The smallest rectangle of a mipmapped picture, with its alpha multiplied in, outside which each of its levels that
+/// a drawing at up to four pixels of the picture to one of the screen reads is clear, smoothing included: drawn no
+/// further than that, such a drawing shows the same. As a share of the picture's sides, from its top left; the whole
+/// picture where it is clear nowhere.
+Rect ShownPartOf(std::span<const Bitmap> levels);
 
 struct Texture::Storage {
     /// A file is decoded only here, so a run without a window never pays for its pictures.
@@ -54,6 +62,9 @@ struct Texture::Storage {
     bool keptOnDevice = true;
     /// Of a file's picture of up to 1024 pixels a side, from when its levels are made.
     Coverage coverage;
+    /// Of a file's picture of up to 256 pixels a side, from when its levels are made; until then, and for others, the
+    /// whole picture.
+    Rect shownPart{0, 0, 1, 1};
 };
 
 /// How many of a mipmapped picture's largest levels the device leaves out: only the landscapes' colour maps are large

@@ -166,8 +166,16 @@ void ParticleSystem::Draw(DrawList& list) {
     std::ranges::stable_sort(seen, std::greater(), [](const auto& entry) { return entry.first; });
 
     const Material& look = *SharedMaterial();
-    list.BeginQuads(look.main.texture ? look.main.texture.get() : &SoftSpot(), seen[seen.size() / 2].second.position,
-                    order);
+    const Texture& picture = look.main.texture ? *look.main.texture : SoftSpot();
+    list.BeginQuads(&picture, seen[seen.size() / 2].second.position, order);
+    // A particle large on the screen is drawn no further than its picture shows: a puff of smoke shows nothing in a
+    // fifth of its square, along its edges, and the renderer pays as much for a clear pixel as for any other. Smaller
+    // ones may read smaller levels of the picture, which reach further, and cost little anyway. The picture stands
+    // upright on a quad, so its top is the quad's `up` side.
+    const Rect shown = picture.GetStorage().shownPart,
+               part{shown.x, 1 - shown.y - shown.height, shown.width, shown.height};
+    const float trimmedFrom = static_cast<float>(std::max(picture.Width(), picture.Height())) / 4;
+    const bool trims = shown != Rect{0, 0, 1, 1} && shown.width > 0 && shown.height > 0;
     for (const auto& [depth, particle] : seen) {
         Color tint = Along(colorOverLife, particle.age, Color()) * color * look.color;
         // What would fill the picture fades away: it would blind the player, and cost more than all the rest.
@@ -186,8 +194,14 @@ void ParticleSystem::Draw(DrawList& list) {
             }
         }
         const float glow = Along(glowOverLife, particle.age, look.shading == Shading::Additive ? 1.0f : 0.0f);
-        list.AddQuad(particle.position, right, up,
-                     list.Shade(InLight(view, look, tint, glow), glow, look.fog ? particle.position : view.eye));
+        const Rgba8 shade = list.Shade(InLight(view, look, tint, glow), glow, look.fog ? particle.position : view.eye);
+        if (trims && particle.size * view.focalLength >= trimmedFrom * (view.orthographic ? 1 : depth)) {
+            const Vec3 center =
+                particle.position + right * (2 * part.x + part.width - 1) + up * (2 * part.y + part.height - 1);
+            list.AddQuad(center, right * part.width, up * part.height, shade, part);
+        } else {
+            list.AddQuad(particle.position, right, up, shade);
+        }
     }
 }
 
