@@ -25,7 +25,6 @@ void Application::Run(const std::string& firstScene) {
     using Span = std::chrono::duration<double>;
 
     FollowWindowSize();
-    Audio::OpenDevice();
     Time::SetCalendar(Span(std::chrono::system_clock::now().time_since_epoch()).count());
     engine.Begin(firstScene);
 
@@ -34,7 +33,12 @@ void Application::Run(const std::string& firstScene) {
     for (auto last = Clock::now(), due = last; TakeWindowEvents();) {
         const auto now = Clock::now();
         engine.RunFrame(Span(now - std::exchange(last, now)).count(), [this] { window.DrawFrame(); });
-        if (!std::exchange(shown, true)) Log::Info("The first frame is shown");
+        if (!std::exchange(shown, true)) {
+            Log::Info("The first frame is shown");
+            // Looking for a sound device takes a tenth of a second on a machine without one, so the window shows its
+            // first frame before. A loop asked for meanwhile is heard from where it has got to.
+            Audio::OpenDevice();
+        }
         due = std::max(due + period, Clock::now() - period);
         std::this_thread::sleep_until(due);
     }
