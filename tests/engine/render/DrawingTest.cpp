@@ -11,6 +11,7 @@
 #include "engine/render/landscape/Water.h"
 #include "engine/system/Paths.h"
 #include "engine/system/Screen.h"
+#include "support/Frames.h"
 #include "support/Play.h"
 
 namespace talvoran {
@@ -357,14 +358,8 @@ TEST_F(Render, TheClearPartsOfAPictureAreLeftOutOfItsDrawingWithoutChangingAPixe
     const Bitmap trimmed = frame;
     picture->GetStorage().coverage = {};
     Draw();
-    int differing = 0, largest = 0;
-    for (size_t channel = 0; channel < frame.rgba.size(); ++channel)
-        if (const int apart = std::abs(frame.rgba[channel] - trimmed.rgba[channel]); apart > 0) {
-            ++differing;
-            largest = std::max(largest, apart);
-        }
     // Cut into more triangles, a pixel may round its place in the picture the other way.
-    EXPECT_LE(largest, 1) << differing << " channels differ";
+    EXPECT_TRUE(WithinOneStep(frame, trimmed));
 }
 
 TEST_F(Render, APictureOnTheScreenShownSmallerThanItIsShowsTheAverageOfItsPixelsAndAtItsSizeEachOne) {

@@ -5,6 +5,7 @@
 #include "engine/render/Window.h"
 #include "engine/render/effects/ParticleSystem.h"
 #include "engine/render/effects/Trail.h"
+#include "support/Frames.h"
 #include "support/Play.h"
 
 namespace talvoran {
@@ -112,14 +113,7 @@ TEST_F(PlayEffects, PuffsLargeOnTheScreenAreDrawnNoFurtherThanTheirPictureShowsA
     const Bitmap trimmed = draw();
     picture.GetStorage().shownPart = {0, 0, 1, 1};
     const Bitmap whole = draw();
-    int differing = 0, largest = 0;
-    for (size_t channel = 0; channel < whole.rgba.size(); ++channel)
-        if (const int apart = std::abs(whole.rgba[channel] - trimmed.rgba[channel]); apart > 0) {
-            ++differing;
-            largest = std::max(largest, apart);
-        }
-    // A pixel may round its place in the picture the other way.
-    EXPECT_LE(largest, 1) << differing << " channels differ";
+    EXPECT_TRUE(WithinOneStep(whole, trimmed));
     EXPECT_GT(std::ranges::count_if(whole.rgba, [](std::uint8_t value) { return value > 200; }), 1000)
         << "the smoke shows";
 }
