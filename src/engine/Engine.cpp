@@ -1,5 +1,7 @@
 #include "engine/Engine.h"
 
+#include <malloc.h>
+
 #include "engine/math/Random.h"
 #include "engine/scene/Phase.h"
 #include "engine/scene/Scenes.h"
@@ -39,6 +41,10 @@ void RunSteps(World& world) {
 }  // namespace
 
 Engine::Engine(const Options& options) {
+    // The allocator hands a freed block of 128 KiB or more back to the system, but after the first such block it
+    // raises that size to the block's, up to 32 MiB, and keeps what is freed below it in the heap. Held at 128 KiB,
+    // a fight at High peaks some 4 MiB lower, at no cost in time that the bench can tell.
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
     try {
         Paths::SetDataFolder(options.dataFolder);
     } catch (...) {
